@@ -1,0 +1,23 @@
+# One library target per source folder: every .cpp/.h in the folder (and its subfolders) belongs
+# to it, so adding a file needs no CMake edit.
+function(tq_library name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# One test executable per test folder, linked to the given libraries and the test support.
+function(tq_test_folder folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    set(exe tests_${folder})
+    add_executable(${exe} ${sources})
+    target_link_libraries(${exe} PRIVATE test_support ${ARGN})
+    add_test(NAME ${folder} COMMAND ${exe})
+    set_tests_properties(${folder} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")
+endfunction()

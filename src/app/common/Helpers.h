@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace tq {
+
+// Cuts a text returned in a fixed-size buffer at its first NUL; a text without NUL is trimmed
+// of leading and trailing spaces.
+QString StripNull(const QString& text);
+
+// `path` with one trailing backslash ("C:" -> "C:\", "" -> "\").
+QString AddBackslash(const QString& path);
+
+// high * 2^32 + low, both words read as unsigned.
+double LargeIntToDouble(uint32_t low, uint32_t high);
+
+} // namespace tq

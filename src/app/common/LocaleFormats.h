@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace tq {
+
+// The user's locale's named date and time formats, as the program's texts use them.
+// "Short Date" and "Long Date" are the locale's short and long date formats; "Long Time" is its
+// long time format without a time-zone name (the times shown are local wall-clock times).
+class LocaleFormats {
+public:
+    LocaleFormats(); // the default locale
+
+    QString shortDate(const QDate& date) const;
+    QString longDate(const QDate& date) const;
+    QString longTime(const QTime& time) const;
+
+private:
+    QString m_shortDate;
+    QString m_longDate;
+    QString m_longTime;
+};
+
+} // namespace tq

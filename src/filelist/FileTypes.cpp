@@ -1,0 +1,39 @@
+#include "filelist/FileTypes.h"
+
+#include "app/common/ErrorReporting.h"
+#include "app/common/Helpers.h"
+#include "platform/Registry.h"
+
+namespace tq {
+
+QString GetExt(const QString& name) {
+    const qsizetype p = name.lastIndexOf(u'.'); // 0-based; the rule counts from 1
+    if (p >= 0 && p + 1 < name.size() - 1)
+        return name.mid(p + 1).toLower();
+    return QString();
+}
+
+QString GetFileType(platform::Registry& registry, platform::Ui& ui, const QString& ext) {
+    using platform::Hive;
+    QString description;
+    if (!ext.isEmpty()) {
+        Steps step(ui, QStringLiteral("frmFileManager.GetFileType"));
+        std::optional<QString> className;
+        step([&] { className = registry.value(Hive::ClassesRoot, u'.' + ext); });
+        if (className) {
+            const QString cls = StripNull(className->left(260));
+            if (!cls.isEmpty()) {
+                std::optional<QString> text;
+                step([&] { text = registry.value(Hive::ClassesRoot, cls); });
+                // The description buffer holds 80 bytes: a longer value reads as none.
+                if (text && text->toLocal8Bit().size() < 80)
+                    description = StripNull(*text);
+            }
+        }
+    }
+    if (!description.isEmpty())
+        return description;
+    return ext.toUpper() + QStringLiteral(" File");
+}
+
+} // namespace tq

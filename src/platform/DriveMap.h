@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tq::platform {
+
+// One drive letter and the native folder its root stands for.
+struct DriveMount {
+    QChar letter;     // upper case, 'A'..'Z'
+    std::string root; // native absolute folder ("/", "/media/usb"); empty: no medium in the drive
+};
+
+// Translates the program's Windows paths ("C:\Data\a.txt") to native byte paths and back.
+// C:\RECYCLED\ is the Recycle Bin: it maps to the bin's native folder (the trash's files folder).
+// Names are converted losslessly with decodeName/encodeName.
+class DriveMap {
+public:
+    DriveMap() = default;
+    DriveMap(std::vector<DriveMount> mounts, std::string recycledFolder);
+
+    const std::vector<DriveMount>& mounts() const { return m_mounts; }
+    const DriveMount* mount(QChar letter) const;
+    const std::string& recycledFolder() const { return m_recycled; }
+
+    // Native path of a Windows path. Throws Failure: 76 "Path not found" when the path names no
+    // mapped drive, 71 "Disk not ready" for a drive without medium, 52 for a name holding '/'.
+    std::string toNative(QStringView path) const;
+
+    // Windows path of an absolute native path: the longest mapped root that contains it wins.
+    // No trailing backslash except for a drive root ("C:\"). nullopt when no drive holds it.
+    std::optional<QString> toVirtual(std::string_view native) const;
+
+    // True when the Windows path is the Recycle Bin folder itself (C:\RECYCLED, any case).
+    static bool isRecycledFolder(QStringView path);
+
+private:
+    std::vector<DriveMount> m_mounts;
+    std::string m_recycled;
+};
+
+} // namespace tq::platform

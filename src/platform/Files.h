@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace tq::platform {
+
+// The attribute word's bits, as the program's listings show them ("rhsvda").
+namespace attr {
+constexpr uint32_t ReadOnly = 1;
+constexpr uint32_t Hidden = 2;
+constexpr uint32_t System = 4;
+constexpr uint32_t Volume = 8;
+constexpr uint32_t Directory = 16;
+constexpr uint32_t Archive = 32;
+} // namespace attr
+
+struct FileEntry {
+    QString name;            // the name alone, converted losslessly from the native bytes
+    uint32_t attributes = 0; // attr:: bits
+    int64_t size = 0;        // bytes; 0 for folders
+    int64_t lastWriteSecs = 0; // seconds since 1970-01-01 UTC
+    int32_t lastWriteNsecs = 0;
+
+    bool isFolder() const { return attributes & attr::Directory; }
+    QDateTime lastWrite() const { return QDateTime::fromSecsSinceEpoch(lastWriteSecs); }
+};
+
+// How much a folder enumeration needs to know of each entry.
+enum class FindDetail {
+    Full,         // attributes, size and time (a stat per entry)
+    NamesAndKinds // name and the Directory/Hidden/System bits only; cheap where the file
+                  // system reports entry kinds (size and time stay 0)
+};
+
+// FindFirst/FindNext: the entries of one folder in the file system's order, without "." and "..".
+// Closing happens on destruction.
+class FileFinder {
+public:
+    virtual ~FileFinder() = default;
+    // Fills `entry` with the next entry; false at the end.
+    virtual bool next(FileEntry& entry) = 0;
+};
+
+// A file opened for reading raw bytes.
+class ReadableFile {
+public:
+    virtual ~ReadableFile() = default;
+    // Reads up to `count` bytes at the current position; returns how many were read (0 at end).
+    virtual int64_t read(char* buffer, int64_t count) = 0;
+    // Moves the position (from the start of the file); past the end is allowed, reads give 0.
+    virtual void seek(int64_t position) = 0;
+    virtual int64_t position() const = 0;
+    virtual int64_t size() const = 0;
+};
+
+// Files and folders, by the program's Windows paths. Failures throw platform::Failure.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    // The entries of `folder` (with or without trailing backslash). Throws 76 for a missing
+    // folder, 71 for a drive without medium, 70 when the folder cannot be read.
+    virtual std::unique_ptr<FileFinder> findFirst(const QString& folder,
+                                                  FindDetail detail = FindDetail::Full) = 0;
+    // The facts of one file or folder; throws 53/76 when it is missing.
+    virtual FileEntry stat(const QString& path) = 0;
+    virtual bool exists(const QString& path) = 0;
+
+    // Renames or moves within one volume; fails with 58 when `to` exists.
+    virtual void rename(const QString& from, const QString& to) = 0;
+    virtual void createFolder(const QString& path) = 0;
+    virtual void deleteFile(const QString& path) = 0;
+    virtual void removeFolder(const QString& path) = 0; // an empty folder
+    virtual std::unique_ptr<ReadableFile> openRead(const QString& path) = 0;
+
+    // The process's current directory, program folder and "Windows folder", each as a Windows
+    // path with a trailing backslash.
+    virtual QString currentDirectory() = 0;
+    virtual QString programFolder() = 0;
+    virtual QString windowsFolder() = 0;
+};
+
+// DosDateTimeToFileTime: the 100-ns intervals since 1601-01-01 of the calendar date and time
+// the DOS words hold, without time-zone conversion. False (and `fileTime` untouched) for words
+// that hold no valid date (month 0 or 13+, day 0, hour 24+, minute 60+, second 60+).
+bool dosDateTimeToFileTime(uint16_t dosDate, uint16_t dosTime, uint64_t& fileTime);
+
+} // namespace tq::platform

@@ -1,0 +1,39 @@
+#include "platform/LinuxRegistry.h"
+
+#include <QMimeDatabase>
+
+namespace tq::platform {
+
+std::optional<QString> LinuxRegistry::classesRootDefault(const QString& key) {
+    const QString folded = key.toLower();
+    if (auto it = m_classes.constFind(folded); it != m_classes.constEnd())
+        return *it;
+
+    std::optional<QString> answer;
+    QMimeDatabase db; // cheap handle; the database itself loads once per process
+    if (folded.startsWith(u'.') && folded.size() > 1) {
+        // Matching by a bare name checks globs only, without touching any file.
+        const QMimeType type =
+            db.mimeTypeForFile(QStringLiteral("x") + folded, QMimeDatabase::MatchExtension);
+        if (type.isValid() && !type.isDefault())
+            answer = type.name();
+    } else if (!folded.isEmpty()) {
+        const QMimeType type = db.mimeTypeForName(folded);
+        if (type.isValid() && !type.isDefault() && !type.comment().isEmpty())
+            answer = type.comment();
+    }
+    m_classes.insert(folded, answer);
+    return answer;
+}
+
+bool LinuxRegistry::keyExists(Hive hive, const QString& key) {
+    return hive == Hive::ClassesRoot && classesRootDefault(key).has_value();
+}
+
+std::optional<QString> LinuxRegistry::value(Hive hive, const QString& key, const QString& name) {
+    if (hive == Hive::ClassesRoot && name.isEmpty())
+        return classesRootDefault(key);
+    return std::nullopt;
+}
+
+} // namespace tq::platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Registry.h"
+
+#include <QHash>
+
+namespace tq::platform {
+
+// The registry keys the program reads, answered from Linux sources:
+// HKCR\.ext -> the MIME type of the extension; HKCR\<mime type> -> its description in the user's
+// language. application/octet-stream (unknown) has no key. Answers are cached per key.
+class LinuxRegistry : public Registry {
+public:
+    bool keyExists(Hive hive, const QString& key) override;
+    std::optional<QString> value(Hive hive, const QString& key, const QString& name) override;
+
+private:
+    std::optional<QString> classesRootDefault(const QString& key);
+
+    QHash<QString, std::optional<QString>> m_classes;
+};
+
+} // namespace tq::platform

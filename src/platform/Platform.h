@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Drives.h"
+#include "platform/Files.h"
+#include "platform/Registry.h"
+#include "platform/Settings.h"
+#include "platform/Ui.h"
+
+#include <memory>
+
+namespace tq::platform {
+
+// The one door to the operating system: built once in main() (or by a test's FakePlatform) and
+// handed by reference to every window and class that needs it.
+class Platform {
+public:
+    struct Parts {
+        std::unique_ptr<Drives> drives;
+        std::unique_ptr<Files> files; // may refer to *drives
+        std::unique_ptr<Registry> registry;
+        std::unique_ptr<Settings> settings;
+        std::unique_ptr<Ui> ui;
+        std::unique_ptr<Clock> clock;
+    };
+
+    explicit Platform(Parts parts) : m(std::move(parts)) {}
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+    virtual ~Platform() = default;
+
+    Drives& drives() { return *m.drives; }
+    Files& files() { return *m.files; }
+    Registry& registry() { return *m.registry; }
+    Settings& settings() { return *m.settings; }
+    Ui& ui() { return *m.ui; }
+    Clock& clock() { return *m.clock; }
+
+protected:
+    Parts m;
+};
+
+} // namespace tq::platform

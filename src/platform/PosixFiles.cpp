@@ -1,0 +1,339 @@
+#include "platform/PosixFiles.h"
+
+#include "platform/Failure.h"
+#include "platform/NativeNames.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <climits>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace tq::platform {
+
+namespace {
+
+// Magic numbers of the kernel's own file systems: their mount points are system folders.
+bool isKernelFileSystem(long type) {
+    switch (static_cast<unsigned long>(type)) {
+    case 0x9fa0:     // proc
+    case 0x62656572: // sysfs
+    case 0x1cd1:     // devpts
+    case 0x27e0eb:   // cgroup
+    case 0x63677270: // cgroup2
+    case 0x64626720: // debugfs
+    case 0x74726163: // tracefs
+    case 0x73636673: // securityfs
+    case 0xcafe4a11: // bpf
+    case 0x6e736673: // nsfs
+    case 0x19800202: // mqueue
+    case 0x42494e4d: // binfmt_misc
+    case 0x50495045: // pipefs
+    case 0x73717368: // squashfs
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the effective user may write a file of this mode and owner (without a system call).
+class WriteAccess {
+public:
+    WriteAccess() : m_uid(geteuid()) {
+        const int n = getgroups(0, nullptr);
+        m_groups.resize(n > 0 ? n : 0);
+        if (n > 0)
+            getgroups(n, m_groups.data());
+        m_groups.push_back(getegid());
+    }
+    bool canWrite(const struct stat& st) const {
+        if (m_uid == 0)
+            return true;
+        if (st.st_uid == m_uid)
+            return st.st_mode & S_IWUSR;
+        if (std::find(m_groups.begin(), m_groups.end(), st.st_gid) != m_groups.end())
+            return st.st_mode & S_IWGRP;
+        return st.st_mode & S_IWOTH;
+    }
+
+private:
+    uid_t m_uid;
+    std::vector<gid_t> m_groups;
+};
+
+const WriteAccess& writeAccess() {
+    static const WriteAccess access;
+    return access;
+}
+
+uint32_t attributesOf(const struct stat& st, std::string_view name) {
+    uint32_t a = 0;
+    if (S_ISDIR(st.st_mode))
+        a |= attr::Directory;
+    else if (S_ISREG(st.st_mode))
+        a |= attr::Archive;
+    else
+        a |= attr::System;
+    if (!name.empty() && name.front() == '.')
+        a |= attr::Hidden;
+    if (!writeAccess().canWrite(st))
+        a |= attr::ReadOnly;
+    return a;
+}
+
+void fillFromStat(FileEntry& e, const struct stat& st, std::string_view name) {
+    e.attributes = attributesOf(st, name);
+    e.size = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
+    e.lastWriteSecs = st.st_mtim.tv_sec;
+    e.lastWriteNsecs = static_cast<int32_t>(st.st_mtim.tv_nsec);
+}
+
+class PosixFinder : public FileFinder {
+public:
+    PosixFinder(DIR* dir, FindDetail detail, bool addRecycled, dev_t folderDevice)
+        : m_dir(dir), m_detail(detail), m_addRecycled(addRecycled), m_device(folderDevice) {}
+    ~PosixFinder() override { closedir(m_dir); }
+
+    bool next(FileEntry& entry) override {
+        while (dirent* d = readdir(m_dir)) {
+            const std::string_view name(d->d_name);
+            if (name == "." || name == "..")
+                continue;
+            entry = FileEntry();
+            entry.name = decodeName(name);
+            if (m_detail == FindDetail::NamesAndKinds && d->d_type != DT_UNKNOWN &&
+                d->d_type != DT_LNK && d->d_type != DT_DIR) {
+                // Only folders need the stat below (for kernel mount points).
+                entry.attributes = d->d_type == DT_REG ? attr::Archive : attr::System;
+                if (name.front() == '.')
+                    entry.attributes |= attr::Hidden;
+                return true;
+            }
+            struct stat st;
+            if (fstatat(dirfd(m_dir), d->d_name, &st, 0) != 0 &&
+                fstatat(dirfd(m_dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue; // vanished while listed
+            fillFromStat(entry, st, name);
+            if (S_ISDIR(st.st_mode) && st.st_dev != m_device) {
+                struct statfs fs;
+                if (statfs_at(d->d_name, fs) && isKernelFileSystem(fs.f_type))
+                    entry.attributes |= attr::System;
+            }
+            return true;
+        }
+        if (m_addRecycled) {
+            // The Recycle Bin shows in C:\ as a hidden system folder.
+            m_addRecycled = false;
+            entry = FileEntry();
+            entry.name = QStringLiteral("RECYCLED");
+            entry.attributes = attr::Directory | attr::Hidden | attr::System;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool statfs_at(const char* name, struct statfs& fs) {
+        const int fd = openat(dirfd(m_dir), name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool ok = fstatfs(fd, &fs) == 0;
+        close(fd);
+        return ok;
+    }
+
+    DIR* m_dir;
+    FindDetail m_detail;
+    bool m_addRecycled;
+    dev_t m_device;
+};
+
+class PosixReadableFile : public ReadableFile {
+public:
+    PosixReadableFile(int fd, int64_t size) : m_fd(fd), m_size(size) {}
+    ~PosixReadableFile() override { close(m_fd); }
+
+    int64_t read(char* buffer, int64_t count) override {
+        int64_t done = 0;
+        while (done < count) {
+            const ssize_t n = ::pread(m_fd, buffer + done, static_cast<size_t>(count - done),
+                                      m_position + done);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw failureFromErrno(errno);
+            }
+            if (n == 0)
+                break;
+            done += n;
+        }
+        m_position += done;
+        return done;
+    }
+    void seek(int64_t position) override { m_position = std::max<int64_t>(0, position); }
+    int64_t position() const override { return m_position; }
+    int64_t size() const override { return m_size; }
+
+private:
+    int m_fd;
+    int64_t m_size;
+    int64_t m_position = 0;
+};
+
+[[noreturn]] void throwErrno(bool isFolder = false) { throw failureFromErrno(errno, isFolder); }
+
+} // namespace
+
+PosixFiles::PosixFiles(Drives& drives, QString windowsFolder)
+    : m_drives(drives), m_windowsFolder(std::move(windowsFolder)) {}
+
+std::unique_ptr<FileFinder> PosixFiles::findFirst(const QString& folder, FindDetail detail) {
+    const std::string native = m_drives.map().toNative(folder);
+    DIR* dir = opendir(native.c_str());
+    if (!dir)
+        throwErrno(true);
+    struct stat st{};
+    fstat(dirfd(dir), &st);
+    // C:\ also lists the Recycle Bin's folder, wherever the bin lives natively.
+    const bool isCRoot = !m_drives.map().recycledFolder().empty() &&
+                         (folder.compare(QStringLiteral("C:"), Qt::CaseInsensitive) == 0 ||
+                          folder.compare(QStringLiteral("C:\\"), Qt::CaseInsensitive) == 0);
+    return std::make_unique<PosixFinder>(dir, detail, isCRoot, st.st_dev);
+}
+
+FileEntry PosixFiles::stat(const QString& path) {
+    const std::string native = m_drives.map().toNative(path);
+    struct stat st;
+    if (::stat(native.c_str(), &st) != 0 && ::lstat(native.c_str(), &st) != 0)
+        throwErrno();
+    FileEntry e;
+    const size_t slash = native.find_last_of('/');
+    const std::string_view name = slash == std::string::npos
+                                      ? std::string_view(native)
+                                      : std::string_view(native).substr(slash + 1);
+    e.name = decodeName(name);
+    fillFromStat(e, st, name);
+    return e;
+}
+
+bool PosixFiles::exists(const QString& path) {
+    try {
+        const std::string native = m_drives.map().toNative(path);
+        struct stat st;
+        return ::lstat(native.c_str(), &st) == 0;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+void PosixFiles::rename(const QString& from, const QString& to) {
+    const std::string a = m_drives.map().toNative(from);
+    const std::string b = m_drives.map().toNative(to);
+    // renameat2(RENAME_NOREPLACE) refuses to overwrite, as the program's rename expects.
+    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0)
+        return;
+    if (errno == EINVAL || errno == ENOSYS) {
+        // File systems without RENAME_NOREPLACE: check, then rename.
+        struct stat st;
+        if (::lstat(b.c_str(), &st) == 0)
+            throw Failure(errors::FileAlreadyExists, errorText(errors::FileAlreadyExists));
+        if (::rename(a.c_str(), b.c_str()) == 0)
+            return;
+    }
+    throwErrno();
+}
+
+void PosixFiles::createFolder(const QString& path) {
+    const std::string native = m_drives.map().toNative(path);
+    if (::mkdir(native.c_str(), 0777) != 0)
+        throwErrno(true);
+}
+
+void PosixFiles::deleteFile(const QString& path) {
+    const std::string native = m_drives.map().toNative(path);
+    if (::unlink(native.c_str()) != 0)
+        throwErrno();
+}
+
+void PosixFiles::removeFolder(const QString& path) {
+    const std::string native = m_drives.map().toNative(path);
+    if (::rmdir(native.c_str()) != 0)
+        throwErrno(true);
+}
+
+std::unique_ptr<ReadableFile> PosixFiles::openRead(const QString& path) {
+    const std::string native = m_drives.map().toNative(path);
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throwErrno();
+    struct stat st;
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        close(fd);
+        if (err == EISDIR)
+            throw Failure(errors::PathFileAccessError, errorText(errors::PathFileAccessError));
+        throw failureFromErrno(err);
+    }
+    return std::make_unique<PosixReadableFile>(fd, static_cast<int64_t>(st.st_size));
+}
+
+QString PosixFiles::toVirtualFolder(const std::string& native) {
+    auto v = m_drives.map().toVirtual(native);
+    QString path = v ? *v : QStringLiteral("C:\\");
+    if (!path.endsWith(u'\\'))
+        path += u'\\';
+    return path;
+}
+
+QString PosixFiles::currentDirectory() {
+    std::vector<char> buffer(PATH_MAX);
+    while (!::getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE)
+            return toVirtualFolder("/");
+        buffer.resize(buffer.size() * 2);
+    }
+    return toVirtualFolder(buffer.data());
+}
+
+QString PosixFiles::programFolder() {
+    return toVirtualFolder(QCoreApplication::applicationDirPath().toStdString());
+}
+
+QString PosixFiles::windowsFolder() { return m_windowsFolder; }
+
+bool dosDateTimeToFileTime(uint16_t dosDate, uint16_t dosTime, uint64_t& fileTime) {
+    const int year = 1980 + (dosDate >> 9);
+    const int month = (dosDate >> 5) & 0x0F;
+    const int day = dosDate & 0x1F;
+    const int hour = dosTime >> 11;
+    const int minute = (dosTime >> 5) & 0x3F;
+    const int second = (dosTime & 0x1F) * 2;
+    if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59)
+        return false;
+    static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > monthDays[month - 1] + (month == 2 && leap ? 1 : 0))
+        return false;
+    // Days from 1601-01-01 to the date (proleptic Gregorian).
+    auto daysFromCivil = [](int y, int m, int d) {
+        y -= m <= 2;
+        const int era = y / 400;
+        const int yoe = y - era * 400;
+        const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+        const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+        return static_cast<int64_t>(era) * 146097 + doe - 719468; // days since 1970-01-01
+    };
+    const int64_t days = daysFromCivil(year, month, day) - daysFromCivil(1601, 1, 1);
+    const int64_t seconds = days * 86400 + hour * 3600 + minute * 60 + second;
+    fileTime = static_cast<uint64_t>(seconds) * 10000000ULL;
+    return true;
+}
+
+} // namespace tq::platform

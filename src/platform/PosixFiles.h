@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Drives.h"
+#include "platform/Files.h"
+
+namespace tq::platform {
+
+// Files over POSIX calls on native byte paths, translated through the drives' map.
+// Used by the program and, over a test drive map of temp folders, by the tests.
+class PosixFiles : public Files {
+public:
+    // `windowsFolder` is what windowsFolder() answers (a Windows path).
+    explicit PosixFiles(Drives& drives, QString windowsFolder = QStringLiteral("C:\\etc\\"));
+
+    std::unique_ptr<FileFinder> findFirst(const QString& folder, FindDetail detail) override;
+    FileEntry stat(const QString& path) override;
+    bool exists(const QString& path) override;
+    void rename(const QString& from, const QString& to) override;
+    void createFolder(const QString& path) override;
+    void deleteFile(const QString& path) override;
+    void removeFolder(const QString& path) override;
+    std::unique_ptr<ReadableFile> openRead(const QString& path) override;
+    QString currentDirectory() override;
+    QString programFolder() override;
+    QString windowsFolder() override;
+
+private:
+    QString toVirtualFolder(const std::string& native);
+
+    Drives& m_drives;
+    QString m_windowsFolder;
+};
+
+} // namespace tq::platform

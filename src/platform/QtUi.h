@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Ui.h"
+
+namespace tq::platform {
+
+// The Ui service with Qt's own dialogs, modal to the owner window.
+class QtUi : public Ui {
+public:
+    std::optional<QString> openFileDialog(const QString& title, const QString& filter,
+                                          const QString& initialFolder) override;
+    std::optional<QString> saveFileDialog(const QString& title, const QString& filter,
+                                          const QString& initialFolder,
+                                          const QString& initialName) override;
+    void popupMenu(QMenu& menu, const QPoint& globalPos) override;
+    void setBusyCursor(bool busy) override;
+    void processEvents() override;
+
+    // Turns a native path chosen in a dialog into the program's path (set by the platform).
+    std::function<std::optional<QString>(const QString&)> toProgramPath;
+    std::function<QString(const QString&)> toNativePath;
+
+protected:
+    MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,
+                          MsgIcon icon) override;
+    std::optional<QString> showInput(const QString& prompt, const QString& title,
+                                     const QString& defaultText) override;
+
+private:
+    int m_busy = 0;
+};
+
+// "Text files|*.txt|All|*.*" -> "Text files (*.txt);;All (*.*)".
+QString qtFileFilter(const QString& filter);
+
+} // namespace tq::platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+class QWidget;
+
+namespace tq::platform {
+
+// Message box buttons, icons and answers, numbered as the program's message boxes number them.
+enum class MsgButtons { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4,
+                        RetryCancel = 5 };
+enum class MsgIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+enum class MsgResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// Every message box, input box, file dialog and pop-up menu goes through here, so tests can
+// answer them. A message box given no title shows the application title "Tamsel Quillon".
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    static QString applicationTitle() { return QStringLiteral("Tamsel Quillon"); }
+
+    MsgResult messageBox(const QString& text, const QString& title = QString(),
+                         MsgButtons buttons = MsgButtons::OkOnly, MsgIcon icon = MsgIcon::None) {
+        return showMessage(text, title.isEmpty() ? applicationTitle() : title, buttons, icon);
+    }
+    // The text typed, or nullopt when the user cancelled.
+    std::optional<QString> inputBox(const QString& prompt, const QString& title = QString(),
+                                    const QString& defaultText = QString()) {
+        return showInput(prompt, title.isEmpty() ? applicationTitle() : title, defaultText);
+    }
+
+    // Open/save dialogs: the chosen native-free Windows path, or nullopt when cancelled.
+    // `filter` is "Description|*.ext|..." pairs.
+    virtual std::optional<QString> openFileDialog(const QString& title, const QString& filter,
+                                                  const QString& initialFolder) = 0;
+    virtual std::optional<QString> saveFileDialog(const QString& title, const QString& filter,
+                                                  const QString& initialFolder,
+                                                  const QString& initialName) = 0;
+
+    // Shows `menu` as a pop-up at the screen position and runs the chosen item (its triggered
+    // signal) before returning.
+    virtual void popupMenu(QMenu& menu, const QPoint& globalPos) = 0;
+
+    // The hourglass while long work runs.
+    virtual void setBusyCursor(bool busy) = 0;
+    // Lets pending window events run.
+    virtual void processEvents() = 0;
+
+    // The window that owns the dialogs (may be null).
+    void setOwner(QWidget* owner) { m_owner = owner; }
+    QWidget* owner() const { return m_owner; }
+
+protected:
+    virtual MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,
+                                  MsgIcon icon) = 0;
+    virtual std::optional<QString> showInput(const QString& prompt, const QString& title,
+                                             const QString& defaultText) = 0;
+
+private:
+    QWidget* m_owner = nullptr;
+};
+
+} // namespace tq::platform

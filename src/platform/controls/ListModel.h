@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QCollator>
+#include <QStringList>
+
+#include <vector>
+
+namespace tq::controls {
+
+enum class ColumnAlignment { Left, Right, Center };
+
+struct ListColumn {
+    QString key;
+    QString text;
+    double widthTwips = 0;
+    ColumnAlignment alignment = ColumnAlignment::Left;
+};
+
+struct ListRow {
+    QString key;       // may be empty (archive rows have none)
+    QStringList cells; // cells[0] is the row's text, then the sub-items
+    bool checked = false;
+};
+
+// The rows and columns of a report-view list, with the list's sort settings. While sorting is
+// on, rows stay in sorted order: the column's texts compared without regard to case in the
+// user's locale (texts, not values: "1,024" before "512"). Sorting builds one collation key per
+// row, so a compare allocates nothing. Row indices are positions in the shown order.
+class ListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ListModel(QObject* parent = nullptr);
+
+    // Columns.
+    void clearColumns();
+    void addColumn(const ListColumn& column);
+    int columnCountOf() const { return static_cast<int>(m_columns.size()); }
+    const ListColumn& column(int index) const { return m_columns.at(index); }
+    int columnIndex(const QString& key) const; // -1 when no column has the key
+
+    // Rows.
+    void clearRows();
+    // Adds a row and returns its index: its sorted place while sorting is on (outside a batch).
+    int addRow(ListRow row);
+    int rowCountOf() const { return static_cast<int>(m_rows.size()); }
+    const ListRow& row(int index) const { return m_rows.at(index); }
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    void setChecked(int row, bool checked);
+    void removeRow(int row);
+
+    // A batch adds many rows without telling the views row by row; rows are sorted once when
+    // the batch ends. A batch that is never ended leaves the views untouched until the next.
+    void beginBatch();
+    void endBatch();
+    bool inBatch() const { return m_batch; }
+
+    // Sort settings: column index (0 the row text), order, on/off. Changing them re-sorts.
+    void setSortColumn(int column);
+    int sortColumn() const { return m_sortColumn; }
+    void setSortOrder(Qt::SortOrder order);
+    Qt::SortOrder sortOrder() const { return m_order; }
+    void setSorted(bool on);
+    bool isSorted() const { return m_sorted; }
+
+    void setCheckBoxes(bool on);
+    bool checkBoxes() const { return m_checkBoxes; }
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    void sortRows();
+    int sortedPlace(const ListRow& row) const;
+    bool before(const QString& a, const QString& b) const;
+
+    std::vector<ListColumn> m_columns;
+    std::vector<ListRow> m_rows;
+    QCollator m_collator;
+    int m_sortColumn = 0;
+    Qt::SortOrder m_order = Qt::AscendingOrder;
+    bool m_sorted = false;
+    bool m_checkBoxes = false;
+    bool m_batch = false;
+};
+
+} // namespace tq::controls

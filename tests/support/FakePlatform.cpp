@@ -1,0 +1,252 @@
+#include "support/FakePlatform.h"
+
+#include "platform/PosixFiles.h"
+
+#include <QMenu>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace tq::test {
+
+using namespace platform;
+
+// ---- FakeDrives
+
+static FakeDrive* findDrive(std::vector<FakeDrive>& drives, const QString& root) {
+    if (root.size() < 2 || root[1] != u':')
+        return nullptr;
+    for (auto& d : drives)
+        if (d.letter == root[0].toUpper())
+            return &d;
+    return nullptr;
+}
+
+void FakeDrives::setDrives(std::vector<FakeDrive> drives, std::string recycled) {
+    m_drives = std::move(drives);
+    std::vector<DriveMount> mounts;
+    for (const auto& d : m_drives)
+        mounts.push_back(DriveMount{d.letter, d.root});
+    m_map = DriveMap(std::move(mounts), std::move(recycled));
+}
+
+FakeDrive* FakeDrives::drive(QChar letter) {
+    for (auto& d : m_drives)
+        if (d.letter == letter.toUpper())
+            return &d;
+    return nullptr;
+}
+
+uint32_t FakeDrives::logicalDrives() {
+    uint32_t mask = 0;
+    for (const auto& d : m_drives)
+        mask |= 1u << (d.letter.unicode() - u'A');
+    return mask;
+}
+
+int FakeDrives::driveType(const QString& root) {
+    const FakeDrive* d = findDrive(m_drives, root);
+    return d ? d->type : drivetype::NoRootDirectory;
+}
+
+std::optional<VolumeInformation> FakeDrives::volumeInformation(const QString& root) {
+    const FakeDrive* d = findDrive(m_drives, root);
+    if (!d || d->root.empty())
+        return std::nullopt;
+    return d->volume;
+}
+
+std::optional<DiskSpace> FakeDrives::diskFreeSpace(const QString& root) {
+    const FakeDrive* d = findDrive(m_drives, root);
+    if (!d || d->root.empty())
+        return std::nullopt;
+    return d->space;
+}
+
+bool FakeDrives::setVolumeLabel(const QString& root, const std::optional<QString>& label) {
+    FakeDrive* d = findDrive(m_drives, root);
+    if (!d || d->root.empty() || !labelsWritable)
+        return false;
+    d->volume.label = label.value_or(QString());
+    return true;
+}
+
+// ---- FakeRegistry
+
+bool FakeRegistry::keyExists(Hive hive, const QString& key) {
+    for (const auto& [k, v] : m_values)
+        if (std::get<0>(k) == int(hive) && std::get<1>(k) == key.toLower())
+            return true;
+    return false;
+}
+
+std::optional<QString> FakeRegistry::value(Hive hive, const QString& key, const QString& name) {
+    ++lookups;
+    auto it = m_values.find({int(hive), key.toLower(), name.toLower()});
+    if (it == m_values.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void FakeRegistry::set(Hive hive, const QString& key, const QString& name, const QString& value) {
+    m_values[{int(hive), key.toLower(), name.toLower()}] = value;
+}
+
+// ---- FakeSettings
+
+QString FakeSettings::value(const QString& application, const QString& section,
+                            const QString& key, const QString& defaultValue) {
+    return values.value(application + u'/' + section + u'/' + key, defaultValue);
+}
+
+void FakeSettings::setValue(const QString& application, const QString& section,
+                            const QString& key, const QString& value) {
+    values.insert(application + u'/' + section + u'/' + key, value);
+    writes << key + u'=' + value;
+}
+
+// ---- FakeUi
+
+MsgResult FakeUi::showMessage(const QString& text, const QString& title, MsgButtons buttons,
+                              MsgIcon icon) {
+    messages.push_back({text, title, buttons, icon});
+    if (!messageAnswers.empty()) {
+        const MsgResult r = messageAnswers.front();
+        messageAnswers.pop_front();
+        return r;
+    }
+    switch (buttons) {
+    case MsgButtons::OkOnly:
+    case MsgButtons::OkCancel: return MsgResult::Ok;
+    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::YesNo: return MsgResult::Yes;
+    case MsgButtons::RetryCancel: return MsgResult::Retry;
+    }
+    return MsgResult::Ok;
+}
+
+std::optional<QString> FakeUi::showInput(const QString& prompt, const QString&, const QString&) {
+    inputPrompts.push_back(prompt);
+    if (inputAnswers.empty())
+        return std::nullopt;
+    auto r = inputAnswers.front();
+    inputAnswers.pop_front();
+    return r;
+}
+
+std::optional<QString> FakeUi::openFileDialog(const QString& title, const QString&,
+                                              const QString&) {
+    fileDialogTitles.push_back(title);
+    if (fileAnswers.empty())
+        return std::nullopt;
+    auto r = fileAnswers.front();
+    fileAnswers.pop_front();
+    return r;
+}
+
+std::optional<QString> FakeUi::saveFileDialog(const QString& title, const QString& filter,
+                                              const QString& initialFolder, const QString&) {
+    return openFileDialog(title, filter, initialFolder);
+}
+
+static QAction* findAction(QMenu& menu, const QString& caption) {
+    for (QAction* a : menu.actions()) {
+        if (a->menu()) {
+            if (QAction* inner = findAction(*a->menu(), caption))
+                return inner;
+        } else if (a->text() == caption) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+void FakeUi::popupMenu(QMenu& menu, const QPoint& globalPos) {
+    popups.push_back({menu.objectName(), globalPos});
+    QString choice;
+    if (!popupChoices.empty()) {
+        choice = popupChoices.front();
+        popupChoices.pop_front();
+    }
+    if (choice.isEmpty())
+        return;
+    QAction* action = findAction(menu, choice);
+    if (!action)
+        throw std::runtime_error("FakeUi: no menu item " + choice.toStdString());
+    if (action->isEnabled() && action->isVisible())
+        action->trigger();
+}
+
+void FakeUi::setBusyCursor(bool busy) {
+    ++busyCalls;
+    busyDepth += busy ? 1 : -1;
+}
+
+// ---- FakePlatform
+
+static Platform::Parts makeParts() {
+    Platform::Parts parts;
+    auto drives = std::make_unique<FakeDrives>();
+    parts.files = std::make_unique<PosixFiles>(*drives, QStringLiteral("C:\\WINDOWS\\"));
+    parts.drives = std::move(drives);
+    parts.registry = std::make_unique<FakeRegistry>();
+    parts.settings = std::make_unique<FakeSettings>();
+    parts.ui = std::make_unique<FakeUi>();
+    parts.clock = std::make_unique<FakeClock>();
+    return parts;
+}
+
+FakePlatform::FakePlatform() : Platform(makeParts()) {
+    if (!m_temp.isValid())
+        throw std::runtime_error("FakePlatform: no temp folder");
+    const std::string root = m_temp.path().toStdString();
+    ::mkdir((root + "/C").c_str(), 0755);
+    ::mkdir((root + "/Trash").c_str(), 0700);
+    ::mkdir((root + "/Trash/files").c_str(), 0700);
+    ::mkdir((root + "/Trash/info").c_str(), 0700);
+    FakeDrive c;
+    c.letter = u'C';
+    c.root = root + "/C";
+    c.volume.label = QStringLiteral("SYSTEM");
+    c.volume.serialNumber = 0xA1B2C3D4;
+    c.volume.maxComponentLength = 255;
+    c.volume.fileSystem = QStringLiteral("ext4");
+    c.space = {4ULL << 30, 10ULL << 30, 5ULL << 30};
+    fakeDrives().setDrives({c}, root + "/Trash/files");
+}
+
+std::string FakePlatform::tempRoot() const { return m_temp.path().toStdString(); }
+
+std::string FakePlatform::native(const QString& path) const {
+    return m.drives->map().toNative(path);
+}
+
+void FakePlatform::makeFolder(const QString& path) {
+    if (::mkdir(native(path).c_str(), 0755) != 0 && errno != EEXIST)
+        throw std::runtime_error("makeFolder failed: " + native(path));
+}
+
+void FakePlatform::writeFile(const QString& path, const QByteArray& bytes) {
+    const std::string n = native(path);
+    const int fd = ::open(n.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw std::runtime_error("writeFile failed: " + n);
+    if (!bytes.isEmpty() && ::write(fd, bytes.constData(), bytes.size()) != bytes.size()) {
+        ::close(fd);
+        throw std::runtime_error("writeFile short write: " + n);
+    }
+    ::close(fd);
+}
+
+void FakePlatform::setModified(const QString& path, const QDateTime& when) {
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = when.toSecsSinceEpoch();
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    ::utimensat(AT_FDCWD, native(path).c_str(), times, 0);
+}
+
+} // namespace tq::test

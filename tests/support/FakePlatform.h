@@ -1,0 +1,156 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QHash>
+#include <QMap>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace tq::test {
+
+// A drive of the fake map: a letter over a real temp folder (or none: no medium) and its facts.
+struct FakeDrive {
+    QChar letter;
+    std::string root; // native folder; empty = not ready
+    int type = platform::drivetype::Fixed;
+    platform::VolumeInformation volume;
+    platform::DiskSpace space;
+};
+
+class FakeDrives : public platform::Drives {
+public:
+    const platform::DriveMap& map() const override { return m_map; }
+    void refresh() override { ++refreshCount; }
+    uint32_t logicalDrives() override;
+    int driveType(const QString& root) override;
+    std::optional<platform::VolumeInformation> volumeInformation(const QString& root) override;
+    std::optional<platform::DiskSpace> diskFreeSpace(const QString& root) override;
+    bool setVolumeLabel(const QString& root, const std::optional<QString>& label) override;
+
+    // Replaces the drives (and so the map). `recycled` is the bin's native folder.
+    void setDrives(std::vector<FakeDrive> drives, std::string recycled);
+    FakeDrive* drive(QChar letter);
+
+    int refreshCount = 0;
+    bool labelsWritable = true;
+
+private:
+    std::vector<FakeDrive> m_drives;
+    platform::DriveMap m_map;
+};
+
+class FakeRegistry : public platform::Registry {
+public:
+    bool keyExists(platform::Hive hive, const QString& key) override;
+    std::optional<QString> value(platform::Hive hive, const QString& key,
+                                 const QString& name) override;
+    // Sets a value; `name` empty is the key's default value.
+    void set(platform::Hive hive, const QString& key, const QString& name, const QString& value);
+
+    int lookups = 0;
+
+private:
+    std::map<std::tuple<int, QString, QString>, QString> m_values;
+};
+
+class FakeSettings : public platform::Settings {
+public:
+    QString value(const QString& application, const QString& section, const QString& key,
+                  const QString& defaultValue) override;
+    void setValue(const QString& application, const QString& section, const QString& key,
+                  const QString& value) override;
+
+    // "application/section/key" -> value
+    QMap<QString, QString> values;
+    QStringList writes; // "key=value" in the order written
+};
+
+// What a message box showed.
+struct ShownMessage {
+    QString text;
+    QString title;
+    platform::MsgButtons buttons;
+    platform::MsgIcon icon;
+};
+
+struct ShownPopup {
+    QString menuName; // the QMenu's objectName
+    QPoint position;
+};
+
+// Answers every dialog from a script and records what was shown. Unscripted message boxes
+// answer with their first button; unscripted input boxes and file dialogs are cancelled.
+class FakeUi : public platform::Ui {
+public:
+    std::optional<QString> openFileDialog(const QString& title, const QString& filter,
+                                          const QString& initialFolder) override;
+    std::optional<QString> saveFileDialog(const QString& title, const QString& filter,
+                                          const QString& initialFolder,
+                                          const QString& initialName) override;
+    void popupMenu(QMenu& menu, const QPoint& globalPos) override;
+    void setBusyCursor(bool busy) override;
+    void processEvents() override { ++processEventsCount; }
+
+    std::deque<platform::MsgResult> messageAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+    // The caption (as shown, "&" included) of the item to choose in the next pop-up menus;
+    // empty or missing: the menu is dismissed.
+    std::deque<QString> popupChoices;
+
+    std::vector<ShownMessage> messages;
+    std::vector<QString> inputPrompts;
+    std::vector<QString> fileDialogTitles;
+    std::vector<ShownPopup> popups;
+    int busyDepth = 0;
+    int busyCalls = 0;
+    int processEventsCount = 0;
+
+protected:
+    platform::MsgResult showMessage(const QString& text, const QString& title,
+                                    platform::MsgButtons buttons, platform::MsgIcon icon) override;
+    std::optional<QString> showInput(const QString& prompt, const QString& title,
+                                     const QString& defaultText) override;
+};
+
+class FakeClock : public platform::Clock {
+public:
+    QDateTime now() override { return time; }
+    QDateTime time = QDateTime(QDate(2026, 12, 15), QTime(14, 30, 5));
+};
+
+// The platform of the tests: real files under a temp folder, reached through a drive map of
+// temp folders (C: is <temp>/C, the Recycle Bin <temp>/Trash/files), fake registry, settings,
+// dialogs and clock. The native root of each drive is reachable for fixture set-up.
+class FakePlatform : public platform::Platform {
+public:
+    FakePlatform();
+
+    FakeDrives& fakeDrives() { return static_cast<FakeDrives&>(drives()); }
+    FakeRegistry& fakeRegistry() { return static_cast<FakeRegistry&>(registry()); }
+    FakeSettings& fakeSettings() { return static_cast<FakeSettings&>(settings()); }
+    FakeUi& fakeUi() { return static_cast<FakeUi&>(ui()); }
+    FakeClock& fakeClock() { return static_cast<FakeClock&>(clock()); }
+
+    // The temp folder holding every drive's folder.
+    std::string tempRoot() const;
+    // Native path of a Windows path in the fake map.
+    std::string native(const QString& path) const;
+
+    // Fixture helpers on native paths below the temp root's C: folder, by Windows path.
+    void makeFolder(const QString& path);
+    void writeFile(const QString& path, const QByteArray& bytes = QByteArray());
+    void setModified(const QString& path, const QDateTime& when);
+
+private:
+    QTemporaryDir m_temp;
+};
+
+} // namespace tq::test
