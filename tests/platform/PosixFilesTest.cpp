@@ -1,0 +1,165 @@
+#include "platform/Failure.h"
+#include "platform/Files.h"
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace tq::platform {
+namespace {
+
+void touchNative(const std::string& path, const char* text = "x") {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0) << path;
+    ASSERT_EQ(::write(fd, text, strlen(text)), ssize_t(strlen(text)));
+    ::close(fd);
+}
+
+std::map<QString, FileEntry> listAll(Files& files, const QString& folder) {
+    std::map<QString, FileEntry> out;
+    auto finder = files.findFirst(folder, FindDetail::Full);
+    FileEntry e;
+    while (finder->next(e))
+        out[e.name] = e;
+    return out;
+}
+
+int failureCode(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Failure& f) {
+        return f.code;
+    }
+    return 0;
+}
+
+// Names that are not UTF-8 and names holding a backslash are listed, stat'ed, renamed and
+// deleted through their Windows path (folder + listed name), byte for byte.
+TEST(PosixFiles, NamesThatAreNotUtf8OrHoldBackslashes) {
+    test::FakePlatform p;
+    const std::string c = p.tempRoot() + "/C/";
+    touchNative(c + "caf\xE9.txt", "latin");
+    touchNative(c + "a\\b.txt", "slash");
+    Files& files = p.files();
+
+    const auto entries = listAll(files, QStringLiteral("C:\\"));
+    const QString latin = QStringLiteral("caf") + QChar(0xDCE9) + QStringLiteral(".txt");
+    const QString slash = QStringLiteral("a") + QChar(0xDC5C) + QStringLiteral("b.txt");
+    ASSERT_TRUE(entries.count(latin));
+    ASSERT_TRUE(entries.count(slash));
+    EXPECT_EQ(entries.at(latin).size, 5);
+
+    for (const QString& name : {latin, slash}) {
+        const QString key = QStringLiteral("C:\\") + name;
+        EXPECT_EQ(files.stat(key).name, name);
+        files.rename(key, key + QStringLiteral(".old"));
+        EXPECT_FALSE(files.exists(key));
+        files.deleteFile(key + QStringLiteral(".old"));
+    }
+    struct stat st;
+    EXPECT_NE(::lstat((c + "caf\xE9.txt.old").c_str(), &st), 0);
+    EXPECT_NE(::lstat((c + "a\\b.txt.old").c_str(), &st), 0);
+    EXPECT_TRUE(listAll(files, QStringLiteral("C:\\")).count(QStringLiteral("RECYCLED")));
+}
+
+TEST(PosixFiles, AttributeWord) {
+    test::FakePlatform p;
+    const std::string c = p.tempRoot() + "/C/";
+    touchNative(c + "plain.txt");
+    touchNative(c + ".hidden");
+    ::mkdir((c + "folder").c_str(), 0755);
+    ::mkfifo((c + "pipe").c_str(), 0644);
+    const auto e = listAll(p.files(), QStringLiteral("C:\\"));
+    EXPECT_EQ(e.at(QStringLiteral("plain.txt")).attributes & ~attr::ReadOnly, attr::Archive);
+    EXPECT_EQ(e.at(QStringLiteral(".hidden")).attributes & ~attr::ReadOnly,
+              attr::Archive | attr::Hidden);
+    EXPECT_EQ(e.at(QStringLiteral("folder")).attributes & ~attr::ReadOnly, attr::Directory);
+    EXPECT_TRUE(e.at(QStringLiteral("pipe")).attributes & attr::System);
+    EXPECT_EQ(e.at(QStringLiteral("RECYCLED")).attributes,
+              attr::Directory | attr::Hidden | attr::System);
+    if (geteuid() != 0) { // root may write anything, so nothing is read-only to it
+        ::chmod((c + "plain.txt").c_str(), 0444);
+        EXPECT_TRUE(p.files().stat(QStringLiteral("C:\\plain.txt")).attributes & attr::ReadOnly);
+    }
+}
+
+TEST(PosixFiles, FailuresCarryRunTimeErrorCodes) {
+    test::FakePlatform p;
+    auto drives = std::vector<test::FakeDrive>{*p.fakeDrives().drive(u'C')};
+    drives.push_back(test::FakeDrive{u'A', "", drivetype::Removable, {}, {}});
+    p.fakeDrives().setDrives(drives, p.tempRoot() + "/Trash/files");
+    p.writeFile(QStringLiteral("C:\\there.txt"), "x");
+    Files& f = p.files();
+    EXPECT_EQ(failureCode([&] { f.findFirst(QStringLiteral("C:\\missing\\"), FindDetail::Full); }),
+              errors::PathNotFound);
+    EXPECT_EQ(failureCode([&] { f.findFirst(QStringLiteral("A:\\"), FindDetail::Full); }),
+              errors::DiskNotReady);
+    EXPECT_EQ(failureCode([&] { f.stat(QStringLiteral("C:\\nope.txt")); }), errors::FileNotFound);
+    EXPECT_EQ(failureCode([&] { f.openRead(QStringLiteral("C:\\nope.txt")); }),
+              errors::FileNotFound);
+    EXPECT_EQ(failureCode([&] { f.createFolder(QStringLiteral("C:\\missing\\sub")); }),
+              errors::PathNotFound);
+    p.writeFile(QStringLiteral("C:\\other.txt"), "y");
+    EXPECT_EQ(failureCode([&] {
+                  f.rename(QStringLiteral("C:\\there.txt"), QStringLiteral("C:\\other.txt"));
+              }),
+              errors::FileAlreadyExists);
+    EXPECT_TRUE(f.exists(QStringLiteral("C:\\there.txt"))); // the refused rename lost nothing
+}
+
+TEST(Failure, ErrnoMapping) {
+    struct Case {
+        int err;
+        int code;
+        const char* text;
+    } cases[] = {
+        {ENOENT, errors::FileNotFound, "File not found"},
+        {ENOTDIR, errors::PathNotFound, "Path not found"},
+        {EACCES, errors::PermissionDenied, "Permission denied"},
+        {EPERM, errors::PermissionDenied, "Permission denied"},
+        {ENOSPC, errors::DiskFull, "Disk full"},
+        {EEXIST, errors::FileAlreadyExists, "File already exists"},
+        {ENOMEDIUM, errors::DiskNotReady, "Disk not ready"},
+        {EIO, errors::DiskNotReady, "Disk not ready"},
+        {EBUSY, errors::PathFileAccessError, "Path/File access error"},
+    };
+    for (const auto& c : cases) {
+        const Failure f = failureFromErrno(c.err);
+        EXPECT_EQ(f.code, c.code) << c.err;
+        EXPECT_EQ(f.description, QString::fromLatin1(c.text)) << c.err;
+    }
+    EXPECT_EQ(failureFromErrno(ENOENT, true).code, errors::PathNotFound);
+}
+
+TEST(PosixFiles, ReadsRawBytes) {
+    test::FakePlatform p;
+    p.writeFile(QStringLiteral("C:\\data.bin"), QByteArray("0123456789"));
+    auto file = p.files().openRead(QStringLiteral("C:\\data.bin"));
+    char buf[4];
+    file->seek(6);
+    EXPECT_EQ(file->read(buf, 4), 4);
+    EXPECT_EQ(std::string(buf, 4), "6789");
+    EXPECT_EQ(file->read(buf, 4), 0);
+    EXPECT_EQ(file->size(), 10);
+}
+
+TEST(DosDateTime, ConvertsWithoutZone) {
+    uint64_t ft = 0;
+    // 2024-02-29 13:45:58: date (44<<9)|(2<<5)|29, time (13<<11)|(45<<5)|29
+    ASSERT_TRUE(dosDateTimeToFileTime((44 << 9) | (2 << 5) | 29, (13 << 11) | (45 << 5) | 29, ft));
+    const QDateTime epoch1601(QDate(1601, 1, 1), QTime(0, 0), Qt::UTC);
+    EXPECT_EQ(epoch1601.addMSecs(qint64(ft / 10000)),
+              QDateTime(QDate(2024, 2, 29), QTime(13, 45, 58), Qt::UTC));
+    uint64_t untouched = 7;
+    EXPECT_FALSE(dosDateTimeToFileTime((44 << 9) | (13 << 5) | 1, 0, untouched)); // month 13
+    EXPECT_FALSE(dosDateTimeToFileTime((45 << 9) | (2 << 5) | 29, 0, untouched)); // 2025-02-29
+    EXPECT_EQ(untouched, 7u);
+}
+
+} // namespace
+} // namespace tq::platform

@@ -1,0 +1,42 @@
+#include "platform/IniSettings.h"
+#include "platform/LinuxRegistry.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tq::platform {
+namespace {
+
+TEST(IniSettings, StoresTextsBySectionAndKey) {
+    QTemporaryDir dir;
+    IniSettings ini(dir.path());
+    Settings& store = ini;
+    const QString app = QStringLiteral("Tamsel Quillon");
+    const QString sec = QStringLiteral("Settings");
+    EXPECT_EQ(store.value(app, sec, QStringLiteral("MainLeft"), QStringLiteral("1000")),
+              QStringLiteral("1000"));
+    store.setValue(app, sec, QStringLiteral("Directory"), QStringLiteral("C:\\Data\\"));
+    IniSettings iniAgain(dir.path());
+    Settings& again = iniAgain;
+    EXPECT_EQ(again.value(app, sec, QStringLiteral("Directory")), QStringLiteral("C:\\Data\\"));
+    EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/Tamsel Quillon/settings.ini")));
+}
+
+// The classes root answers from the shared MIME database: extension -> type -> description.
+TEST(LinuxRegistry, ClassesRootFromMimeDatabase) {
+    LinuxRegistry linux;
+    Registry& registry = linux;
+    const auto type = registry.value(Hive::ClassesRoot, QStringLiteral(".txt"));
+    ASSERT_TRUE(type.has_value());
+    EXPECT_EQ(*type, QStringLiteral("text/plain"));
+    const auto description = registry.value(Hive::ClassesRoot, *type);
+    ASSERT_TRUE(description.has_value());
+    EXPECT_FALSE(description->isEmpty());
+    EXPECT_FALSE(registry.value(Hive::ClassesRoot, QStringLiteral(".qqqzzz")).has_value());
+    EXPECT_FALSE(registry.value(Hive::ClassesRoot, QStringLiteral("application/octet-stream")));
+    EXPECT_FALSE(registry.value(Hive::LocalMachine, QStringLiteral(".txt")).has_value());
+}
+
+} // namespace
+} // namespace tq::platform
