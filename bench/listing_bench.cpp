@@ -1,0 +1,45 @@
+// Lists a generated folder of 100,000 files into the file list, sorted by name and painted once.
+#include "filelist/DirectoryListing.h"
+#include "platform/LinuxPlatform.h"
+#include "platform/controls/ListView.h"
+#include "support/BenchFolders.h"
+#include "support/BenchMain.h"
+
+#include <QDir>
+
+namespace {
+
+std::string benchFolder() {
+    const QByteArray work = qgetenv("TQ_BENCH_WORK");
+    return (work.isEmpty() ? QDir::tempPath().toStdString() : work.toStdString()) + "/listing";
+}
+
+void BM_ListFolder(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string folder = benchFolder() + std::to_string(count);
+    if (!tq::bench::makeFileFolder(folder, count)) {
+        state.SkipWithError("cannot make the folder");
+        return;
+    }
+    auto platform = tq::platform::makeLinuxPlatform();
+    const QString path = *platform->drives().map().toVirtual(folder);
+    tq::controls::ListView list;
+    list.resize(900, 700);
+    list.items().setSorted(true);
+    list.show();
+    QString currentFolder;
+    tq::DirectoryListing listing(*platform, list, currentFolder);
+    for (auto _ : state) {
+        listing.FillListView1WithFiles(path);
+        list.viewport()->grab(); // sorted and painted
+    }
+    if (list.items().rowCountOf() != count)
+        state.SkipWithError("wrong row count");
+    state.counters["rows"] = list.items().rowCountOf();
+    state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
+}
+BENCHMARK(BM_ListFolder)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+} // namespace
+
+TQ_BENCH_MAIN()
