@@ -40,6 +40,27 @@ void BM_ListFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_ListFolder)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
+// The floor: the same folder enumerated with a stat per entry and nothing else.
+void BM_EnumerateOnly(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string folder = benchFolder() + std::to_string(count);
+    if (!tq::bench::makeFileFolder(folder, count)) {
+        state.SkipWithError("cannot make the folder");
+        return;
+    }
+    auto platform = tq::platform::makeLinuxPlatform();
+    const QString path = *platform->drives().map().toVirtual(folder);
+    for (auto _ : state) {
+        auto finder = platform->files().findFirst(path, tq::platform::FindDetail::Full);
+        tq::platform::FileEntry entry;
+        int n = 0;
+        while (finder->next(entry))
+            ++n;
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_EnumerateOnly)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 TQ_BENCH_MAIN()

@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     zip unzip bc
-    xvfb xauth
+    xvfb xauth fonts-dejavu-core
     shared-mime-info hicolor-icon-theme adwaita-icon-theme
 )
 sudo=""

@@ -23,17 +23,17 @@ DirectoryListing::DirectoryListing(platform::Platform& platform, controls::ListV
     : m_platform(platform), m_list(list), m_currentFolder(currentFolder) {}
 
 // Many files share a day and a second: the locale formatting is done once per distinct value.
-const QString& DirectoryListing::dateText(int64_t day, const QDateTime& stamp) {
-    auto it = m_dates.find(day);
+const QString& DirectoryListing::dateText(const QDate& date) {
+    auto it = m_dates.find(date.toJulianDay());
     if (it == m_dates.end())
-        it = m_dates.insert(day, m_formats.shortDate(stamp.date()));
+        it = m_dates.insert(date.toJulianDay(), m_formats.shortDate(date));
     return *it;
 }
 
-const QString& DirectoryListing::timeText(int64_t second, const QDateTime& stamp) {
-    auto it = m_times.find(second);
+const QString& DirectoryListing::timeText(const QTime& time) {
+    auto it = m_times.find(time.msecsSinceStartOfDay());
     if (it == m_times.end())
-        it = m_times.insert(second, m_formats.longTime(stamp.time()));
+        it = m_times.insert(time.msecsSinceStartOfDay(), m_formats.longTime(time));
     return *it;
 }
 
@@ -67,16 +67,15 @@ void DirectoryListing::FillListView1WithFiles(const QString& path) {
         if (type == m_types.end())
             type = m_types.insert(ext, GetFileType(m_platform.registry(), m_platform.ui(), ext));
 
-        // Local wall-clock day and second of the stamp, for the format caches.
-        const QDateTime stamp = entry.lastWrite();
-        const int64_t local = entry.lastWriteSecs + stamp.offsetFromUtc();
-        const int64_t day = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+        QDate date;
+        QTime time;
+        LocaleFormats::toLocal(entry.lastWriteSecs, date, time);
 
         controls::ListRow row;
         row.key = folder + entry.name;
         row.cells.reserve(7);
         row.cells << entry.name << ext << locale.toString(static_cast<qlonglong>(entry.size))
-                  << *type << dateText(day, stamp) << timeText(local - day * 86400, stamp)
+                  << *type << dateText(date) << timeText(time)
                   << AttributeText(entry.attributes);
         m_list.items().addRow(std::move(row));
     }

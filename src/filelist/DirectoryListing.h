@@ -32,8 +32,8 @@ public:
     void FillListView1WithFiles(const QString& path);
 
 private:
-    const QString& dateText(int64_t day, const QDateTime& stamp);
-    const QString& timeText(int64_t second, const QDateTime& stamp);
+    const QString& dateText(const QDate& date);
+    const QString& timeText(const QTime& time);
 
     platform::Platform& m_platform;
     controls::ListView& m_list;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTime>
 
+#include <cstdint>
+
 namespace tq {
 
 // The user's locale's named date and time formats, as the program's texts use them.
@@ -16,6 +18,10 @@ public:
     QString shortDate(const QDate& date) const;
     QString longDate(const QDate& date) const;
     QString longTime(const QTime& time) const;
+
+    // Local wall-clock date and time of a UTC stamp (seconds since 1970). Cheaper than
+    // QDateTime's local-time conversion, which re-reads the zone database on every call.
+    static void toLocal(int64_t utcSecs, QDate& date, QTime& time);
 
 private:
     QString m_shortDate;
