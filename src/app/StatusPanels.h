@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStatusBar>
+
+#include <array>
+
+class QLabel;
+
+namespace tq {
+
+// The status bar `StatusBar1`: four sunken text panels of fixed width, numbered from 1.
+// 1 free space, 2 file count, 3 checked rows and bytes, 4 date and time.
+class StatusPanels : public QStatusBar {
+    Q_OBJECT
+public:
+    static constexpr int PanelCount = 4;
+
+    explicit StatusPanels(QWidget* parent = nullptr);
+
+    // Panel numbers outside 1..4 are ignored (setting) or give an empty text (reading).
+    void setPanelText(int panel, const QString& text);
+    QString panelText(int panel) const;
+    QLabel* panel(int panel) const;
+
+private:
+    std::array<QLabel*, PanelCount> m_panels{};
+};
+
+} // namespace tq

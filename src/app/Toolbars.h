@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QToolBar>
+
+#include <vector>
+
+namespace tq {
+
+namespace controls {
+class ImageList;
+}
+
+// One button of a bar: a separator when `key` is empty.
+struct ButtonSpec {
+    QString key;
+    QString toolTip;
+    int image = 0; // 1-based index in the bar's image list, or 0 to use imageKey
+    QString imageKey;
+};
+
+// A bar of keyed buttons. Buttons are numbered from 1 in order, separators included, as the
+// click handling and the start-up address them. A click on a button emits buttonClick with its
+// key; separators have neither key nor tool tip.
+class ButtonBar : public QToolBar {
+    Q_OBJECT
+public:
+    ButtonBar(const QString& name, const controls::ImageList& images,
+              const std::vector<ButtonSpec>& buttons, QWidget* parent = nullptr);
+
+    int buttonCount() const { return static_cast<int>(m_buttons.size()); }
+    // The button at `index` (1-based), or null when out of range.
+    QAction* button(int index) const;
+    // The button with `key` (without regard to case), or null.
+    QAction* button(const QString& key) const;
+    static QString keyOf(const QAction* button);
+
+signals:
+    void buttonClick(const QString& key);
+
+private:
+    std::vector<QAction*> m_buttons;
+};
+
+// The toolbar `tbToolBar` and the launch bar `Toolbar1` with their buttons.
+std::vector<ButtonSpec> toolBarButtons();
+std::vector<ButtonSpec> launchBarButtons();
+
+} // namespace tq

@@ -1,0 +1,83 @@
+#include "app/WindowSettings.h"
+
+#include "platform/Settings.h"
+#include "platform/Ui.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tq {
+
+namespace {
+
+const QString section = QStringLiteral("Settings");
+
+QString decimal(double value) {
+    return QString::number(std::llround(value));
+}
+
+} // namespace
+
+double WindowSettings::number(const char* key, double defaultValue) const {
+    const QString text = m_store.value(platform::Ui::applicationTitle(), section,
+                                       QString::fromLatin1(key), QString());
+    bool ok = false;
+    const float value = text.trimmed().toFloat(&ok);
+    // A hand-edited store may hold anything; what does not read as a finite number is taken
+    // as absent rather than stopping the start.
+    if (!ok || !std::isfinite(value))
+        return defaultValue;
+    return value;
+}
+
+QString WindowSettings::directory(const QString& fallback) const {
+    return m_store.value(platform::Ui::applicationTitle(), section, QStringLiteral("Directory"),
+                         fallback);
+}
+
+StartPlacement WindowSettings::startPlacement() const {
+    // "Maximized" is a 16-bit integer: fractions round to the nearest (even) integer and
+    // values beyond its range do not read.
+    double maximized = number("Maximized", 0);
+    if (std::fabs(maximized) > std::numeric_limits<int16_t>::max())
+        maximized = 0;
+    const double state = std::nearbyint(maximized);
+    StartPlacement placement;
+    if (state == 1) {
+        placement.kind = StartPlacement::Kind::Maximized;
+    } else if (state != 0) {
+        placement.kind = StartPlacement::Kind::Design;
+    } else {
+        placement.kind = StartPlacement::Kind::Bounds;
+        placement.bounds = WindowBounds{number("MainLeft", 1000), number("MainTop", 1000),
+                                        number("MainWidth", 6500), number("MainHeight", 6500)};
+    }
+    return placement;
+}
+
+void WindowSettings::write(const char* key, const QString& value) {
+    m_store.setValue(platform::Ui::applicationTitle(), section, QString::fromLatin1(key), value);
+}
+
+void WindowSettings::writeBounds(const WindowBounds& bounds) {
+    write("MainLeft", decimal(bounds.left));
+    write("MainTop", decimal(bounds.top));
+    write("MainWidth", decimal(bounds.width));
+    write("MainHeight", decimal(bounds.height));
+}
+
+// Saving at once writes "Maximized" = "0" for a normal window too: without it, a window that
+// was saved maximized earlier and is saved now as a normal window would open maximized again.
+void WindowSettings::save(WindowShow show, const WindowBounds& bounds, const QString& currentFolder,
+                          int viewStyle) {
+    if (show == WindowShow::Normal) {
+        writeBounds(bounds);
+        write("Maximized", QStringLiteral("0"));
+    } else if (show == WindowShow::Maximized) {
+        write("Maximized", QStringLiteral("1"));
+    }
+    write("Directory", currentFolder);
+    write("ViewMode", QString::number(viewStyle));
+}
+
+} // namespace tq

@@ -1,0 +1,129 @@
+#include "app/frmFileManager.h"
+
+#include "app/Layout.h"
+#include "platform/Platform.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/Twips.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace tq {
+
+namespace {
+
+// Design heights of the bands, in twips.
+constexpr double ToolBarHeight = 360;
+constexpr double LaunchBarHeight = 420;
+constexpr double StatusBarHeight = 360;
+
+} // namespace
+
+frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent)
+    : QMainWindow(parent), m_platform(platform), m_settings(platform.settings()) {
+    setObjectName(QStringLiteral("frmFileManager"));
+    setWindowTitle(platform::Ui::applicationTitle());
+    m_platform.ui().setOwner(this);
+    endProgram = [] { QCoreApplication::exit(0); };
+
+    buildControls();
+    m_commands = std::make_unique<CommandMap>(*menuBar());
+    m_listing = std::make_unique<DirectoryListing>(m_platform, *ListView1, CurrentFolder);
+    wireCommands();
+    Form_Load();
+}
+
+frmFileManager::~frmFileManager() {
+    if (m_platform.ui().owner() == this)
+        m_platform.ui().setOwner(nullptr);
+}
+
+void frmFileManager::buildControls() {
+    // The client area is laid out by hand: the bars' bands stay reserved while a bar is
+    // hidden, which neither QMainWindow's tool bar areas nor a box layout would do.
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+    m_client->installEventFilter(this);
+
+    tbToolBar = new ButtonBar(QStringLiteral("tbToolBar"), m_images.imlToolbarIcons,
+                              toolBarButtons(), m_client);
+    Toolbar1 = new ButtonBar(QStringLiteral("Toolbar1"), m_images.ImageList1, launchBarButtons(),
+                             m_client);
+
+    TreeView1 = new QTreeWidget(m_client);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setColumnCount(1);
+    TreeView1->setIconSize(m_images.ImageList2.imageSize());
+
+    ListView1 = new controls::ListView(m_client);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setCheckBoxes(true);
+    ListView1->setGridLines(false);
+
+    StatusBar1 = new StatusPanels(m_client);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &frmFileManager::Timer2_Timer);
+    Timer2->start();
+}
+
+void frmFileManager::wireCommands() {
+    connect(action(QStringLiteral("mnuSaveNow")), &QAction::triggered, this,
+            &frmFileManager::mnuSaveNow_click);
+    connect(action(QStringLiteral("mnuSaveExit")), &QAction::triggered, this,
+            &frmFileManager::mnuSaveExit_click);
+    connect(action(QStringLiteral("mnuExit")), &QAction::triggered, this,
+            &frmFileManager::mnuExit_click);
+}
+
+void frmFileManager::FillListView1WithFiles(const QString& path) {
+    m_listing->FillListView1WithFiles(path);
+}
+
+void frmFileManager::LoadZip2() {}
+
+void frmFileManager::LoadTree6() {}
+
+void frmFileManager::GetDiskInfo() {}
+
+void frmFileManager::mnuRAscending_click() {}
+
+void frmFileManager::mnuRDescending_click() {}
+
+bool frmFileManager::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_client && event->type() == QEvent::Resize)
+        Form_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmFileManager::Form_Resize() {
+    if (isMinimized())
+        return;
+    // A band is as high as its design height, or as its bar needs on this screen; its
+    // height does not depend on whether the bar is shown.
+    const auto band = [this](double twips, const QWidget* bar) {
+        return std::max(controls::twipsToPixels(twips, this), bar->sizeHint().height());
+    };
+    const BandHeights bands{band(ToolBarHeight, tbToolBar), band(LaunchBarHeight, Toolbar1),
+                            band(StatusBarHeight, StatusBar1)};
+    const ClientLayout layout =
+        layoutClient(m_client->size(), bands, controls::pixelsToTwips(1, this));
+    tbToolBar->setGeometry(layout.toolBar);
+    Toolbar1->setGeometry(layout.launchBar);
+    TreeView1->setGeometry(layout.tree);
+    ListView1->setGeometry(layout.list);
+    StatusBar1->setGeometry(layout.statusBar);
+}
+
+} // namespace tq

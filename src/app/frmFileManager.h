@@ -1,0 +1,120 @@
+#pragma once
+
+#include "app/CommandMap.h"
+#include "app/ImageLists.h"
+#include "app/StatusPanels.h"
+#include "app/Toolbars.h"
+#include "app/WindowSettings.h"
+#include "filelist/DirectoryListing.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+class QTreeWidget;
+
+namespace tq {
+
+namespace platform {
+class Platform;
+}
+namespace controls {
+class ListView;
+}
+
+// The main window: the toolbar and the launch bar at the top, the folder tree in the left
+// quarter, the file list in the rest, the status bar at the bottom, and the menu bar with the
+// whole command map. Creating it runs the start-up (tree, the stored folder's listing, status
+// panels, sort order, caption, stored placement); closing it saves the settings when
+// "S&ave Settings On Exit" is checked; "E&xit" ends the program without saving.
+//
+// Subsystems wire themselves to the controls and to the items reached through action() and
+// menu(); the operations below delegate to them.
+class frmFileManager : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmFileManager(platform::Platform& platform, QWidget* parent = nullptr);
+    ~frmFileManager() override;
+
+    platform::Platform& platform() { return m_platform; }
+
+    // The full path of what the file list shows: a folder with its trailing backslash, or an
+    // archive's path.
+    QString CurrentFolder;
+
+    // Controls.
+    ButtonBar* tbToolBar = nullptr;
+    ButtonBar* Toolbar1 = nullptr;
+    QTreeWidget* TreeView1 = nullptr;
+    controls::ListView* ListView1 = nullptr;
+    StatusPanels* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr; // 1 ms, never started: nothing handles it
+    QTimer* Timer2 = nullptr; // the clock, every 1000 ms
+
+    // Image lists.
+    const controls::ImageList& imlToolbarIcons() const { return m_images.imlToolbarIcons; }
+    const controls::ImageList& ImageList1() const { return m_images.ImageList1; }
+    const controls::ImageList& ImageList2() const { return m_images.ImageList2; }
+
+    // Menu items and menus by name ("mnuRefresh1", "mnuRightClick", ...); null if unknown.
+    QAction* action(const QString& name) const { return m_commands->action(name); }
+    QMenu* menu(const QString& name) const { return m_commands->menu(name); }
+    const CommandMap& commands() const { return *m_commands; }
+
+    // Status bar panels, numbered from 1.
+    void setPanelText(int panel, const QString& text) { StatusBar1->setPanelText(panel, text); }
+    QString panelText(int panel) const { return StatusBar1->panelText(panel); }
+
+    // Lists a folder's files into the list and makes it the current folder. Throws
+    // platform::Failure when the folder cannot be listed.
+    void FillListView1WithFiles(const QString& path);
+    // Lists the archive `CurrentFolder` names into the list.
+    void LoadZip2();
+    // Builds the folder tree.
+    void LoadTree6();
+    // Fills the free-space and date-and-time panels; silent on failure.
+    void GetDiskInfo();
+    // The list context menu's sort order items.
+    void mnuRAscending_click();
+    void mnuRDescending_click();
+
+    // The clock: panel 4 gets the long date, two spaces and the time.
+    void Timer2_Timer();
+    // The save switches and "E&xit".
+    void mnuSaveNow_click();
+    void mnuSaveExit_click();
+    void mnuExit_click();
+
+    // What "E&xit" does to end the program (tests replace it); by default the event loop ends
+    // at once, with no closing and no saving.
+    std::function<void()> endProgram;
+
+    // The placement `startPlacement` gives, on this window's screen: outer bounds in pixels.
+    QRect placementRect(const StartPlacement& placement) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void wireCommands();
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload();
+    void listStartFolder();
+    void applyPlacement();
+    void saveSettings();
+
+    platform::Platform& m_platform;
+    ImageLists m_images;
+    std::unique_ptr<CommandMap> m_commands;
+    std::unique_ptr<DirectoryListing> m_listing;
+    WindowSettings m_settings;
+    QWidget* m_client = nullptr;
+    bool m_ending = false;
+};
+
+} // namespace tq

@@ -1,0 +1,15 @@
+#include "app/frmFileManager.h"
+#include "platform/LinuxPlatform.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tamsel Quillon"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tamsel-quillon"));
+
+    const auto platform = tq::platform::makeLinuxPlatform();
+    tq::frmFileManager window(*platform);
+    window.show();
+    return QApplication::exec();
+}
