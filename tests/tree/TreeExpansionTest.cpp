@@ -1,0 +1,192 @@
+#include "TreeFixture.h"
+
+#include "tree/TreePaths.h"
+
+namespace tq::test {
+namespace {
+
+using controls::nodeExpandedImage;
+using controls::nodeImage;
+
+TEST(BuildFullPath, TurnsNodePathsIntoFolderPaths) {
+    const struct {
+        const char* fullPath;
+        const char* folder;
+    } cases[] = {
+        {"My Computer\\(C:)", "C:\\"},
+        {"My Computer\\[SYSTEM] (C:)\\Windows\\System", "C:\\Windows\\System\\"},
+        {"My Computer\\(C:)\\Data\\old.zip", "C:\\Data\\old.zip\\"},
+        {"My Computer\\[DATA] (E:)", "E:\\"},
+        {"Desktop", ""},
+        {"My Computer", ""},
+        {"Recycle Bin", ""},
+        {":odd", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BuildFullPath(QString::fromUtf8(c.fullPath)), QString::fromUtf8(c.folder))
+            << c.fullPath;
+}
+
+TEST_F(TreeTest, HasSubDirectoryCountsFoldersAndArchivesOnly) {
+    platform.makeFolder(QStringLiteral("C:\\files"));
+    platform.writeFile(QStringLiteral("C:\\files\\a.txt"));
+    platform.writeFile(QStringLiteral("C:\\files\\recycled"));
+    platform.makeFolder(QStringLiteral("C:\\dotted"));
+    platform.makeFolder(QStringLiteral("C:\\dotted\\.git"));
+    platform.makeFolder(QStringLiteral("C:\\zips"));
+    platform.writeFile(QStringLiteral("C:\\zips\\A.ZIP"));
+    platform.makeFolder(QStringLiteral("C:\\nested"));
+    platform.makeFolder(QStringLiteral("C:\\nested\\inner"));
+    const struct {
+        const char* path;
+        bool expected;
+    } cases[] = {{"C:\\files\\", false},  {"C:\\dotted\\", false},  {"C:\\zips\\", true},
+                 {"C:\\nested\\", true},  {"C:\\missing\\", false}, {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(hasSubDirectory(platform.files(), QString::fromUtf8(c.path)), c.expected)
+            << c.path;
+}
+
+// A drive node as the tree builds it: under My Computer, with a placeholder child.
+class ExpansionTest : public TreeTest {
+protected:
+    QTreeWidgetItem* driveNode(const QString& text) {
+        if (!m_computer) {
+            m_computer = new QTreeWidgetItem(QStringList(QStringLiteral("My Computer")));
+            widget.addTopLevelItem(m_computer);
+        }
+        auto* drive = new QTreeWidgetItem(QStringList(text));
+        m_computer->addChild(drive);
+        drive->addChild(new QTreeWidgetItem);
+        m_computer->setExpanded(true);
+        return drive;
+    }
+
+private:
+    QTreeWidgetItem* m_computer = nullptr;
+};
+
+TEST_F(ExpansionTest, FirstExpansionReadsFoldersArchivesAndTheBinInNameOrder) {
+    platform.makeFolder(QStringLiteral("C:\\beta"));
+    platform.makeFolder(QStringLiteral("C:\\beta\\inner"));
+    platform.makeFolder(QStringLiteral("C:\\Alpha")); // only files: no expand button
+    platform.writeFile(QStringLiteral("C:\\Alpha\\b.txt"));
+    platform.makeFolder(QStringLiteral("C:\\gamma")); // an archive counts as something to expand
+    platform.writeFile(QStringLiteral("C:\\gamma\\a.zip"));
+    platform.makeFolder(QStringLiteral("C:\\.cache"));
+    platform.makeFolder(QStringLiteral("C:\\dir.zip")); // a folder, whatever its name says
+    platform.writeFile(QStringLiteral("C:\\Old.ZIP"));
+    platform.writeFile(QStringLiteral("C:\\readme.txt"));
+    host.list.items().addRow({QStringLiteral("k"), {QStringLiteral("x")}, false});
+
+    QTreeWidgetItem* c = driveNode(QStringLiteral("[SYSTEM] (C:)"));
+    c->setExpanded(true);
+
+    EXPECT_EQ(childTexts(c), (QStringList{"Alpha", "beta", "dir.zip", "gamma", "Old.ZIP",
+                                          "RECYCLED"}));
+    const struct {
+        const char* name;
+        const char* image;
+        const char* expandedImage;
+        bool expandable;
+    } expected[] = {
+        {"Alpha", "close", "open", false},        {"beta", "close", "open", true},
+        {"dir.zip", "close", "open", false},      {"gamma", "close", "open", true},
+        {"Old.ZIP", "zip", "", false},            {"RECYCLED", "recycleempty", "open", false},
+    };
+    for (const auto& e : expected) {
+        QTreeWidgetItem* node = child(c, QString::fromUtf8(e.name));
+        ASSERT_TRUE(node) << e.name;
+        EXPECT_EQ(nodeImage(node), QString::fromUtf8(e.image)) << e.name;
+        EXPECT_EQ(nodeExpandedImage(node), QString::fromUtf8(e.expandedImage)) << e.name;
+        EXPECT_EQ(node->childCount(), e.expandable ? 1 : 0) << e.name;
+        if (e.expandable) {
+            EXPECT_TRUE(isPlaceholder(node->child(0))) << e.name;
+        }
+        EXPECT_TRUE(controls::nodeKey(node).isEmpty()) << e.name;
+    }
+    QTreeWidgetItem* zip = child(c, QStringLiteral("Old.ZIP"));
+    EXPECT_TRUE(zip->font(0).bold());
+    EXPECT_EQ(zip->foreground(0).color(), QColor(Qt::blue));
+    EXPECT_EQ(zip->background(0).color(), QColor(Qt::white));
+    EXPECT_FALSE(child(c, QStringLiteral("beta"))->font(0).bold());
+
+    EXPECT_EQ(host.panel2, QStringLiteral("Total Of: 1 File(s)"));
+    EXPECT_EQ(platform.fakeUi().busyDepth, 0);
+    EXPECT_GE(platform.fakeUi().busyCalls, 2);
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
+}
+
+// Nodes read once keep their children: a folder made later shows only where the node's one
+// child is a folder without children, which the expand step takes for a node not read yet.
+TEST_F(ExpansionTest, ReExpansionRereadsOnlyANodeWithOneChildlessChild) {
+    platform.makeFolder(QStringLiteral("C:\\one"));
+    platform.makeFolder(QStringLiteral("C:\\one\\only"));
+    platform.makeFolder(QStringLiteral("C:\\two"));
+    platform.makeFolder(QStringLiteral("C:\\two\\a"));
+    platform.makeFolder(QStringLiteral("C:\\two\\b"));
+    QTreeWidgetItem* c = driveNode(QStringLiteral("(C:)"));
+    c->setExpanded(true);
+    QTreeWidgetItem* one = child(c, QStringLiteral("one"));
+    QTreeWidgetItem* two = child(c, QStringLiteral("two"));
+    one->setExpanded(true);
+    two->setExpanded(true);
+    ASSERT_EQ(childTexts(one), QStringList{"only"});
+    ASSERT_EQ(childTexts(two), (QStringList{"a", "b"}));
+
+    platform.makeFolder(QStringLiteral("C:\\one\\new"));
+    platform.makeFolder(QStringLiteral("C:\\two\\new"));
+    platform.makeFolder(QStringLiteral("C:\\later"));
+    for (QTreeWidgetItem* node : {one, two, c}) {
+        node->setExpanded(false);
+        node->setExpanded(true);
+    }
+    EXPECT_EQ(childTexts(one), (QStringList{"new", "only"}));
+    EXPECT_EQ(childTexts(two), (QStringList{"a", "b"}));
+    EXPECT_EQ(child(c, QStringLiteral("later")), nullptr);
+}
+
+TEST_F(ExpansionTest, ExpansionSwapsTheFolderPicture) {
+    platform.makeFolder(QStringLiteral("C:\\a"));
+    platform.makeFolder(QStringLiteral("C:\\a\\b"));
+    QTreeWidgetItem* c = driveNode(QStringLiteral("(C:)"));
+    c->setExpanded(true);
+    QTreeWidgetItem* a = child(c, QStringLiteral("a"));
+    EXPECT_EQ(a->icon(0).cacheKey(), host.image("close").cacheKey());
+    a->setExpanded(true);
+    EXPECT_EQ(a->icon(0).cacheKey(), host.image("open").cacheKey());
+    a->setExpanded(false);
+    EXPECT_EQ(a->icon(0).cacheKey(), host.image("close").cacheKey());
+}
+
+TEST_F(ExpansionTest, ADriveWithoutMediumLosesItsExpandButtonSilently) {
+    FakeDrive a;
+    a.letter = u'A';
+    a.type = platform::drivetype::Removable;
+    FakeDrive c = *platform.fakeDrives().drive(u'C');
+    platform.fakeDrives().setDrives({a, c}, platform.tempRoot() + "/Trash/files");
+
+    QTreeWidgetItem* node = driveNode(QStringLiteral("(A:)"));
+    node->setExpanded(true);
+    EXPECT_EQ(node->childCount(), 0);
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
+    EXPECT_EQ(host.panel2, QStringLiteral("Total Of: 0 File(s)"));
+
+    node->setExpanded(false);
+    node->setExpanded(true);
+    EXPECT_EQ(node->childCount(), 0);
+}
+
+TEST_F(ExpansionTest, TheBinFolderShowsTheTrashsFolders) {
+    ::mkdir((platform.tempRoot() + "/Trash/files/thrown away").c_str(), 0755);
+    QTreeWidgetItem* c = driveNode(QStringLiteral("(C:)"));
+    c->setExpanded(true);
+    QTreeWidgetItem* bin = child(c, QStringLiteral("RECYCLED"));
+    ASSERT_TRUE(bin);
+    ASSERT_EQ(bin->childCount(), 1);
+    bin->setExpanded(true);
+    EXPECT_EQ(childTexts(bin), QStringList{"thrown away"});
+}
+
+} // namespace
+} // namespace tq::test
