@@ -7,6 +7,7 @@ class QMenu;
 
 namespace tq {
 
+class CDriveInfo;
 namespace controls {
 class ListView;
 }
@@ -31,6 +32,8 @@ public:
 
     // The folder context menu `mnuRightClickFolder`; its items are found by object name.
     virtual QMenu& folderMenu() = 0;
+    // The window's one drive-information object.
+    virtual CDriveInfo& driveInfo() = 0;
     // The picture of a tree image key ("harddrive", "close", ...).
     virtual QIcon treeImage(const QString& key) = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/CDriveInfo.h"
 #include "filelist/DirectoryListing.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeNodes.h"
@@ -14,13 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tq::test {
 
 // The window side of the tree: a real file list filled by the real listing, a folder menu with
 // the items the tree enables, and records of the caption, panel 2 and archive listings.
 class TestHost : public FolderTreeHost {
 public:
-    explicit TestHost(FakePlatform& platform) : m_listing(platform, list, current) {
+    explicit TestHost(FakePlatform& platform)
+        : m_platform(platform), m_listing(platform, list, current) {
         menu.setObjectName(QStringLiteral("mnuRightClickFolder"));
         for (const char* name : {"mnuCreateDir", "mnuRRenameFolder", "mnuRDeleteFolder",
                                  "mnuRFProperties", "mnuREmptyBin", "mnuRRefresh", "mnuRZip"})
@@ -37,6 +41,11 @@ public:
     void setCaption(const QString& text) override { caption = text; }
     void setStatusPanel2(const QString& text) override { panel2 = text; }
     QMenu& folderMenu() override { return menu; }
+    CDriveInfo& driveInfo() override {
+        if (!m_driveInfo)
+            m_driveInfo.emplace(m_platform);
+        return *m_driveInfo;
+    }
     QIcon treeImage(const QString& key) override { return image(key); }
 
     // One distinct picture per image key, so tests can tell which one a node shows.
@@ -62,7 +71,9 @@ public:
     std::vector<QString> zipLoads;
 
 private:
+    FakePlatform& m_platform;
     DirectoryListing m_listing;
+    std::optional<CDriveInfo> m_driveInfo;
     QHash<QString, QIcon> m_images;
 };
 
@@ -87,6 +98,20 @@ protected:
             texts << node->child(i)->text(0);
         return texts;
     }
+    // Replaces the fake drives; C: keeps its temp folder (and so its files) when it is listed.
+    void setDrives(std::vector<FakeDrive> drives) {
+        platform.fakeDrives().setDrives(std::move(drives), platform.tempRoot() + "/Trash/files");
+    }
+    FakeDrive drive(QChar letter, int type, const QString& label = QString(), bool ready = true) {
+        FakeDrive d;
+        d.letter = letter;
+        d.type = type;
+        d.volume.label = label;
+        if (ready)
+            d.root = platform.tempRoot() + "/C";
+        return d;
+    }
+
     static bool isPlaceholder(const QTreeWidgetItem* node) {
         return node->text(0).isEmpty() && controls::nodeKey(node).isEmpty() &&
                controls::nodeImage(node).isEmpty() && node->childCount() == 0;
