@@ -1,7 +1,6 @@
 // The main window's start-up, placement, clock, save switches and closing.
 #include "app/frmFileManager.h"
 
-#include "app/common/LocaleFormats.h"
 #include "platform/Platform.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
@@ -111,10 +110,9 @@ void frmFileManager::applyPlacement() {
 }
 
 void frmFileManager::Timer2_Timer() {
-    static const LocaleFormats formats;
     const QDateTime now = m_platform.clock().now();
-    setPanelText(4, formats.longDate(now.date()) + QStringLiteral("  ") +
-                        formats.longTime(now.time()));
+    setPanelText(4, m_formats.longDate(now.date()) + QStringLiteral("  ") +
+                        m_formats.longTime(now.time()));
 }
 
 void frmFileManager::saveSettings() {

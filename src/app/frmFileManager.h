@@ -113,6 +113,7 @@ private:
     std::unique_ptr<CommandMap> m_commands;
     std::unique_ptr<DirectoryListing> m_listing;
     WindowSettings m_settings;
+    LocaleFormats m_formats;
     QWidget* m_client = nullptr;
     bool m_ending = false;
 };

@@ -1,0 +1,319 @@
+#include "app/frmFileManager.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/Twips.h"
+#include "support/FakePlatform.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tq {
+namespace {
+
+const QString store = QStringLiteral("Tamsel Quillon/Settings/");
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform.writeFile(QStringLiteral("C:\\b.txt"), "bb");
+        platform.writeFile(QStringLiteral("C:\\a.txt"), "a");
+        platform.makeFolder(QStringLiteral("C:\\Data"));
+        platform.writeFile(QStringLiteral("C:\\Data\\x.txt"));
+        platform.writeFile(QStringLiteral("C:\\pack.zip"), "PK");
+    }
+
+    std::unique_ptr<frmFileManager> start() {
+        auto window = std::make_unique<frmFileManager>(platform);
+        window->endProgram = [this] { ++endCalls; };
+        return window;
+    }
+    void set(const char* key, const QString& value) {
+        platform.fakeSettings().values[store + QString::fromLatin1(key)] = value;
+    }
+    QString stored(const char* key) {
+        return platform.fakeSettings().values.value(store + QString::fromLatin1(key));
+    }
+    QStringList& writes() { return platform.fakeSettings().writes; }
+    static int px(double twips, const QWidget& w) { return controls::twipsToPixels(twips, &w); }
+    static QString tw(int pixels, const QWidget& w) {
+        return QString::number(std::llround(controls::pixelsToTwips(pixels, &w)));
+    }
+    // Lets the window's pending layout requests run, as the event loop would.
+    static void settle() { QCoreApplication::sendPostedEvents(); }
+
+    test::FakePlatform platform;
+    int endCalls = 0;
+};
+
+// A first start with nothing stored: a normal window at 1000, 1000 twips, 6500 x 6500 twips,
+// listing the process's current directory (C:\ here), sorted by name, with the start-up's
+// marks, captions and panel texts.
+TEST_F(MainWindowTest, FirstStartWithEmptyStore) {
+    auto w = start();
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_EQ(w->pos(), QPoint(px(1000, *w), px(1000, *w)));
+    EXPECT_EQ(w->size(), QSize(px(6500, *w), px(6500, *w)));
+    EXPECT_EQ(w->CurrentFolder, QStringLiteral("C:\\"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Tamsel Quillon   --->  C:\\"));
+    auto& rows = w->ListView1->items();
+    ASSERT_EQ(rows.rowCountOf(), 3);
+    EXPECT_EQ(rows.cell(0, 0), QStringLiteral("a.txt"));
+    EXPECT_EQ(rows.cell(2, 0), QStringLiteral("pack.zip"));
+    EXPECT_TRUE(rows.isSorted());
+    EXPECT_EQ(rows.sortOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(rows.sortColumn(), 0);
+    EXPECT_TRUE(w->ListView1->checkBoxes());
+    EXPECT_TRUE(w->ListView1->fullRowSelect());
+    EXPECT_FALSE(w->ListView1->gridLines());
+    EXPECT_EQ(w->ListView1->viewStyle(), 3);
+    EXPECT_EQ(w->panelText(1), QStringLiteral("Free Bytes: "));
+    EXPECT_EQ(w->panelText(2), QStringLiteral("Total Of: 3 File(s)"));
+    EXPECT_EQ(w->panelText(3), QStringLiteral("0 Selected 0 Bytes"));
+    EXPECT_FALSE(w->tbToolBar->button(QStringLiteral("back"))->isEnabled());
+    EXPECT_TRUE(writes().isEmpty());
+}
+
+// The stored folder is listed when it can be; one that is gone or is a file (an archive shown
+// when the settings were saved) starts in the current directory instead.
+TEST_F(MainWindowTest, StartFolderFromStore) {
+    const struct {
+        QString stored;
+        QString current;
+        int rows;
+    } cases[] = {
+        {QStringLiteral("C:\\Data\\"), QStringLiteral("C:\\Data\\"), 1},
+        {QStringLiteral("C:\\Data"), QStringLiteral("C:\\Data\\"), 1},
+        {QStringLiteral("C:\\Gone\\"), QStringLiteral("C:\\"), 3},
+        {QStringLiteral("C:\\pack.zip"), QStringLiteral("C:\\"), 3},
+        {QStringLiteral("Q:\\"), QStringLiteral("C:\\"), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        set("Directory", c.stored);
+        auto w = start();
+        EXPECT_EQ(w->CurrentFolder, c.current);
+        EXPECT_EQ(w->ListView1->items().rowCountOf(), c.rows);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Tamsel Quillon   --->  ") + c.current);
+        EXPECT_TRUE(platform.fakeUi().messages.empty());
+    }
+}
+
+// Closing with "S&ave Settings On Exit" checked, in each window state: what is written, in
+// order, and how the next start opens.
+TEST_F(MainWindowTest, ClosingSavesByWindowState) {
+    enum class How { Normal, Maximized, Minimized };
+    for (const How how : {How::Normal, How::Maximized, How::Minimized}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        set("MainLeft", QStringLiteral("2000"));
+        set("MainTop", QStringLiteral("1500"));
+        set("MainWidth", QStringLiteral("9000"));
+        set("MainHeight", QStringLiteral("7000"));
+        set("Maximized", QStringLiteral("0"));
+        set("Directory", QStringLiteral("C:\\Data\\"));
+        writes().clear();
+        auto w = start();
+        w->show();
+        w->move(100, 80);
+        w->resize(500, 400);
+        if (how == How::Maximized)
+            w->showMaximized();
+        if (how == How::Minimized)
+            w->showMinimized();
+        w->close();
+
+        QStringList expected;
+        if (how == How::Normal)
+            expected << QStringLiteral("MainLeft=") + tw(100, *w)
+                     << QStringLiteral("MainTop=") + tw(80, *w)
+                     << QStringLiteral("MainWidth=") + tw(500, *w)
+                     << QStringLiteral("MainHeight=") + tw(400, *w)
+                     << QStringLiteral("Maximized=0");
+        if (how == How::Maximized)
+            expected << QStringLiteral("Maximized=1");
+        expected << QStringLiteral("Directory=C:\\Data\\") << QStringLiteral("ViewMode=3");
+        EXPECT_EQ(writes(), expected);
+        w.reset();
+
+        auto next = start();
+        EXPECT_EQ(next->isMaximized(), how == How::Maximized);
+        if (how == How::Normal) {
+            EXPECT_EQ(next->geometry(), QRect(100, 80, 500, 400));
+        } else if (how == How::Minimized) {
+            EXPECT_EQ(next->pos(), QPoint(px(2000, *next), px(1500, *next)));
+        }
+    }
+}
+
+// "&Save Settings Now" writes at once and turns saving on exit off, so moving and closing
+// afterwards writes nothing; choosing "S&ave Settings On Exit" again makes closing save. A
+// normal window saved now after a maximized start also records that it is no longer maximized.
+TEST_F(MainWindowTest, SaveSettingsNowThenMoveAndClose) {
+    set("Maximized", QStringLiteral("1"));
+    auto w = start();
+    w->show();
+    w->showNormal();
+    w->move(120, 90);
+    w->resize(600, 420);
+    QAction* now = w->action(QStringLiteral("mnuSaveNow"));
+    QAction* onExit = w->action(QStringLiteral("mnuSaveExit"));
+    now->trigger();
+    EXPECT_TRUE(now->isChecked());
+    EXPECT_FALSE(onExit->isChecked());
+    const QStringList savedNow{QStringLiteral("MainLeft=") + tw(120, *w),
+                               QStringLiteral("MainTop=") + tw(90, *w),
+                               QStringLiteral("MainWidth=") + tw(600, *w),
+                               QStringLiteral("MainHeight=") + tw(420, *w),
+                               QStringLiteral("Maximized=0"),
+                               QStringLiteral("Directory=C:\\"),
+                               QStringLiteral("ViewMode=3")};
+    EXPECT_EQ(writes(), savedNow);
+    now->trigger(); // a second choice saves again and keeps the marks
+    EXPECT_EQ(writes().size(), 2 * savedNow.size());
+    EXPECT_TRUE(now->isChecked());
+
+    w->move(300, 200);
+    w->close();
+    EXPECT_EQ(writes().size(), 2 * savedNow.size());
+    EXPECT_EQ(stored("MainLeft"), tw(120, *w));
+    w.reset();
+
+    auto again = start();
+    again->show();
+    again->action(QStringLiteral("mnuSaveNow"))->trigger();
+    again->action(QStringLiteral("mnuSaveExit"))->trigger();
+    EXPECT_TRUE(again->action(QStringLiteral("mnuSaveExit"))->isChecked());
+    EXPECT_FALSE(again->action(QStringLiteral("mnuSaveNow"))->isChecked());
+    again->move(40, 30);
+    writes().clear();
+    again->close();
+    EXPECT_EQ(stored("MainLeft"), tw(40, *again));
+    EXPECT_FALSE(writes().isEmpty());
+}
+
+// "E&xit" ends the program without the closing step: nothing is written even with saving on
+// exit checked.
+TEST_F(MainWindowTest, ExitWritesNothing) {
+    auto w = start();
+    w->show();
+    ASSERT_TRUE(w->action(QStringLiteral("mnuSaveExit"))->isChecked());
+    w->action(QStringLiteral("mnuExit"))->trigger();
+    EXPECT_EQ(endCalls, 1);
+    w->close(); // the event loop's end may still close the window
+    EXPECT_TRUE(writes().isEmpty());
+}
+
+// How stored placement values open the window: 1 maximized, any other number than 0 the design
+// placement centred, values that are not numbers their defaults, and bounds off every screen
+// centred on the screen with their size.
+TEST_F(MainWindowTest, StartPlacementFromStore) {
+    frmFileManager probe(platform);
+    const QRect screen = probe.screen()->availableGeometry();
+    const auto centred = [&](QSize size) {
+        QRect r(QPoint(), size);
+        r.moveCenter(screen.center());
+        return r;
+    };
+    const QSize design(px(11880, probe), px(6615, probe));
+    const QSize stored(px(6000, probe), px(4500, probe));
+    const struct {
+        const char* maximized;
+        const char* left;
+        bool expectMaximized;
+        QRect expected;
+    } cases[] = {
+        {"0", "1500", false, QRect(QPoint(px(1500, probe), px(1500, probe)), stored)},
+        {"2", "1500", false, centred(design)},
+        {"-1", "1500", false, centred(design)},
+        {"1", "1500", true, centred(design)},
+        {"1.2", "1500", true, centred(design)},
+        {"yes", "1500", false, QRect(QPoint(px(1500, probe), px(1500, probe)), stored)},
+        {"0", "left", false, QRect(QPoint(px(1000, probe), px(1500, probe)), stored)},
+        {"0", "-900000", false, centred(stored)},
+        {"0", "1e30", false, centred(stored)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.maximized) + " " + c.left);
+        set("Maximized", QString::fromLatin1(c.maximized));
+        set("MainLeft", QString::fromLatin1(c.left));
+        set("MainTop", QStringLiteral("1500"));
+        set("MainWidth", QStringLiteral("6000"));
+        set("MainHeight", QStringLiteral("4500"));
+        auto w = start();
+        EXPECT_EQ(w->windowState().testFlag(Qt::WindowMaximized), c.expectMaximized);
+        if (c.expectMaximized) {
+            EXPECT_EQ(w->normalGeometry().size(), c.expected.size());
+        } else {
+            EXPECT_EQ(w->geometry(), c.expected);
+        }
+    }
+}
+
+// However far the window shrinks, the tree keeps the left quarter and the list the rest of the
+// band between the bars, without gap or overlap; a bar hidden leaves its band empty.
+TEST_F(MainWindowTest, LayoutKeepsQuarterAndBands) {
+    auto w = start();
+    w->show();
+    const QWidget* client = w->centralWidget();
+    const auto check = [&] {
+        settle();
+        const QSize c = client->size();
+        const QRect tree = w->TreeView1->geometry();
+        const QRect list = w->ListView1->geometry();
+        const QRect status = w->StatusBar1->geometry();
+        const int top = w->tbToolBar->geometry().height() + w->Toolbar1->geometry().height();
+        EXPECT_EQ(w->Toolbar1->geometry().top(), w->tbToolBar->geometry().bottom() + 1);
+        EXPECT_EQ(tree.topLeft(), QPoint(0, top));
+        EXPECT_NEAR(tree.width(), c.width() / 4.0, 0.5);
+        EXPECT_EQ(list.left(), tree.right() + 1);
+        EXPECT_EQ(list.right(), c.width() - 1);
+        EXPECT_EQ(list.top(), tree.top());
+        EXPECT_EQ(list.height(), tree.height());
+        EXPECT_EQ(status.bottom(), c.height() - 1);
+        EXPECT_EQ(list.height(), std::max(0, status.top() - top));
+    };
+    for (const QSize size : {QSize(900, 700), QSize(400, 300), QSize(160, 120), QSize(60, 40)}) {
+        SCOPED_TRACE(size.width());
+        w->resize(size);
+        check();
+    }
+
+    w->resize(700, 500);
+    settle();
+    const QRect list = w->ListView1->geometry();
+    const QRect statusBand = w->StatusBar1->geometry();
+    w->StatusBar1->hide();
+    w->tbToolBar->hide();
+    w->Toolbar1->hide();
+    w->resize(701, 500);
+    w->resize(700, 500);
+    settle();
+    EXPECT_EQ(w->ListView1->geometry(), list);
+    EXPECT_EQ(w->StatusBar1->geometry(), statusBand);
+    EXPECT_FALSE(w->ListView1->geometry().intersects(statusBand));
+    check();
+}
+
+// The clock writes the long date, two spaces and the time of the platform's clock into panel 4
+// on each tick of its one-second timer.
+TEST_F(MainWindowTest, ClockShowsDateAndTime) {
+    auto w = start();
+    EXPECT_EQ(w->Timer2->interval(), 1000);
+    EXPECT_TRUE(w->Timer2->isActive());
+    EXPECT_EQ(w->Timer1->interval(), 1);
+    EXPECT_FALSE(w->Timer1->isActive());
+    platform.fakeClock().time = QDateTime(QDate(2026, 12, 15), QTime(14, 30, 5));
+    w->Timer2_Timer();
+    EXPECT_EQ(w->panelText(4), QStringLiteral("Tuesday, December 15, 2026  2:30:05 PM"));
+    platform.fakeClock().time = QDateTime(QDate(2027, 1, 2), QTime(9, 5, 0));
+    w->Timer2_Timer();
+    EXPECT_EQ(w->panelText(4), QStringLiteral("Saturday, January 2, 2027  9:05:00 AM"));
+}
+
+} // namespace
+} // namespace tq
