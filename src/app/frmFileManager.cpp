@@ -1,9 +1,12 @@
 #include "app/frmFileManager.h"
 
 #include "app/Layout.h"
+#include "app/WindowTreeHost.h"
+#include "drive/CDriveInfo.h"
 #include "platform/Platform.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
+#include "tree/FolderTree.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -33,6 +36,8 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent)
     buildControls();
     m_commands = std::make_unique<CommandMap>(*menuBar());
     m_listing = std::make_unique<DirectoryListing>(m_platform, *ListView1, CurrentFolder);
+    m_treeHost = std::make_unique<WindowTreeHost>(*this);
+    m_folderTree = std::make_unique<FolderTree>(*TreeView1, m_platform, *m_treeHost);
     wireCommands();
     Form_Load();
 }
@@ -93,7 +98,13 @@ void frmFileManager::FillListView1WithFiles(const QString& path) {
 
 void frmFileManager::LoadZip2() {}
 
-void frmFileManager::LoadTree6() {}
+void frmFileManager::LoadTree6() { m_folderTree->LoadTree6(); }
+
+CDriveInfo& frmFileManager::driveInfo() {
+    if (!m_driveInfo)
+        m_driveInfo = std::make_unique<CDriveInfo>(m_platform);
+    return *m_driveInfo;
+}
 
 void frmFileManager::GetDiskInfo() {}
 

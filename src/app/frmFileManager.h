@@ -17,6 +17,9 @@ class QTreeWidget;
 
 namespace tq {
 
+class CDriveInfo;
+class FolderTree;
+class WindowTreeHost;
 namespace platform {
 class Platform;
 }
@@ -74,6 +77,9 @@ public:
     void LoadZip2();
     // Builds the folder tree.
     void LoadTree6();
+    // The window's one drive-information object, made on first use.
+    CDriveInfo& driveInfo();
+    FolderTree& folderTree() { return *m_folderTree; }
     // Fills the free-space and date-and-time panels; silent on failure.
     void GetDiskInfo();
     // The list context menu's sort order items.
@@ -112,6 +118,9 @@ private:
     ImageLists m_images;
     std::unique_ptr<CommandMap> m_commands;
     std::unique_ptr<DirectoryListing> m_listing;
+    std::unique_ptr<CDriveInfo> m_driveInfo;
+    std::unique_ptr<WindowTreeHost> m_treeHost;
+    std::unique_ptr<FolderTree> m_folderTree;
     WindowSettings m_settings;
     LocaleFormats m_formats;
     QWidget* m_client = nullptr;

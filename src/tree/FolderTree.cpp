@@ -7,6 +7,7 @@
 #include "tree/FolderTreeHost.h"
 #include "tree/TreePaths.h"
 
+#include <QHeaderView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -23,6 +24,10 @@ FolderTree::FolderTree(QTreeWidget& tree, platform::Platform& platform, FolderTr
     m_tree.setSortingEnabled(false);
     m_tree.setHeaderHidden(true);
     m_tree.setColumnCount(1);
+    // Long names scroll sideways rather than being cut short.
+    m_tree.header()->setStretchLastSection(false);
+    m_tree.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree.setTextElideMode(Qt::ElideNone);
     m_tree.setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree.viewport()->installEventFilter(this);
     connect(&m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {
