@@ -20,6 +20,15 @@ constexpr int CdRom = 5;
 constexpr int RamDisk = 6;
 } // namespace drivetype
 
+// File-system flag bits of VolumeInformation::fileSystemFlags.
+namespace fsflag {
+constexpr uint32_t CaseSensitiveSearch = 0x1;
+constexpr uint32_t CasePreservedNames = 0x2;
+constexpr uint32_t UnicodeOnDisk = 0x4;
+constexpr uint32_t PersistentAcls = 0x8;
+constexpr uint32_t ReadOnlyVolume = 0x80000;
+} // namespace fsflag
+
 struct VolumeInformation {
     QString label;
     uint32_t serialNumber = 0;

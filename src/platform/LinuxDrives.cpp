@@ -1,7 +1,10 @@
 #include "platform/LinuxDrives.h"
 
+#include "platform/LinuxSystemView.h"
+
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -9,10 +12,24 @@ namespace tq::platform {
 
 namespace {
 
-const DriveMount* mountOf(const DriveMap& map, const QString& root) {
-    if (root.size() < 2 || root[1] != u':')
-        return nullptr;
-    return map.mount(root[0]);
+bool oneOf(const std::string& value, std::initializer_list<const char*> list) {
+    return std::any_of(list.begin(), list.end(), [&](const char* item) { return value == item; });
+}
+
+uint32_t fileSystemFlags(const Volume& v, bool readOnly) {
+    uint32_t flags = 0;
+    // Windows' and Apple's file systems and SMB shares match names without regard to case.
+    if (!oneOf(v.fsType, {"vfat", "msdos", "exfat", "cifs", "smb3", "smbfs", "hfs", "hfsplus"}))
+        flags |= fsflag::CaseSensitiveSearch;
+    // Plain FAT without long names keeps only upper-case 8.3 names in the OEM code page.
+    if (v.fsType != "msdos")
+        flags |= fsflag::CasePreservedNames | fsflag::UnicodeOnDisk;
+    if (v.acl && oneOf(v.fsType, {"ext2", "ext3", "ext4", "xfs", "btrfs", "jfs", "f2fs", "reiserfs",
+                                  "tmpfs", "nfs4", "zfs", "bcachefs"}))
+        flags |= fsflag::PersistentAcls;
+    if (readOnly)
+        flags |= fsflag::ReadOnlyVolume;
+    return flags;
 }
 
 } // namespace
@@ -28,37 +45,82 @@ std::string LinuxDrives::homeTrashFiles() {
     return trash + "/files";
 }
 
-LinuxDrives::LinuxDrives() { refresh(); }
+LinuxDrives::LinuxDrives()
+    : LinuxDrives(std::make_unique<LinuxSystemView>(), DriveLetters::defaultFile()) {}
+
+LinuxDrives::LinuxDrives(std::unique_ptr<SystemView> system, std::string letterFile)
+    : m_system(std::move(system)), m_letters(std::move(letterFile)) {
+    refresh();
+}
 
 void LinuxDrives::refresh() {
-    m_map = DriveMap({DriveMount{u'C', "/"}}, homeTrashFiles());
+    std::vector<Volume> volumes = scanVolumes(*m_system);
+    m_letters.assign(volumes);
+    volumes.erase(std::remove_if(volumes.begin(), volumes.end(),
+                                 [](const Volume& v) { return v.letter.isNull(); }),
+                  volumes.end());
+    std::sort(volumes.begin(), volumes.end(),
+              [](const Volume& a, const Volume& b) { return a.letter < b.letter; });
+    std::vector<DriveMount> mounts;
+    for (const Volume& v : volumes)
+        mounts.push_back(DriveMount{v.letter, v.root});
+    m_volumes = std::move(volumes);
+    m_map = DriveMap(std::move(mounts), homeTrashFiles());
+    m_newLabels.clear();
+}
+
+const Volume* LinuxDrives::volumeOf(const QString& root) const {
+    // A drive root: "X:" or "X:\".
+    if (root.size() < 2 || root.size() > 3 || root[1] != u':' ||
+        (root.size() == 3 && root[2] != u'\\'))
+        return nullptr;
+    const QChar letter = root[0].toUpper();
+    for (const Volume& v : m_volumes)
+        if (v.letter == letter)
+            return &v;
+    return nullptr;
 }
 
 uint32_t LinuxDrives::logicalDrives() {
     uint32_t mask = 0;
-    for (const auto& m : m_map.mounts())
-        mask |= 1u << (m.letter.unicode() - u'A');
+    for (const Volume& v : m_volumes)
+        mask |= 1u << (v.letter.unicode() - u'A');
     return mask;
 }
 
 int LinuxDrives::driveType(const QString& root) {
-    return mountOf(m_map, root) ? drivetype::Fixed : drivetype::NoRootDirectory;
+    const Volume* v = volumeOf(root);
+    return v ? v->type : drivetype::NoRootDirectory;
 }
 
 std::optional<VolumeInformation> LinuxDrives::volumeInformation(const QString& root) {
-    const DriveMount* m = mountOf(m_map, root);
+    const Volume* v = volumeOf(root);
     struct statvfs vfs;
-    if (!m || m->root.empty() || ::statvfs(m->root.c_str(), &vfs) != 0)
+    if (!v || v->root.empty() || ::statvfs(v->root.c_str(), &vfs) != 0)
         return std::nullopt;
     VolumeInformation info;
+    if (!v->deviceName.empty()) {
+        const auto fresh = m_newLabels.find(v->deviceName);
+        if (fresh != m_newLabels.end()) {
+            info.label = fresh->second;
+        } else {
+            const std::map<std::string, std::string> labels = m_system->labels();
+            const auto label = labels.find(v->deviceName);
+            if (label != labels.end())
+                info.label = labelForDisplay(label->second);
+        }
+    }
+    info.serialNumber = serialFromUuid(v->uuid);
     info.maxComponentLength = static_cast<int32_t>(std::min<unsigned long>(vfs.f_namemax, 255));
+    info.fileSystemFlags = fileSystemFlags(*v, v->readOnly || (vfs.f_flag & ST_RDONLY) != 0);
+    info.fileSystem = QString::fromStdString(v->fsType);
     return info;
 }
 
 std::optional<DiskSpace> LinuxDrives::diskFreeSpace(const QString& root) {
-    const DriveMount* m = mountOf(m_map, root);
+    const Volume* v = volumeOf(root);
     struct statvfs vfs;
-    if (!m || m->root.empty() || ::statvfs(m->root.c_str(), &vfs) != 0)
+    if (!v || v->root.empty() || ::statvfs(v->root.c_str(), &vfs) != 0)
         return std::nullopt;
     DiskSpace space;
     space.total = static_cast<uint64_t>(vfs.f_blocks) * vfs.f_frsize;
@@ -67,6 +129,19 @@ std::optional<DiskSpace> LinuxDrives::diskFreeSpace(const QString& root) {
     return space;
 }
 
-bool LinuxDrives::setVolumeLabel(const QString&, const std::optional<QString>&) { return false; }
+bool LinuxDrives::setVolumeLabel(const QString& root, const std::optional<QString>& label) {
+    const Volume* v = volumeOf(root);
+    if (!v || v->root.empty() || v->deviceName.empty())
+        return false;
+    // The look-alike colon of the shown label goes back to the colon it stands for.
+    QString text = label.value_or(QString());
+    text.replace(QChar(0xA789), u':');
+    if (!m_system->setLabel(v->deviceName, text))
+        return false;
+    QString shown = text;
+    shown.replace(u':', QChar(0xA789));
+    m_newLabels[v->deviceName] = shown;
+    return true;
+}
 
 } // namespace tq::platform

@@ -1,13 +1,23 @@
 #pragma once
 
+#include "platform/DriveLetters.h"
 #include "platform/Drives.h"
+#include "platform/VolumeScan.h"
+
+#include <map>
+#include <memory>
 
 namespace tq::platform {
 
-// The machine's drives: C: is "/", further letters for the other mounted volumes.
+// The machine's drives: C: is "/"; A: and B: are floppy drives; the other volumes a user cares
+// about (other disks, removable media, optical drives, network shares, RAM disks) get letters
+// from D: that they keep from run to run. Labels and serials come from /dev/disk, space and name
+// length from statvfs; labels are changed through UDisks2 where the desktop offers it.
 class LinuxDrives : public Drives {
 public:
     LinuxDrives();
+    // For tests: the system as `system` describes it, letters remembered in `letterFile`.
+    LinuxDrives(std::unique_ptr<SystemView> system, std::string letterFile);
 
     const DriveMap& map() const override { return m_map; }
     void refresh() override;
@@ -17,11 +27,21 @@ public:
     std::optional<DiskSpace> diskFreeSpace(const QString& root) override;
     bool setVolumeLabel(const QString& root, const std::optional<QString>& label) override;
 
+    // The lettered volumes of the last refresh, in letter order.
+    const std::vector<Volume>& volumes() const { return m_volumes; }
+
     // The user's trash files folder ($XDG_DATA_HOME/Trash/files), created when missing.
     static std::string homeTrashFiles();
 
 private:
+    const Volume* volumeOf(const QString& root) const;
+
+    std::unique_ptr<SystemView> m_system;
+    DriveLetters m_letters;
+    std::vector<Volume> m_volumes;
     DriveMap m_map;
+    // Labels just set, by kernel name, until udev's links catch up (next refresh).
+    std::map<std::string, QString> m_newLabels;
 };
 
 } // namespace tq::platform
