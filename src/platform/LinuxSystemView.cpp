@@ -11,6 +11,7 @@
 #include <limits.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace tq::platform {
 
@@ -83,6 +84,13 @@ std::optional<BlockDevice> LinuxSystemView::blockDevice(const std::string& path)
     if (flag.empty())
         flag = readSmallFile(sys + "/../removable");
     block.removable = startsWith(flag, "1");
+    // udev's record of the device names the file system a FUSE driver serves from it.
+    const std::string record =
+        readSmallFile("/run/udev/data/b" + std::to_string(major(st.st_rdev)) + ":" +
+                      std::to_string(minor(st.st_rdev)));
+    const std::string key = "E:ID_FS_TYPE=";
+    if (const size_t at = record.find(key); at != std::string::npos)
+        block.fsType = record.substr(at + key.size(), record.find('\n', at) - at - key.size());
     return block;
 }
 

@@ -62,6 +62,10 @@ bool systemLocation(std::string_view mountPoint) {
     for (std::string_view tree : SystemTrees)
         if (under(mountPoint, tree))
             return true;
+    // A home folder mounted on its own (an encrypted home) is where the user lives, not a
+    // drive: its files stay on C: like everybody else's.
+    if (under(mountPoint, "/home") && mountPoint.find('/', 6) == std::string_view::npos)
+        return true;
     return among(SystemFolders, mountPoint);
 }
 
@@ -173,6 +177,9 @@ std::vector<Volume> scanVolumes(SystemView& system) {
         v.root = m.mountPoint;
         v.type = *type;
         v.fsType = m.fsType;
+        // A file system run by a FUSE driver on a disk (NTFS, exFAT) is named for what it is.
+        if (m.fsType == "fuseblk" && block && !block->fsType.empty())
+            v.fsType = block->fsType;
         v.readOnly = m.readOnly();
         v.acl = !m.hasOption("noacl");
         if (block) {

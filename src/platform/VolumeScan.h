@@ -17,6 +17,7 @@ namespace tq::platform {
 struct BlockDevice {
     std::string name;       // kernel name: "sdb1", "sr0", "dm-0", "fd0"
     bool removable = false; // the medium can be taken out (for a partition: its disk's flag)
+    std::string fsType;     // the file system udev found on it ("ntfs"); may be empty
 };
 
 // What the drive map reads from the running system; the tests answer it from fixtures.

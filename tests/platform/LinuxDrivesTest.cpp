@@ -23,6 +23,10 @@ std::string fixture(const char* name) {
     return text.str();
 }
 
+BlockDevice device(std::string name, bool removable, std::string fsType = {}) {
+    return BlockDevice{std::move(name), removable, std::move(fsType)};
+}
+
 // A desktop: system disk sda, USB stick sdb, backup disk sdc, SD card sdd, two more disks,
 // two optical drives (a disc in sr0 only) and a floppy drive without a disk.
 class FixtureSystem : public SystemView {
@@ -49,12 +53,13 @@ public:
     std::vector<std::string> disks = {"fd0", "loop0", "sda", "sdb", "sdc", "sdd",
                                       "sde", "sdf",   "sdg", "sr0", "sr1"};
     std::map<std::string, BlockDevice> blocks = {
-        {"/dev/sda1", {"sda1", false}}, {"/dev/sda2", {"sda2", false}},
-        {"/dev/sda3", {"sda3", false}}, {"/dev/sdb1", {"sdb1", true}},
-        {"/dev/sdc1", {"sdc1", false}}, {"/dev/sdd1", {"sdd1", true}},
-        {"/dev/sde1", {"sde1", false}}, {"/dev/sdf1", {"sdf1", false}},
-        {"/dev/sdg1", {"sdg1", false}}, {"/dev/sdh1", {"sdh1", true}},
-        {"/dev/sr0", {"sr0", true}},    {"/dev/loop0", {"loop0", false}},
+        {"/dev/sda1", device("sda1", false)},        {"/dev/sda2", device("sda2", false)},
+        {"/dev/sda3", device("sda3", false)},        {"/dev/sdb1", device("sdb1", true)},
+        {"/dev/sdc1", device("sdc1", false)},        {"/dev/sdd1", device("sdd1", true)},
+        {"/dev/sde1", device("sde1", false)},        {"/dev/sdf1", device("sdf1", false)},
+        {"/dev/sdg1", device("sdg1", false)},        {"/dev/sdh1", device("sdh1", true)},
+        {"/dev/sdi1", device("sdi1", true, "ntfs")}, {"/dev/sr0", device("sr0", true)},
+        {"/dev/loop0", device("loop0", false)},
     };
     std::map<std::string, std::string> uuidMap = {
         {"sdb1", "A1B2-C3D4"},
@@ -213,17 +218,14 @@ TEST(LinuxDrives, VolumeFactsOfAMountedStick) {
     QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/stickXXXXXX"));
     ASSERT_TRUE(folder.isValid());
     const std::string root = folder.path().toStdString();
-    const std::string text = "1 0 8:2 / / rw - ext4 /dev/sda2 rw\n"
-                             "2 1 8:17 / " +
-                             root +
-                             " ro,nosuid - vfat /dev/sdb1 ro\n"
-                             "3 1 8:49 / " +
-                             root +
-                             "/card rw - ext4 /dev/sdd1 rw\n"
-                             "4 1 0:50 / " +
-                             root + "/ram rw - tmpfs tmpfs rw,noacl\n";
+    std::string text = "1 0 8:2 / / rw - ext4 /dev/sda2 rw\n";
+    text += "2 1 8:17 / " + root + " ro,nosuid - vfat /dev/sdb1 ro\n";
+    text += "3 1 8:49 / " + root + "/card rw - ext4 /dev/sdd1 rw\n";
+    text += "4 1 0:50 / " + root + "/ram rw - tmpfs tmpfs rw,noacl\n";
+    text += "5 1 8:129 / " + root + "/win rw - fuseblk /dev/sdi1 rw\n";
     ::mkdir((root + "/card").c_str(), 0755);
     ::mkdir((root + "/ram").c_str(), 0755);
+    ::mkdir((root + "/win").c_str(), 0755);
     auto owned = std::make_unique<FixtureSystem>(text);
     FixtureSystem& system = *owned;
     system.disks.clear();
@@ -231,7 +233,8 @@ TEST(LinuxDrives, VolumeFactsOfAMountedStick) {
     LinuxDrives drives(std::move(owned), state.filePath(QStringLiteral("l")).toStdString());
     ASSERT_EQ(drives.map().mount(u'D')->root, root); // the stick
     ASSERT_EQ(drives.map().mount(u'E')->root, root + "/card");
-    ASSERT_EQ(drives.driveType(QStringLiteral("F:\\")), drivetype::RamDisk);
+    ASSERT_EQ(drives.map().mount(u'F')->root, root + "/win");
+    ASSERT_EQ(drives.driveType(QStringLiteral("G:\\")), drivetype::RamDisk);
 
     const auto stick = drives.volumeInformation(QStringLiteral("D:\\"));
     ASSERT_TRUE(stick);
@@ -250,9 +253,12 @@ TEST(LinuxDrives, VolumeFactsOfAMountedStick) {
     EXPECT_EQ(card->serialNumber, 0u); // no UUID known
     EXPECT_EQ(card->fileSystemFlags, fsflag::CaseSensitiveSearch | fsflag::CasePreservedNames |
                                          fsflag::UnicodeOnDisk | fsflag::PersistentAcls);
-    EXPECT_EQ(drives.volumeInformation(QStringLiteral("F:\\"))->fileSystemFlags &
+    EXPECT_EQ(drives.volumeInformation(QStringLiteral("G:\\"))->fileSystemFlags &
                   fsflag::PersistentAcls,
               0u);
+
+    // NTFS served by a FUSE driver is NTFS.
+    EXPECT_EQ(drives.volumeInformation(QStringLiteral("F:\\"))->fileSystem, QStringLiteral("ntfs"));
 
     // A label with a colon is written with its colon and shows with the look-alike at once.
     EXPECT_TRUE(drives.setVolumeLabel(QStringLiteral("E:\\"), card->label));
@@ -264,7 +270,7 @@ TEST(LinuxDrives, VolumeFactsOfAMountedStick) {
     EXPECT_EQ(system.relabelled[1].second, QString());
     EXPECT_EQ(drives.volumeInformation(QStringLiteral("D:\\"))->label, QString());
     // A RAM disk has no device to relabel; a refused change reports failure.
-    EXPECT_FALSE(drives.setVolumeLabel(QStringLiteral("F:\\"), QStringLiteral("X")));
+    EXPECT_FALSE(drives.setVolumeLabel(QStringLiteral("G:\\"), QStringLiteral("X")));
     system.labelsWritable = false;
     EXPECT_FALSE(drives.setVolumeLabel(QStringLiteral("D:\\"), QStringLiteral("X")));
 }
