@@ -1,0 +1,199 @@
+#include "zipview/ZipDirectoryReader.h"
+
+#include "platform/Files.h"
+#include "zipview/ZipByteWindow.h"
+#include "zipview/ZipCentralDirectory.h"
+#include "zipview/ZipEntryName.h"
+#include "zipview/ZipRecords.h"
+
+#include <algorithm>
+
+namespace tq {
+
+using namespace ziprec;
+
+namespace {
+
+bool endsWalkOrStartsEntry(uint32_t word) {
+    return word == LocalHeader || word == 0 || word == CentralHeader ||
+           word == EndOfCentralDirectory;
+}
+
+bool startsRecord(uint32_t word) {
+    return word == LocalHeader || word == CentralHeader || word == EndOfCentralDirectory ||
+           word == Zip64EndOfCentralDirectory;
+}
+
+QString decodePart(std::span<const uint8_t> bytes, bool utf8) {
+    if (utf8)
+        return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
+                                 static_cast<qsizetype>(bytes.size()));
+    return fromCodePage437(bytes);
+}
+
+// The length of a data descriptor at `bytes[i]` for data of `dataLength` bytes before it, or 0.
+// Its sizes must match that length and a record (or the end of the file) must follow it, so
+// packed bytes that merely look like a descriptor are not taken for one. Signed descriptors come
+// first, with 32- or 64-bit sizes; then the old unsigned form.
+size_t descriptorLengthAt(std::span<const uint8_t> bytes, size_t i, uint64_t dataLength,
+                          bool heldToEnd) {
+    const size_t left = bytes.size() - i;
+    const uint8_t* p = bytes.data() + i;
+    auto recordFollows = [&](size_t length) {
+        if (left == length)
+            return heldToEnd;
+        return left >= length + 4 && startsRecord(load32(p + length));
+    };
+    const auto length32 = static_cast<uint32_t>(dataLength);
+    if (left >= 4 && load32(p) == DataDescriptor) {
+        if (left >= 16 && load32(p + 8) == length32 && recordFollows(16))
+            return 16;
+        if (left >= 24 && load64(p + 8) == dataLength && recordFollows(24))
+            return 24;
+    }
+    if (left >= 12 && load32(p + 4) == length32 && recordFollows(12))
+        return 12;
+    if (left >= 20 && load64(p + 4) == dataLength && recordFollows(20))
+        return 20;
+    return 0;
+}
+
+} // namespace
+
+ZipDirectoryReader::ZipDirectoryReader(platform::ReadableFile& file)
+    : m_window(std::make_unique<ZipByteWindow>(file)) {}
+
+ZipDirectoryReader::~ZipDirectoryReader() = default;
+
+void ZipDirectoryReader::read(std::vector<ZipEntry>& entries) {
+    ZipByteWindow& window = *m_window;
+    int64_t at = 0;
+    for (;;) {
+        // Pass over unknown words within the bytes held; only a refill costs a read.
+        auto bytes = window.at(at, LocalHeaderSize);
+        size_t i = 0;
+        while (bytes.size() - i >= 4 && !endsWalkOrStartsEntry(load32(bytes.data() + i)))
+            i += 4;
+        at += static_cast<int64_t>(i);
+        if (bytes.size() - i < 4) {
+            if (window.size() - at < 4) // fewer than four bytes left read as a zero word
+                return;
+            continue;
+        }
+        if (load32(bytes.data() + i) != LocalHeader)
+            return;
+
+        if (bytes.size() - i < LocalHeaderSize) {
+            bytes = window.at(at, LocalHeaderSize);
+            i = 0;
+            if (bytes.size() < LocalHeaderSize)
+                return; // cut short by the end of the file
+        }
+        uint8_t header[LocalHeaderSize];
+        std::copy_n(bytes.data() + i, LocalHeaderSize, header);
+        const size_t nameLength = load16(header + 26), extraLength = load16(header + 28);
+        const int64_t nameAt = at + int64_t(LocalHeaderSize);
+        const auto rest = window.at(nameAt, nameLength + extraLength);
+        if (rest.size() < nameLength + extraLength)
+            return; // cut short by the end of the file
+        addEntry(header, rest.first(nameLength), rest.subspan(nameLength, extraLength), at,
+                 entries);
+
+        const ZipEntry& entry = entries.back();
+        const int64_t dataStart = nameAt + int64_t(nameLength + extraLength);
+        if (entry.flags & SizesAfterDataFlag)
+            at = afterDataOf(at, dataStart);
+        else if (entry.compressedSize >= static_cast<uint64_t>(window.size() - dataStart))
+            at = window.size(); // data cut short: the walk ends at the end of the file
+        else
+            at = dataStart + static_cast<int64_t>(entry.compressedSize);
+    }
+}
+
+void ZipDirectoryReader::addEntry(const uint8_t* header, std::span<const uint8_t> name,
+                                  std::span<const uint8_t> extra, int64_t offset,
+                                  std::vector<ZipEntry>& entries) {
+    ZipEntry& entry = entries.emplace_back();
+    entry.offset = offset;
+    entry.flags = load16(header + 6);
+    entry.method = load16(header + 8);
+    entry.dosTime = load16(header + 10);
+    entry.dosDate = load16(header + 12);
+    const uint32_t compressed = load32(header + 18), uncompressed = load32(header + 22);
+    entry.compressedSize = compressed;
+    entry.uncompressedSize = uncompressed;
+    if (compressed == Zip64Marker || uncompressed == Zip64Marker) {
+        // A local header's ZIP64 block holds both sizes; a short one only the marked ones.
+        const auto block = extraBlock(extra, Zip64ExtraId);
+        uint64_t* u = uncompressed == Zip64Marker ? &entry.uncompressedSize : nullptr;
+        uint64_t* c = compressed == Zip64Marker ? &entry.compressedSize : nullptr;
+        if (block.size() >= 16) {
+            if (u)
+                *u = load64(block.data());
+            if (c)
+                *c = load64(block.data() + 8);
+        } else {
+            readZip64Fields(block, {u, c});
+        }
+    }
+
+    // Sizes that follow the data leave zeros here, or (from a writer streaming its output) the
+    // uncompressed size alone, which would show a ratio of 100%: without the compressed size
+    // neither is shown. Writers that knew the sizes wrote both.
+    if (entry.flags & SizesAfterDataFlag && entry.compressedSize == 0)
+        entry.uncompressedSize = 0;
+
+    // "/" is one byte in UTF-8 and code page 437 alike, so the name splits before decoding;
+    // the whole name decides how both parts are read.
+    const auto slash = std::find(name.rbegin(), name.rend(), uint8_t('/'));
+    const size_t pathLength = static_cast<size_t>(name.rend() - slash);
+    const bool utf8 = isValidUtf8(name);
+    const auto pathBytes = name.first(pathLength);
+    entry.name = decodePart(name.subspan(pathLength), utf8);
+    if (pathLength > 0) {
+        const QByteArrayView view(pathBytes.data(), static_cast<qsizetype>(pathLength));
+        if (utf8 != m_lastPathUtf8 || view != QByteArrayView(m_lastPathBytes)) {
+            m_lastPathBytes = view.toByteArray();
+            m_lastPathUtf8 = utf8;
+            m_lastPath = decodePart(pathBytes, utf8);
+        }
+        entry.path = m_lastPath;
+    }
+}
+
+// An entry whose sizes follow its data does not say where its data ends. The central directory
+// does, without reading the data: the next local header it lists. An entry it does not list
+// (no directory, a cut-off download) is followed by searching its data for the descriptor.
+int64_t ZipDirectoryReader::afterDataOf(int64_t header, int64_t dataStart) {
+    if (!m_localOffsets)
+        m_localOffsets = centralDirectoryOffsets(*m_window);
+    const auto& offsets = *m_localOffsets;
+    if (std::binary_search(offsets.begin(), offsets.end(), header)) {
+        const auto next = std::upper_bound(offsets.begin(), offsets.end(), header);
+        if (next != offsets.end())
+            return *next;
+    }
+    return afterDataDescriptor(dataStart);
+}
+
+int64_t ZipDirectoryReader::afterDataDescriptor(int64_t dataStart) {
+    constexpr size_t Lookahead = 28; // the longest descriptor and the word after it
+    ZipByteWindow& window = *m_window;
+    int64_t at = dataStart;
+    while (at < window.size()) {
+        const auto bytes = window.at(at, 64 * 1024);
+        const bool heldToEnd = at + static_cast<int64_t>(bytes.size()) >= window.size();
+        if (bytes.empty())
+            break;
+        const size_t limit = heldToEnd ? bytes.size() : bytes.size() - Lookahead + 1;
+        for (size_t i = 0; i < limit; ++i) {
+            const uint64_t dataLength = static_cast<uint64_t>(at - dataStart) + i;
+            if (const size_t length = descriptorLengthAt(bytes, i, dataLength, heldToEnd))
+                return at + static_cast<int64_t>(i + length);
+        }
+        at += static_cast<int64_t>(limit);
+    }
+    return window.size();
+}
+
+} // namespace tq

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tq::platform {
+class ReadableFile;
+}
+
+namespace tq {
+
+class ZipByteWindow;
+
+// One local header of an archive, as read.
+struct ZipEntry {
+    QString name;         // the stored name after its last "/" (empty for a folder entry)
+    QString path;         // the stored name up to and including its last "/", or empty
+    uint16_t flags = 0;   // general-purpose flag bits
+    uint16_t method = 0;  // compression method
+    uint16_t dosTime = 0; // last-modified time and date, MS-DOS format
+    uint16_t dosDate = 0;
+    // As the local header (or its ZIP64 block) gives them; both 0 for an entry whose sizes
+    // follow its data and whose header does not give its compressed size.
+    uint64_t compressedSize = 0;
+    uint64_t uncompressedSize = 0;
+    int64_t offset = 0; // where the local header starts
+};
+
+// Reads an archive's entries straight from its local headers, from the front of the file: a
+// header gives an entry and the walk goes on right after that entry's data; a zero word, a
+// central directory or end record signature, or the end of the file ends it; any other word is
+// passed over, four bytes at a time. Packed data is seeked over, never read, except for an entry
+// whose sizes follow its data in an archive whose central directory does not list that entry:
+// there the data is searched for its data descriptor. A header cut short by the end of the file
+// (its 30 fixed bytes, name or extra field) gives no entry. The file is read through a buffer.
+class ZipDirectoryReader {
+public:
+    explicit ZipDirectoryReader(platform::ReadableFile& file);
+    ~ZipDirectoryReader();
+
+    // Appends the archive's entries to `entries`, in file order. A failed read of the file
+    // throws its platform::Failure; the entries found until then stay in `entries`.
+    void read(std::vector<ZipEntry>& entries);
+
+private:
+    void addEntry(const uint8_t* header, std::span<const uint8_t> name,
+                  std::span<const uint8_t> extra, int64_t offset, std::vector<ZipEntry>& entries);
+    int64_t afterDataOf(int64_t header, int64_t dataStart);
+    int64_t afterDataDescriptor(int64_t dataStart);
+
+    std::unique_ptr<ZipByteWindow> m_window;
+    std::optional<std::vector<int64_t>> m_localOffsets; // from the central directory, on demand
+    QByteArray m_lastPathBytes; // consecutive entries of one folder share one path text
+    bool m_lastPathUtf8 = true;
+    QString m_lastPath;
+};
+
+} // namespace tq

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/common/LocaleFormats.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace tq::platform {
+class Platform;
+}
+namespace tq::controls {
+class ListView;
+}
+
+namespace tq {
+
+// The date-time value of an MS-DOS date and time word: days since 1899-12-30 with the time of
+// day as the fraction, through the platform's DOS stamp conversion. Empty when the words hold
+// no date the conversion accepts (month 0, day 0, hour 24, ...).
+std::optional<double> dosStampToDate(uint16_t dosDate, uint16_t dosTime);
+
+// The calendar date and time of a date-time value (days since 1899-12-30), to the millisecond.
+QDateTime dateTimeFromDays(double days);
+
+// Lists a zip archive into the file list as if it were a folder: the eleven archive columns
+// (Name, Ext, Size, Type, Comp, Ratio, Date, Time, Method, Encoded, Path) and one row without
+// key per local header, read straight from the file. The archive is opened read-only.
+class ZipListing {
+public:
+    // `currentFolder` holds the archive's full path while it is shown; `setCaption` sets the
+    // main window's caption.
+    ZipListing(platform::Platform& platform, controls::ListView& list, const QString& currentFolder,
+               std::function<void(const QString&)> setCaption);
+
+    // Clears the list's rows and columns, adds the archive columns, sets the caption to the
+    // archive path and "\", and adds a row per entry. Each failure (the open, a read) is
+    // reported under "frmFileManager.LoadZip2" and the listing goes on: a failed open leaves
+    // the columns without rows, a failed read keeps the rows found before it. The list is
+    // hidden while filled and always shown again.
+    void LoadZip2();
+
+private:
+    struct Stamp {
+        QString date;
+        QString time;
+    };
+    const Stamp& stampText(uint16_t dosDate, uint16_t dosTime);
+    const QString& typeOf(const QString& ext);
+
+    platform::Platform& m_platform;
+    controls::ListView& m_list;
+    const QString& m_currentFolder;
+    std::function<void(const QString&)> m_setCaption;
+    LocaleFormats m_formats;
+    QHash<uint32_t, Stamp> m_stamps;
+    QHash<QString, QString> m_types;
+};
+
+} // namespace tq

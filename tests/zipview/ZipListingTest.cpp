@@ -1,0 +1,170 @@
+#include "zipview/ZipListing.h"
+#include "zipview/ZipBytes.h"
+
+#include "platform/controls/ListView.h"
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace tq {
+namespace {
+
+using test::entry;
+
+// The main window's part in a listing: its current folder, caption and file list.
+struct Window {
+    test::FakePlatform platform;
+    controls::ListView list;
+    QString currentFolder;
+    QString caption;
+    ZipListing listing{platform, list, currentFolder, [this](const QString& c) { caption = c; }};
+
+    Window() { platform.makeFolder(QStringLiteral("C:\\Data")); }
+
+    void load(const QString& archive) {
+        currentFolder = archive;
+        listing.LoadZip2();
+    }
+    QStringList row(int i) const { return list.items().row(i).cells; }
+    int rows() const { return list.items().rowCountOf(); }
+};
+
+TEST(ZipListing, AddsTheElevenArchiveColumns) {
+    Window w;
+    w.platform.writeFile(QStringLiteral("C:\\Data\\pack.zip"), test::fixture("empty.zip"));
+    w.load(QStringLiteral("C:\\Data\\pack.zip"));
+    using controls::ColumnAlignment;
+    struct Column {
+        const char* key;
+        const char* caption;
+        double width;
+        ColumnAlignment alignment;
+    } columns[] = {
+        {"nam", "Name", 1800, ColumnAlignment::Left},
+        {"ext", "Ext", 500, ColumnAlignment::Left},
+        {"siz", "Size", 1200, ColumnAlignment::Right},
+        {"typ", "Type", 1000, ColumnAlignment::Left},
+        {"cmp", "Comp", 1200, ColumnAlignment::Right},
+        {"rat", "Ratio", 800, ColumnAlignment::Left},
+        {"dat", "Date", 1000, ColumnAlignment::Left},
+        {"tim", "Time", 1200, ColumnAlignment::Left},
+        {"mtd", "Method", 1000, ColumnAlignment::Left},
+        {"enc", "Encoded", 1000, ColumnAlignment::Left},
+        {"pth", "Path", 2000, ColumnAlignment::Left},
+    };
+    const auto& model = w.list.items();
+    ASSERT_EQ(model.columnCountOf(), 11);
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(model.column(i).key, QLatin1String(columns[i].key));
+        EXPECT_EQ(model.column(i).text, QLatin1String(columns[i].caption));
+        EXPECT_EQ(model.column(i).widthTwips, columns[i].width);
+        EXPECT_EQ(model.column(i).alignment, columns[i].alignment);
+    }
+    EXPECT_EQ(w.rows(), 0);
+    EXPECT_EQ(w.caption, QStringLiteral("C:\\Data\\pack.zip\\"));
+    EXPECT_EQ(w.currentFolder, QStringLiteral("C:\\Data\\pack.zip"));
+    EXPECT_TRUE(w.platform.fakeUi().messages.empty());
+    EXPECT_FALSE(w.list.isHidden());
+}
+
+// One row per entry, every cell as the archive gives it: stored and deflated entries, sizes
+// and ratio, a folder entry, an encrypted one, an unknown method and a date that is no date.
+TEST(ZipListing, FillsEveryCellOfEachEntry) {
+    Window w;
+    w.platform.fakeRegistry().set(platform::Hive::ClassesRoot, QStringLiteral(".txt"), QString(),
+                                  QStringLiteral("txtfile"));
+    w.platform.fakeRegistry().set(platform::Hive::ClassesRoot, QStringLiteral("txtfile"), QString(),
+                                  QStringLiteral("Text Document"));
+    const QByteArray bytes =
+        entry({.name = "a.txt", .data = QByteArray(12, 's')}) +
+        entry({.name = "docs/", .data = {}}) +
+        entry(
+            {.name = "docs/b.txt", .data = QByteArray(19, 'd'), .method = 8, .uncompressed = 441}) +
+        entry({.name = "docs/packed.dat",
+               .data = QByteArray(347, 'p'),
+               .method = 8,
+               .flags = 2,
+               .uncompressed = 1000}) +
+        entry({.name = "same.dat", .data = QByteArray(1000, 'q')}) +
+        entry({.name = "secret.doc", .data = QByteArray(23, 'e'), .flags = 1, .uncompressed = 11}) +
+        entry({.name = "odd.xyz", .data = "?", .method = 12, .date = 0, .time = 0});
+    w.platform.writeFile(QStringLiteral("C:\\Data\\pack.zip"), bytes);
+    w.load(QStringLiteral("C:\\Data\\pack.zip"));
+
+    const QStringList expected[] = {
+        {"a.txt", "txt", "12", "Text Document", "12", "00.0%", "3/4/21", "5:06:08 AM",
+         "Stored (None)", "False", ""},
+        {"", "", "", " File", "", "00.0%", "3/4/21", "5:06:08 AM", "Stored (None)", "False",
+         "docs/"},
+        {"b.txt", "txt", "441", "Text Document", "19", "95.7%", "3/4/21", "5:06:08 AM",
+         "Deflated:N", "False", "docs/"},
+        {"packed.dat", "dat", "1,000", "DAT File", "347", "65.3%", "3/4/21", "5:06:08 AM",
+         "Deflated:X", "False", "docs/"},
+        {"same.dat", "dat", "1,000", "DAT File", "1,000", "00.0%", "3/4/21", "5:06:08 AM",
+         "Stored (None)", "False", ""},
+        {"secret.doc", "doc", "11", "DOC File", "23", "-109.1%", "3/4/21", "5:06:08 AM",
+         "Stored (None)", "True", ""},
+        {"odd.xyz", "xyz", "1", "XYZ File", "1", "00.0%", "", "", "Unknown", "False", ""},
+    };
+    ASSERT_EQ(w.rows(), int(std::size(expected)));
+    for (int i = 0; i < w.rows(); ++i) {
+        EXPECT_EQ(w.row(i), expected[i]) << i;
+        EXPECT_TRUE(w.list.items().row(i).key.isEmpty());
+    }
+    EXPECT_TRUE(w.platform.fakeUi().messages.empty());
+}
+
+// An archive made by Info-ZIP zip: the option bits show as the deflate letter, the encrypted
+// entry as True; the archive file is left as it was.
+TEST(ZipListing, ShowsOptionsAndEncryptionOfARealArchive) {
+    Window w;
+    const QByteArray bytes = test::fixture("infozip.zip");
+    const QString path = QStringLiteral("C:\\pack.zip");
+    w.platform.writeFile(path, bytes);
+    w.load(path);
+    const char* methods[] = {"Stored (None)", "Stored (None)", "Deflated:N",
+                             "Deflated:X",    "Deflated:F",    "Stored (None)"};
+    ASSERT_EQ(w.rows(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(w.row(i)[8], QLatin1String(methods[i])) << i;
+        EXPECT_EQ(w.row(i)[9], i == 5 ? QStringLiteral("True") : QStringLiteral("False")) << i;
+    }
+    EXPECT_EQ(w.row(2)[6], QStringLiteral("11/30/22"));
+    EXPECT_EQ(w.row(2)[7], QStringLiteral("11:59:58 PM"));
+
+    FILE* f = std::fopen(w.platform.native(path).c_str(), "rb");
+    ASSERT_TRUE(f);
+    QByteArray after(bytes.size() + 1, '\0');
+    after.resize(qsizetype(std::fread(after.data(), 1, size_t(after.size()), f)));
+    std::fclose(f);
+    EXPECT_EQ(after, bytes);
+}
+
+// A file that cannot be opened is reported once; the list keeps the columns, shows no rows and
+// is shown again. A zero-byte file is no error and gives no rows.
+TEST(ZipListing, ReportsAFailedOpenOnce) {
+    Window w;
+    w.platform.writeFile(QStringLiteral("C:\\old.zip"), entry({.name = "stale.txt"}));
+    w.load(QStringLiteral("C:\\old.zip"));
+    ASSERT_EQ(w.rows(), 1);
+
+    w.load(QStringLiteral("C:\\Data\\gone.zip"));
+    const auto& messages = w.platform.fakeUi().messages;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, QStringLiteral("frmFileManager.LoadZip2"));
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Error: 76. ")) ||
+                messages[0].text.startsWith(QStringLiteral("Error: 53. ")))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(w.list.items().columnCountOf(), 11);
+    EXPECT_EQ(w.rows(), 0);
+    EXPECT_FALSE(w.list.isHidden());
+    EXPECT_EQ(w.caption, QStringLiteral("C:\\Data\\gone.zip\\"));
+
+    w.platform.writeFile(QStringLiteral("C:\\zero.zip"));
+    w.load(QStringLiteral("C:\\zero.zip"));
+    EXPECT_EQ(w.rows(), 0);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+} // namespace
+} // namespace tq
