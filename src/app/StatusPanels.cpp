@@ -6,26 +6,30 @@
 
 namespace tq {
 
-StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
+namespace {
+
+struct Design {
+    const char* text;
+    double widthTwips;
+};
+constexpr Design designs[StatusPanels::PanelCount] = {
+    {"Free Bytes: ", 2439},
+    {"Number Of Files:", 2440},
+    {"Selected   Bytes", 2440},
+    {"Date and Time:", 2800},
+};
+constexpr int Gap = 2; // pixels between panels and around them
+
+} // namespace
+
+StatusPanels::StatusPanels(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("StatusBar1"));
-    setSizeGripEnabled(false);
-    struct Design {
-        const char* text;
-        double widthTwips;
-    };
-    static constexpr Design designs[PanelCount] = {
-        {"Free Bytes: ", 2439},
-        {"Number Of Files:", 2440},
-        {"Selected   Bytes", 2440},
-        {"Date and Time:", 2800},
-    };
     for (int i = 0; i < PanelCount; ++i) {
         auto* label = new QLabel(QString::fromLatin1(designs[i].text), this);
         label->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setFixedWidth(controls::twipsToPixels(designs[i].widthTwips, this));
         label->setTextFormat(Qt::PlainText);
-        addWidget(label);
+        label->setIndent(2);
         m_panels[static_cast<size_t>(i)] = label;
     }
 }
@@ -44,6 +48,29 @@ void StatusPanels::setPanelText(int panel, const QString& text) {
 QString StatusPanels::panelText(int panel) const {
     const QLabel* label = this->panel(panel);
     return label ? label->text() : QString();
+}
+
+QSize StatusPanels::sizeHint() const {
+    int width = Gap;
+    for (const Design& d : designs)
+        width += controls::twipsToPixels(d.widthTwips, this) + Gap;
+    return QSize(width, m_panels[0]->sizeHint().height() + 2 * Gap);
+}
+
+QSize StatusPanels::minimumSizeHint() const {
+    return QSize(0, sizeHint().height());
+}
+
+// Panels are placed by hand: a layout would squeeze them when the window is narrow, where a
+// status bar keeps its panels' widths and lets the window's edge cut the last ones.
+void StatusPanels::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    int x = Gap;
+    for (int i = 0; i < PanelCount; ++i) {
+        const int w = controls::twipsToPixels(designs[i].widthTwips, this);
+        m_panels[static_cast<size_t>(i)]->setGeometry(x, Gap, w, height() - 2 * Gap);
+        x += w + Gap;
+    }
 }
 
 } // namespace tq

@@ -7,9 +7,34 @@
 #include "platform/PosixFiles.h"
 #include "platform/QtUi.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+
 namespace tq::platform {
 
 namespace {
+
+// Outside a desktop session (a bare X server, a window manager without settings daemon) Qt
+// knows no icon theme but "hicolor", which holds almost no action or device pictures. The
+// first full theme installed stands in, so the program's pictures come from the desktop's
+// usual set rather than from the style's few.
+void useInstalledIconTheme() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    const QString current = QIcon::themeName();
+    if (!current.isEmpty() && current != QStringLiteral("hicolor"))
+        return;
+    for (const char* theme : {"Adwaita", "breeze", "oxygen", "Tango", "gnome"}) {
+        for (const QString& folder : QIcon::themeSearchPaths()) {
+            if (QFileInfo::exists(folder + u'/' + QLatin1String(theme) +
+                                  QStringLiteral("/index.theme"))) {
+                QIcon::setThemeName(QString::fromLatin1(theme));
+                return;
+            }
+        }
+    }
+}
 
 class SystemClock : public Clock {
 public:
@@ -19,6 +44,7 @@ public:
 } // namespace
 
 std::unique_ptr<Platform> makeLinuxPlatform() {
+    useInstalledIconTheme();
     Platform::Parts parts;
     auto drives = std::make_unique<LinuxDrives>();
     Drives& driveRef = *drives;
