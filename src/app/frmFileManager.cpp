@@ -7,6 +7,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
 #include "tree/FolderTree.h"
+#include "zipview/ZipListing.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -36,6 +37,8 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent)
     buildControls();
     m_commands = std::make_unique<CommandMap>(*menuBar());
     m_listing = std::make_unique<DirectoryListing>(m_platform, *ListView1, CurrentFolder);
+    m_zipListing = std::make_unique<ZipListing>(m_platform, *ListView1, CurrentFolder,
+                                                [this](const QString& c) { setWindowTitle(c); });
     m_treeHost = std::make_unique<WindowTreeHost>(*this);
     m_folderTree = std::make_unique<FolderTree>(*TreeView1, m_platform, *m_treeHost);
     wireCommands();
@@ -96,9 +99,13 @@ void frmFileManager::FillListView1WithFiles(const QString& path) {
     m_listing->FillListView1WithFiles(path);
 }
 
-void frmFileManager::LoadZip2() {}
+void frmFileManager::LoadZip2() {
+    m_zipListing->LoadZip2();
+}
 
-void frmFileManager::LoadTree6() { m_folderTree->LoadTree6(); }
+void frmFileManager::LoadTree6() {
+    m_folderTree->LoadTree6();
+}
 
 CDriveInfo& frmFileManager::driveInfo() {
     if (!m_driveInfo)

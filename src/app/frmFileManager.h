@@ -19,6 +19,7 @@ namespace tq {
 
 class CDriveInfo;
 class FolderTree;
+class ZipListing;
 class WindowTreeHost;
 namespace platform {
 class Platform;
@@ -121,6 +122,7 @@ private:
     std::unique_ptr<CDriveInfo> m_driveInfo;
     std::unique_ptr<WindowTreeHost> m_treeHost;
     std::unique_ptr<FolderTree> m_folderTree;
+    std::unique_ptr<ZipListing> m_zipListing;
     WindowSettings m_settings;
     LocaleFormats m_formats;
     QWidget* m_client = nullptr;

@@ -2,6 +2,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
 #include "support/FakePlatform.h"
+#include "zipview/ZipBytes.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -297,6 +298,22 @@ TEST_F(MainWindowTest, LayoutKeepsQuarterAndBands) {
     EXPECT_EQ(w->StatusBar1->geometry(), statusBand);
     EXPECT_FALSE(w->ListView1->geometry().intersects(statusBand));
     check();
+}
+
+// LoadZip2 lists the archive that CurrentFolder names through the zip reader, in the window's
+// list and caption.
+TEST_F(MainWindowTest, LoadZip2ListsTheCurrentArchive) {
+    platform.writeFile(QStringLiteral("C:\\pack.zip"),
+                       test::entry({.name = "one.txt", .data = "1"}) +
+                           test::entry({.name = "two.txt", .data = "22"}));
+    auto w = start();
+    w->CurrentFolder = QStringLiteral("C:\\pack.zip");
+    w->LoadZip2();
+    EXPECT_EQ(w->ListView1->items().columnCountOf(), 11);
+    ASSERT_EQ(w->ListView1->items().rowCountOf(), 2);
+    EXPECT_EQ(w->ListView1->items().cell(0, 0), QStringLiteral("one.txt"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("C:\\pack.zip\\"));
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
 }
 
 // The clock writes the long date, two spaces and the time of the platform's clock into panel 4
