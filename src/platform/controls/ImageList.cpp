@@ -50,9 +50,9 @@ public:
                QIcon::State state) override {
         resolved().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return resolved().actualSize(size, mode, state);
-    }
+    // Layouts ask for sizes and nullness long before anything is drawn; answering without
+    // resolving keeps the theme walk (and the style's fallback pictures) off the start.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return resolved().pixmap(size, mode, state);
     }
@@ -64,7 +64,7 @@ public:
         return resolved().availableSizes(mode, state);
     }
     QString iconName() override { return resolved().name(); }
-    bool isNull() override { return resolved().isNull(); }
+    bool isNull() override { return false; } // the style's picture stands in for any name
     QString key() const override { return QStringLiteral("tq.themed"); }
     QIconEngine* clone() const override { return new ThemedIconEngine(*this); }
 

@@ -1,0 +1,16 @@
+// The program's own start, as main() does it, ended at the window's first paint.
+#include "FirstPaint.h"
+#include "app/frmFileManager.h"
+#include "platform/LinuxPlatform.h"
+
+int main(int argc, char** argv) {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tamsel Quillon"));
+    const auto platform = tq::platform::makeLinuxPlatform();
+    tq::frmFileManager window(*platform);
+    FirstPaint probe(window, sinceMain);
+    window.show();
+    return QApplication::exec();
+}
