@@ -8,6 +8,7 @@
 
 namespace tq {
 
+// Whole labels rather than pieces joined per call: a listing asks once per entry.
 QString methodLabel(uint16_t method, uint16_t flags) {
     const int option = (flags >> 1) & 3;
     switch (method) {
@@ -16,20 +17,26 @@ QString methodLabel(uint16_t method, uint16_t flags) {
     case 1:
         return QStringLiteral("Shrunk");
     case 2:
+        return QStringLiteral("Reduced:1");
     case 3:
+        return QStringLiteral("Reduced:2");
     case 4:
+        return QStringLiteral("Reduced:3");
     case 5:
-        return QStringLiteral("Reduced:") + QChar(u'0' + (method - 1));
+        return QStringLiteral("Reduced:4");
     case 6: {
-        static const char* const options[] = {"4KDict:2Tree", "8KDict:2Tree", "4KDict:3Tree",
-                                              "8KDict:3Tree"};
-        return QStringLiteral("Imploded:") + QLatin1String(options[option]);
+        static const QString labels[] = {
+            QStringLiteral("Imploded:4KDict:2Tree"), QStringLiteral("Imploded:8KDict:2Tree"),
+            QStringLiteral("Imploded:4KDict:3Tree"), QStringLiteral("Imploded:8KDict:3Tree")};
+        return labels[option];
     }
     case 7:
         return QStringLiteral("Tokenized");
     case 8: {
-        static const char letters[] = "NXFS";
-        return QStringLiteral("Deflated:") + QLatin1Char(letters[option]);
+        static const QString labels[] = {QStringLiteral("Deflated:N"), QStringLiteral("Deflated:X"),
+                                         QStringLiteral("Deflated:F"),
+                                         QStringLiteral("Deflated:S")};
+        return labels[option];
     }
     case 9:
         return QStringLiteral("EnhDef");

@@ -1,14 +1,8 @@
 #pragma once
 
-#include "app/common/LocaleFormats.h"
-
-#include <QDateTime>
-#include <QHash>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 
 namespace tq::platform {
 class Platform;
@@ -18,14 +12,6 @@ class ListView;
 }
 
 namespace tq {
-
-// The date-time value of an MS-DOS date and time word: days since 1899-12-30 with the time of
-// day as the fraction, through the platform's DOS stamp conversion. Empty when the words hold
-// no date the conversion accepts (month 0, day 0, hour 24, ...).
-std::optional<double> dosStampToDate(uint16_t dosDate, uint16_t dosTime);
-
-// The calendar date and time of a date-time value (days since 1899-12-30), to the millisecond.
-QDateTime dateTimeFromDays(double days);
 
 // Lists a zip archive into the file list as if it were a folder: the eleven archive columns
 // (Name, Ext, Size, Type, Comp, Ratio, Date, Time, Method, Encoded, Path) and one row without
@@ -45,20 +31,10 @@ public:
     void LoadZip2();
 
 private:
-    struct Stamp {
-        QString date;
-        QString time;
-    };
-    const Stamp& stampText(uint16_t dosDate, uint16_t dosTime);
-    const QString& typeOf(const QString& ext);
-
     platform::Platform& m_platform;
     controls::ListView& m_list;
     const QString& m_currentFolder;
     std::function<void(const QString&)> m_setCaption;
-    LocaleFormats m_formats;
-    QHash<uint32_t, Stamp> m_stamps;
-    QHash<QString, QString> m_types;
 };
 
 } // namespace tq

@@ -1,5 +1,5 @@
 #include "zipview/ZipCells.h"
-#include "zipview/ZipListing.h"
+#include "zipview/ZipRows.h"
 
 #include <gtest/gtest.h>
 
