@@ -1,0 +1,71 @@
+// Lists a generated archive of 100,000 entries into the file list, sorted by name and painted
+// once, as the main window shows it; and the floor: the reader's walk alone.
+#include "platform/LinuxPlatform.h"
+#include "platform/controls/ListView.h"
+#include "support/BenchArchives.h"
+#include "support/BenchFolders.h"
+#include "support/BenchMain.h"
+#include "zipview/ZipDirectoryReader.h"
+#include "zipview/ZipListing.h"
+
+#include <QDir>
+
+namespace {
+
+std::string benchArchive(int count) {
+    const QByteArray work = qgetenv("TQ_BENCH_WORK");
+    return (work.isEmpty() ? QDir::tempPath().toStdString() : work.toStdString()) + "/zip" +
+           std::to_string(count) + ".zip";
+}
+
+void BM_ListZip(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string archive = benchArchive(count);
+    if (!tq::bench::makeZipArchive(archive, count)) {
+        state.SkipWithError("cannot make the archive");
+        return;
+    }
+    auto platform = tq::platform::makeLinuxPlatform();
+    QString currentFolder = *platform->drives().map().toVirtual(archive);
+    QString caption;
+    tq::controls::ListView list;
+    list.resize(900, 700);
+    list.items().setSorted(true);
+    list.show();
+    tq::ZipListing listing(*platform, list, currentFolder,
+                           [&caption](const QString& text) { caption = text; });
+    for (auto _ : state) {
+        listing.LoadZip2();
+        list.viewport()->grab(); // sorted and painted
+    }
+    if (list.items().rowCountOf() != count)
+        state.SkipWithError("wrong row count");
+    state.counters["rows"] = list.items().rowCountOf();
+    state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
+}
+BENCHMARK(BM_ListZip)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+void BM_WalkOnly(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string archive = benchArchive(count);
+    if (!tq::bench::makeZipArchive(archive, count)) {
+        state.SkipWithError("cannot make the archive");
+        return;
+    }
+    auto platform = tq::platform::makeLinuxPlatform();
+    const QString path = *platform->drives().map().toVirtual(archive);
+    size_t entries = 0;
+    for (auto _ : state) {
+        const auto file = platform->files().openRead(path);
+        std::vector<tq::ZipEntry> read;
+        tq::ZipDirectoryReader(*file).read(read);
+        entries = read.size();
+    }
+    if (entries != size_t(count))
+        state.SkipWithError("wrong entry count");
+}
+BENCHMARK(BM_WalkOnly)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+TQ_BENCH_MAIN()
