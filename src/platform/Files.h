@@ -32,8 +32,9 @@ struct FileEntry {
 // How much a folder enumeration needs to know of each entry.
 enum class FindDetail {
     Full,         // attributes, size and time (a stat per entry)
-    NamesAndKinds // name and the Directory/Hidden/System bits only; cheap where the file
-                  // system reports entry kinds (size and time stay 0)
+    NamesAndKinds // name and the Directory/Hidden/System bits only, without a stat where the
+                  // file system reports entry kinds (size and time stay 0; a folder that is a
+                  // kernel file system's mount point is not marked System)
 };
 
 // FindFirst/FindNext: the entries of one folder in the file system's order, without "." and "..".

@@ -109,9 +109,11 @@ public:
             entry = FileEntry();
             entry.name = decodeName(name);
             if (m_detail == FindDetail::NamesAndKinds && d->d_type != DT_UNKNOWN &&
-                d->d_type != DT_LNK && d->d_type != DT_DIR) {
-                // Only folders need the stat below (for kernel mount points).
-                entry.attributes = d->d_type == DT_REG ? attr::Archive : attr::System;
+                d->d_type != DT_LNK) {
+                // The kind is all that is asked: no stat, so no mount-point check either.
+                entry.attributes = d->d_type == DT_DIR   ? attr::Directory
+                                   : d->d_type == DT_REG ? attr::Archive
+                                                         : attr::System;
                 if (name.front() == '.')
                     entry.attributes |= attr::Hidden;
                 return true;
@@ -121,7 +123,7 @@ public:
                 fstatat(dirfd(m_dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
                 continue; // vanished while listed
             fillFromStat(entry, st, name);
-            if (S_ISDIR(st.st_mode) && st.st_dev != m_device) {
+            if (m_detail == FindDetail::Full && S_ISDIR(st.st_mode) && st.st_dev != m_device) {
                 struct statfs fs;
                 if (statfs_at(d->d_name, fs) && isKernelFileSystem(fs.f_type))
                     entry.attributes |= attr::System;
@@ -200,7 +202,8 @@ std::unique_ptr<FileFinder> PosixFiles::findFirst(const QString& folder, FindDet
     if (!dir)
         throwErrno(true);
     struct stat st{};
-    fstat(dirfd(dir), &st);
+    if (detail == FindDetail::Full)
+        fstat(dirfd(dir), &st); // the folder's device, to tell the mount points inside it
     // C:\ also lists the Recycle Bin's folder, wherever the bin lives natively.
     const bool isCRoot = !m_drives.map().recycledFolder().empty() &&
                          (folder.compare(QStringLiteral("C:"), Qt::CaseInsensitive) == 0 ||
