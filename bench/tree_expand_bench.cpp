@@ -1,0 +1,158 @@
+// Expands a tree node whose folder holds 10,000 subfolders, half of them with a subfolder of
+// their own: one level read, each child checked for something to expand, sorted, painted once.
+#include "drive/CDriveInfo.h"
+#include "filelist/DirectoryListing.h"
+#include "platform/LinuxPlatform.h"
+#include "platform/controls/ListView.h"
+#include "support/BenchFolders.h"
+#include "support/BenchMain.h"
+#include "tree/FolderTree.h"
+#include "tree/FolderTreeHost.h"
+#include "tree/TreePaths.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+using namespace tq;
+
+std::string benchFolder(int count) {
+    const QByteArray work = qgetenv("TQ_BENCH_WORK");
+    return (work.isEmpty() ? QDir::tempPath().toStdString() : work.toStdString()) + "/tree" +
+           std::to_string(count);
+}
+
+// `count` folders named in shuffled order; every second one holds a folder "inner".
+bool makeFolders(const std::string& path, int count) {
+    ::mkdir(path.c_str(), 0755);
+    const std::string marker = path + "/.complete";
+    struct stat st;
+    if (::stat(marker.c_str(), &st) == 0)
+        return true;
+    for (int i = 0; i < count; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/%c%06d", "AbCdEfGh"[i % 8], (i * 7919) % count);
+        const std::string folder = path + name;
+        if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+        if (i % 2 == 0 && ::mkdir((folder + "/inner").c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+    }
+    return ::mkdir(marker.c_str(), 0755) == 0;
+}
+
+class BenchHost : public FolderTreeHost {
+public:
+    explicit BenchHost(platform::Platform& platform)
+        : m_platform(platform), m_listing(platform, list, current) {}
+    void FillListView1WithFiles(const QString& path) override {
+        m_listing.FillListView1WithFiles(path);
+    }
+    void LoadZip2() override {}
+    QString& CurrentFolder() override { return current; }
+    controls::ListView& fileList() override { return list; }
+    void setCaption(const QString&) override {}
+    void setStatusPanel2(const QString&) override {}
+    QMenu& folderMenu() override { return menu; }
+    CDriveInfo& driveInfo() override {
+        if (!m_info)
+            m_info.emplace(m_platform);
+        return *m_info;
+    }
+    QIcon treeImage(const QString&) override { return m_icon; }
+
+    controls::ListView list;
+    QString current;
+    QMenu menu;
+
+private:
+    platform::Platform& m_platform;
+    DirectoryListing m_listing;
+    std::optional<CDriveInfo> m_info;
+    QIcon m_icon{QPixmap(16, 16)};
+};
+
+// The node chain My Computer\(C:)\... down to `folder`, opened down to its last node, which
+// holds a placeholder; returns that last node.
+QTreeWidgetItem* nodeFor(QTreeWidget& tree, const QString& folder) {
+    auto* top = new QTreeWidgetItem(QStringList(QStringLiteral("My Computer")));
+    QTreeWidgetItem* node = top;
+    const QStringList parts = folder.split(u'\\', Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size(); ++i) {
+        auto* child = new QTreeWidgetItem(QStringList(i == 0 ? u'(' + parts[0] + u')' : parts[i]));
+        node->addChild(child);
+        node = child;
+    }
+    node->addChild(new QTreeWidgetItem);
+    tree.addTopLevelItem(top);
+    for (QTreeWidgetItem* open = node->parent(); open; open = open->parent())
+        open->setExpanded(true); // each holds one child with children: nothing is read
+    return node;
+}
+
+void BM_ExpandFolder(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string native = benchFolder(count);
+    if (!makeFolders(native, count)) {
+        state.SkipWithError("cannot make the folders");
+        return;
+    }
+    auto platform = platform::makeLinuxPlatform();
+    const QString folder = *platform->drives().map().toVirtual(native);
+    QTreeWidget widget;
+    widget.resize(400, 700);
+    BenchHost host(*platform);
+    FolderTree tree(widget, *platform, host);
+    widget.show();
+    QTreeWidgetItem* node = nodeFor(widget, folder);
+    for (auto _ : state) {
+        node->setExpanded(false);
+        qDeleteAll(node->takeChildren());
+        node->addChild(new QTreeWidgetItem);
+        const auto start = std::chrono::steady_clock::now();
+        node->setExpanded(true);
+        widget.viewport()->grab(); // laid out and painted
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (node->childCount() != count)
+        state.SkipWithError("wrong child count");
+    state.counters["nodes"] = node->childCount();
+    state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
+}
+BENCHMARK(BM_ExpandFolder)->Arg(10000)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+
+// The floor: the folder's entries and each subfolder's first entries read through the platform,
+// with no nodes made.
+void BM_EnumerateOnly(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string native = benchFolder(count);
+    if (!makeFolders(native, count)) {
+        state.SkipWithError("cannot make the folders");
+        return;
+    }
+    auto platform = platform::makeLinuxPlatform();
+    const QString folder = *platform->drives().map().toVirtual(native) + u'\\';
+    for (auto _ : state) {
+        auto finder = platform->files().findFirst(folder, platform::FindDetail::NamesAndKinds);
+        platform::FileEntry entry;
+        int expandable = 0;
+        while (finder->next(entry))
+            if (entry.isFolder() && hasSubDirectory(platform->files(), folder + entry.name + u'\\'))
+                ++expandable;
+        benchmark::DoNotOptimize(expandable);
+    }
+}
+BENCHMARK(BM_EnumerateOnly)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+TQ_BENCH_MAIN()
