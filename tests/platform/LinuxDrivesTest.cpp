@@ -1,5 +1,7 @@
 #include "platform/LinuxDrives.h"
 #include "platform/LinuxSystemView.h"
+#include "platform/MountInfo.h"
+#include "platform/VolumeScan.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -214,9 +216,26 @@ TEST(LinuxDrives, LettersRunOutAtZAndTheLongestAbsentGivesUp) {
 }
 
 TEST(LinuxDrives, VolumeFactsOfAMountedStick) {
-    // The stick's mount point is a real folder, so that statvfs answers.
-    QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/stickXXXXXX"));
-    ASSERT_TRUE(folder.isValid());
+    // The stick's mount point is a real folder, so that statvfs answers; it must lie where a
+    // stick may be mounted (not in /tmp or another system tree), wherever the tests run.
+    std::unique_ptr<QTemporaryDir> made;
+    for (const QString& base : {QDir::currentPath(), QDir::homePath(), QStringLiteral("/mnt"),
+                                QStringLiteral("/media")}) {
+        MountEntry probe;
+        probe.mountPoint = (base + QStringLiteral("/stick")).toStdString();
+        probe.fsType = "vfat";
+        probe.source = "/dev/sdb1";
+        probe.root = "/";
+        if (!classifyMount(probe, BlockDevice{"sdb1", true, "vfat"}))
+            continue;
+        made = std::make_unique<QTemporaryDir>(base + QStringLiteral("/stickXXXXXX"));
+        if (made->isValid())
+            break;
+        made.reset();
+    }
+    if (!made)
+        GTEST_SKIP() << "no folder where a stick could be mounted is writable here";
+    QTemporaryDir& folder = *made;
     const std::string root = folder.path().toStdString();
     std::string text = "1 0 8:2 / / rw - ext4 /dev/sda2 rw\n";
     text += "2 1 8:17 / " + root + " ro,nosuid - vfat /dev/sdb1 ro\n";
