@@ -27,20 +27,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display number nobody uses: Xvfb refuses one that is taken.
+for _ in $(seq 20); do
+    n=$((90 + RANDOM % 400))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+done
+export DISPLAY=:$n
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 server=$!
-export DISPLAY=$display
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A first run: no stored settings, so the window opens at its first-run place and size and
 # lists the folder it was started from.
 cd "$root"
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$root/build/src/tamsel-quillon" &
+XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$root/build/src/tamsel-quillon" \
+    2>"$work/program.log" &
 program=$!
 window=""
 for _ in $(seq 300); do
-    kill -0 "$program" 2>/dev/null || { echo "The program ended before its window appeared." >&2; exit 1; }
+    if ! kill -0 "$program" 2>/dev/null; then
+        echo "The program ended before its window appeared:" >&2
+        cat "$work/program.log" >&2
+        exit 1
+    fi
     window=$(xwininfo -root -tree 2>/dev/null | awk '/"Tamsel Quillon   --->  /{print $1; exit}')
     [ -n "$window" ] && break
     sleep 0.1

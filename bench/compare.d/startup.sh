@@ -8,7 +8,11 @@ trap '[ -n "$server" ] && kill "$server" 2>/dev/null || true' EXIT
 if [ -n "${TQ_BENCH_QPA:-}" ]; then
     export QT_QPA_PLATFORM=$TQ_BENCH_QPA
 elif [ -z "${DISPLAY:-}" ]; then
-    export DISPLAY=:$((190 + RANDOM % 100))
+    for _ in $(seq 20); do # a display number nobody uses
+        n=$((90 + RANDOM % 400))
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+    done
+    export DISPLAY=:$n
     Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
     server=$!
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] && break; sleep 0.1; done
@@ -36,8 +40,8 @@ run() { # the fastest of $2 runs of program $1, as printed by the program (ms) a
     done
     echo "$best_in $best_wall"
 }
-read -r ours_in ours_wall < <(run "$TQ_BENCH_BUILD/bench/startup_probe" 9)
-read -r floor_in floor_wall < <(run "$TQ_BENCH_BUILD/bench/startup_floor" 9)
+read -r ours_in ours_wall < <(run "$TQ_BENCH_BUILD/bench/startup_probe" 15)
+read -r floor_in floor_wall < <(run "$TQ_BENCH_BUILD/bench/startup_floor" 15)
 printf 'start-up to first paint (1000-file folder): ours %.1f ms, bare window %.1f ms, ratio %.2fx\n' \
     "$ours_in" "$floor_in" "$(echo "$ours_in / $floor_in" | bc -l)"
 printf '  whole process (start to exit): ours %.1f ms, bare window %.1f ms, ratio %.2fx\n' \

@@ -2,29 +2,69 @@
 
 #include "platform/controls/ImageList.h"
 
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStyleOption>
+#include <QToolButton>
+
 namespace tq {
 
+namespace {
+
+// The style's tool bar separator line.
+class BarSeparator : public QWidget {
+public:
+    explicit BarSeparator(QWidget* parent) : QWidget(parent) {
+        QStyleOption option;
+        option.initFrom(this);
+        setFixedWidth(style()->pixelMetric(QStyle::PM_ToolBarSeparatorExtent, &option, this));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        option.state |= QStyle::State_Horizontal;
+        style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &option, &painter, this);
+    }
+};
+
+} // namespace
+
+// Plain tool buttons in a row rather than a QToolBar: these bars never float, move or overflow,
+// and a QToolBar's set-up (its extension button's pictures above all) is a good part of the
+// window's start-up time.
 ButtonBar::ButtonBar(const QString& name, const controls::ImageList& images,
                      const std::vector<ButtonSpec>& buttons, QWidget* parent)
-    : QToolBar(parent) {
+    : QWidget(parent), m_iconSize(images.imageSize()) {
     setObjectName(name);
-    setMovable(false);
-    setFloatable(false);
-    setIconSize(images.imageSize());
-    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 1, 2, 1);
+    row->setSpacing(0);
     for (const ButtonSpec& spec : buttons) {
+        auto* action = new QAction(this);
+        m_buttons.push_back(action);
         if (spec.key.isEmpty()) {
-            m_buttons.push_back(addSeparator());
+            action->setSeparator(true);
+            row->addWidget(new BarSeparator(this));
             continue;
         }
-        const QIcon icon = spec.image ? images.image(spec.image) : images.image(spec.imageKey);
-        QAction* action = addAction(icon, spec.toolTip);
-        action->setData(spec.key);
+        action->setIcon(spec.image ? images.image(spec.image) : images.image(spec.imageKey));
+        action->setText(spec.toolTip);
         action->setToolTip(spec.toolTip);
+        action->setData(spec.key);
+        auto* tool = new QToolButton(this);
+        tool->setAutoRaise(true);
+        tool->setFocusPolicy(Qt::NoFocus);
+        tool->setIconSize(m_iconSize);
+        tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        tool->setDefaultAction(action);
+        row->addWidget(tool);
         connect(action, &QAction::triggered, this,
                 [this, key = spec.key] { emit buttonClick(key); });
-        m_buttons.push_back(action);
     }
+    row->addStretch(1);
 }
 
 QAction* ButtonBar::button(int index) const {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QToolBar>
+#include <QAction>
+#include <QWidget>
 
 #include <vector>
 
@@ -20,8 +21,9 @@ struct ButtonSpec {
 
 // A bar of keyed buttons. Buttons are numbered from 1 in order, separators included, as the
 // click handling and the start-up address them. A click on a button emits buttonClick with its
-// key; separators have neither key nor tool tip.
-class ButtonBar : public QToolBar {
+// key; separators have neither key nor tool tip. The buttons are flat tool buttons that show
+// their picture only and follow their action's enabled state and tool tip.
+class ButtonBar : public QWidget {
     Q_OBJECT
 public:
     ButtonBar(const QString& name, const controls::ImageList& images,
@@ -33,12 +35,14 @@ public:
     // The button with `key` (without regard to case), or null.
     QAction* button(const QString& key) const;
     static QString keyOf(const QAction* button);
+    QSize iconSize() const { return m_iconSize; }
 
 signals:
     void buttonClick(const QString& key);
 
 private:
     std::vector<QAction*> m_buttons;
+    QSize m_iconSize;
 };
 
 // The toolbar `tbToolBar` and the launch bar `Toolbar1` with their buttons.
