@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,26 @@ TEST(CommandMap, MenusAndBarsMatchTheirTable) {
             EXPECT_EQ(window.menu(QString::fromLatin1(want.name)), action->menu());
         }
     }
+}
+
+// A click on a bar button reports the button's key, which the click handling tests; separators
+// and the disabled "back" button report nothing.
+TEST(CommandMap, BarButtonsReportTheirKeys) {
+    test::FakePlatform platform;
+    frmFileManager window(platform);
+    QSignalSpy toolBar(window.tbToolBar, &ButtonBar::buttonClick);
+    QSignalSpy launchBar(window.Toolbar1, &ButtonBar::buttonClick);
+    for (int i = 1; i <= window.tbToolBar->buttonCount(); ++i)
+        window.tbToolBar->button(i)->trigger();
+    window.Toolbar1->button(QStringLiteral("ms paint"))->trigger();
+    QStringList keys;
+    for (const auto& args : toolBar)
+        keys << args.at(0).toString();
+    EXPECT_EQ(keys,
+              QStringList({"Cut", "Copy", "Paste", "Move File", "Delete", "Find", "Properties",
+                           "Recycle", "forward", "Sort Ascending", "Sort Descending"}));
+    ASSERT_EQ(launchBar.size(), 1);
+    EXPECT_EQ(launchBar.at(0).at(0).toString(), QStringLiteral("MS Paint"));
 }
 
 // Choosing an inert item changes no mark, state or text anywhere in the window and shows
