@@ -128,7 +128,7 @@ void BM_ExpandFolder(benchmark::State& state) {
     state.counters["nodes"] = node->childCount();
     state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
 }
-BENCHMARK(BM_ExpandFolder)->Arg(10000)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+BENCHMARK(BM_ExpandFolder)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
 
 // The floor: the folder's entries and each subfolder's first entries read through the platform,
 // with no nodes made.

@@ -103,8 +103,8 @@ void FolderTree::rightClick(const QPoint& globalPos) {
     QMenu& menu = m_host.folderMenu();
     const QTreeWidgetItem* node = selectedNode();
     const QString text = node ? node->text(0) : QString();
-    const bool isBin = textIs(text, QLatin1String("recycled")) ||
-                       textIs(text, QLatin1String("recycle bin"));
+    const bool isBin =
+        textIs(text, QLatin1String("recycled")) || textIs(text, QLatin1String("recycle bin"));
     if (!isBin &&
         (textIs(text, QLatin1String("control panel")) || textIs(text, QLatin1String("printers"))))
         return;

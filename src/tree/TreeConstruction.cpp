@@ -16,13 +16,20 @@ namespace {
 QString driveImage(int type) {
     using namespace platform::drivetype;
     switch (type) {
-    case NoRootDirectory: return QStringLiteral("dl");
-    case Removable: return QStringLiteral("adrive");
-    case Fixed: return QStringLiteral("harddrive");
-    case Remote: return QStringLiteral("transfer");
-    case CdRom: return QStringLiteral("cd1");
-    case RamDisk: return QStringLiteral("rd");
-    default: throw platform::Failure(35603, QStringLiteral("Invalid key"));
+    case NoRootDirectory:
+        return QStringLiteral("dl");
+    case Removable:
+        return QStringLiteral("adrive");
+    case Fixed:
+        return QStringLiteral("harddrive");
+    case Remote:
+        return QStringLiteral("transfer");
+    case CdRom:
+        return QStringLiteral("cd1");
+    case RamDisk:
+        return QStringLiteral("rd");
+    default:
+        throw platform::Failure(35603, QStringLiteral("Invalid key"));
     }
 }
 
@@ -76,10 +83,8 @@ void FolderTree::LoadTree6() {
         step([&] { label = labelPart(type, info.Label()); });
         step([&] {
             const QString letter = info.Drive().left(2);
-            const QString key =
-                u'R' + letter + QString::number(controls::nodeCount(m_tree));
-            QTreeWidgetItem* drive =
-                addNode(computer, key, label + u'(' + letter + u')', imageKey);
+            const QString key = u'R' + letter + QString::number(controls::nodeCount(m_tree));
+            QTreeWidgetItem* drive = addNode(computer, key, label + u'(' + letter + u')', imageKey);
             if (!firstFixed && type == platform::drivetype::Fixed)
                 firstFixed = drive;
             drive->addChild(new QTreeWidgetItem); // the placeholder for folders not read yet

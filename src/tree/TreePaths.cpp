@@ -18,7 +18,9 @@ QString BuildFullPath(const QString& text) {
     return result + u'\\';
 }
 
-bool isZipName(const QString& name) { return name.endsWith(u".zip", Qt::CaseInsensitive); }
+bool isZipName(const QString& name) {
+    return name.endsWith(u".zip", Qt::CaseInsensitive);
+}
 
 bool hasSubDirectory(platform::Files& files, const QString& path) {
     std::unique_ptr<platform::FileFinder> finder;

@@ -40,8 +40,8 @@ TEST_F(TreeTest, HasSubDirectoryCountsFoldersAndArchivesOnly) {
     const struct {
         const char* path;
         bool expected;
-    } cases[] = {{"C:\\files\\", false},  {"C:\\dotted\\", false},  {"C:\\zips\\", true},
-                 {"C:\\nested\\", true},  {"C:\\missing\\", false}, {"", false}};
+    } cases[] = {{"C:\\files\\", false}, {"C:\\dotted\\", false},  {"C:\\zips\\", true},
+                 {"C:\\nested\\", true}, {"C:\\missing\\", false}, {"", false}};
     for (const auto& c : cases)
         EXPECT_EQ(hasSubDirectory(platform.files(), QString::fromUtf8(c.path)), c.expected)
             << c.path;
@@ -82,17 +82,17 @@ TEST_F(ExpansionTest, FirstExpansionReadsFoldersArchivesAndTheBinInNameOrder) {
     QTreeWidgetItem* c = driveNode(QStringLiteral("[SYSTEM] (C:)"));
     c->setExpanded(true);
 
-    EXPECT_EQ(childTexts(c), (QStringList{"Alpha", "beta", "dir.zip", "gamma", "Old.ZIP",
-                                          "RECYCLED"}));
+    EXPECT_EQ(childTexts(c),
+              (QStringList{"Alpha", "beta", "dir.zip", "gamma", "Old.ZIP", "RECYCLED"}));
     const struct {
         const char* name;
         const char* image;
         const char* expandedImage;
         bool expandable;
     } expected[] = {
-        {"Alpha", "close", "open", false},        {"beta", "close", "open", true},
-        {"dir.zip", "close", "open", false},      {"gamma", "close", "open", true},
-        {"Old.ZIP", "zip", "", false},            {"RECYCLED", "recycleempty", "open", false},
+        {"Alpha", "close", "open", false},   {"beta", "close", "open", true},
+        {"dir.zip", "close", "open", false}, {"gamma", "close", "open", true},
+        {"Old.ZIP", "zip", "", false},       {"RECYCLED", "recycleempty", "open", false},
     };
     for (const auto& e : expected) {
         QTreeWidgetItem* node = child(c, QString::fromUtf8(e.name));

@@ -59,9 +59,7 @@ public:
         return *it;
     }
 
-    QAction* item(const char* name) {
-        return menu.findChild<QAction*>(QString::fromLatin1(name));
-    }
+    QAction* item(const char* name) { return menu.findChild<QAction*>(QString::fromLatin1(name)); }
 
     controls::ListView list;
     QString current;

@@ -5,11 +5,17 @@
 
 namespace tq::controls {
 
-QString nodeKey(const QTreeWidgetItem* node) { return node->data(0, NodeKeyRole).toString(); }
+QString nodeKey(const QTreeWidgetItem* node) {
+    return node->data(0, NodeKeyRole).toString();
+}
 
-void setNodeKey(QTreeWidgetItem* node, const QString& key) { node->setData(0, NodeKeyRole, key); }
+void setNodeKey(QTreeWidgetItem* node, const QString& key) {
+    node->setData(0, NodeKeyRole, key);
+}
 
-QString nodeImage(const QTreeWidgetItem* node) { return node->data(0, NodeImageRole).toString(); }
+QString nodeImage(const QTreeWidgetItem* node) {
+    return node->data(0, NodeImageRole).toString();
+}
 
 QString nodeExpandedImage(const QTreeWidgetItem* node) {
     return node->data(0, NodeExpandedImageRole).toString();
