@@ -113,6 +113,7 @@ void BM_ExpandFolder(benchmark::State& state) {
     FolderTree tree(widget, *platform, host);
     widget.show();
     QTreeWidgetItem* node = nodeFor(widget, folder);
+    widget.viewport()->grab(); // fonts and styles loaded before anything is timed
     for (auto _ : state) {
         node->setExpanded(false);
         qDeleteAll(node->takeChildren());
