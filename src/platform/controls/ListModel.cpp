@@ -176,6 +176,12 @@ void ListModel::setSorted(bool on) {
     Q_UNUSED(was);
 }
 
+void ListModel::sortBy(int column, Qt::SortOrder order) {
+    m_sortColumn = column;
+    m_order = order;
+    setSorted(true);
+}
+
 void ListModel::setCheckBoxes(bool on) {
     if (m_checkBoxes == on)
         return;

@@ -63,6 +63,8 @@ public:
     Qt::SortOrder sortOrder() const { return m_order; }
     void setSorted(bool on);
     bool isSorted() const { return m_sorted; }
+    // Column and order together, sorting on: the rows are sorted once.
+    void sortBy(int column, Qt::SortOrder order);
 
     void setCheckBoxes(bool on);
     bool checkBoxes() const { return m_checkBoxes; }

@@ -1,0 +1,35 @@
+#include "filelist/DiskInfo.h"
+
+#include "app/common/Helpers.h"
+#include "app/common/LocaleFormats.h"
+#include "filelist/StatusTexts.h"
+#include "platform/Platform.h"
+
+namespace tq {
+
+static double wordsToDouble(uint64_t value) {
+    return LargeIntToDouble(static_cast<uint32_t>(value), static_cast<uint32_t>(value >> 32));
+}
+
+DiskInfoTexts diskInfoTexts(platform::Platform& platform, const QString& currentFolder) {
+    double total = 0;
+    double free = 0;
+    // The figures are a courtesy: any failure shows zeros and nothing is reported.
+    try {
+        if (const auto space = platform.drives().diskFreeSpace(currentFolder.left(3))) {
+            total = wordsToDouble(space->total);
+            free = wordsToDouble(space->totalFree);
+        }
+    } catch (...) {
+    }
+    DiskInfoTexts texts;
+    const QDateTime now = platform.clock().now();
+    const LocaleFormats formats;
+    texts.dateTime = formats.shortDate(now.date()) + QStringLiteral("  ") +
+                     formats.longTime(now.time());
+    texts.driveSpace = currentFolder.left(2) + u' ' + FormatBytes(total) + QStringLiteral(" (") +
+                       FormatBytes(free) + QStringLiteral(" Free)");
+    return texts;
+}
+
+} // namespace tq

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace tq::platform {
+class Platform;
+}
+
+namespace tq {
+
+// The texts the start-up drive figures put in the status bar.
+struct DiskInfoTexts {
+    QString driveSpace; // "C: 9.54 GB (2.31 GB Free)"; 0 bytes for both when the query fails
+    QString dateTime;   // short date, two spaces, long time
+};
+
+// The drive of `currentFolder` (its first three characters are the root) and the clock's time.
+DiskInfoTexts diskInfoTexts(platform::Platform& platform, const QString& currentFolder);
+
+} // namespace tq

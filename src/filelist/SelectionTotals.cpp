@@ -1,0 +1,38 @@
+#include "filelist/SelectionTotals.h"
+
+#include "platform/Failure.h"
+#include "platform/Files.h"
+#include "platform/controls/ListModel.h"
+
+#include <QLocale>
+
+namespace tq {
+
+CheckedTotals checkedTotals(platform::Files& files, const controls::ListModel& rows) {
+    CheckedTotals totals;
+    const QLocale locale;
+    const int sizeColumn = rows.columnIndex(QStringLiteral("siz"));
+    for (int i = 0; i < rows.rowCountOf(); ++i) {
+        const controls::ListRow& row = rows.row(i);
+        if (!row.checked)
+            continue;
+        double length = 0;
+        if (!row.key.isEmpty()) {
+            // A file deleted or renamed outside the program is not an error worth a box on
+            // every click: it still counts as checked and adds no bytes.
+            try {
+                length = static_cast<double>(files.stat(row.key).size);
+            } catch (const platform::Failure&) {
+            }
+        } else if (sizeColumn >= 0) {
+            // Archive sizes are grouped ("#,###") and empty for zero.
+            length = static_cast<double>(locale.toLongLong(row.cells.value(sizeColumn)));
+        }
+        // Each step is rounded to single precision, as a running total of that type is.
+        totals.bytes = static_cast<float>(static_cast<double>(totals.bytes) + length);
+        ++totals.count;
+    }
+    return totals;
+}
+
+} // namespace tq
