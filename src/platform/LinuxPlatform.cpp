@@ -1,5 +1,6 @@
 #include "platform/LinuxPlatform.h"
 
+#include "platform/DragSource.h"
 #include "platform/IniSettings.h"
 #include "platform/LinuxDrives.h"
 #include "platform/LinuxRegistry.h"
@@ -65,6 +66,7 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     };
     parts.ui = std::move(ui);
     parts.clock = std::make_unique<SystemClock>();
+    parts.dragSource = std::make_unique<QtDragSource>(driveRef);
     return std::make_unique<Platform>(std::move(parts));
 }
 

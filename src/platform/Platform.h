@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/DragSource.h"
 #include "platform/Drives.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
@@ -22,6 +23,7 @@ public:
         std::unique_ptr<Settings> settings;
         std::unique_ptr<Ui> ui;
         std::unique_ptr<Clock> clock;
+        std::unique_ptr<DragSource> dragSource;
     };
 
     explicit Platform(Parts parts) : m(std::move(parts)) {}
@@ -35,6 +37,7 @@ public:
     Settings& settings() { return *m.settings; }
     Ui& ui() { return *m.ui; }
     Clock& clock() { return *m.clock; }
+    DragSource& dragSource() { return *m.dragSource; }
 
 protected:
     Parts m;

@@ -186,6 +186,10 @@ void FakeUi::setBusyCursor(bool busy) {
     busyDepth += busy ? 1 : -1;
 }
 
+// ---- FakeDragSource
+
+void FakeDragSource::dragFile(QWidget*, const QString& path) { dragged.push_back(path); }
+
 // ---- FakePlatform
 
 static Platform::Parts makeParts() {
@@ -197,6 +201,7 @@ static Platform::Parts makeParts() {
     parts.settings = std::make_unique<FakeSettings>();
     parts.ui = std::make_unique<FakeUi>();
     parts.clock = std::make_unique<FakeClock>();
+    parts.dragSource = std::make_unique<FakeDragSource>();
     return parts;
 }
 

@@ -120,6 +120,13 @@ protected:
                                      const QString& defaultText) override;
 };
 
+// Records the files dragged out instead of starting a drag.
+class FakeDragSource : public platform::DragSource {
+public:
+    void dragFile(QWidget* source, const QString& path) override;
+    std::vector<QString> dragged;
+};
+
 class FakeClock : public platform::Clock {
 public:
     QDateTime now() override { return time; }
@@ -138,6 +145,7 @@ public:
     FakeSettings& fakeSettings() { return static_cast<FakeSettings&>(settings()); }
     FakeUi& fakeUi() { return static_cast<FakeUi&>(ui()); }
     FakeClock& fakeClock() { return static_cast<FakeClock&>(clock()); }
+    FakeDragSource& fakeDragSource() { return static_cast<FakeDragSource&>(dragSource()); }
 
     // The temp folder holding every drive's folder.
     std::string tempRoot() const;

@@ -1,0 +1,116 @@
+#include "filelist/ListInteraction.h"
+
+#include "app/common/ErrorReporting.h"
+#include "platform/Platform.h"
+#include "platform/controls/ListView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolTip>
+
+namespace tq {
+
+ListInteraction::ListInteraction(platform::Platform& platform, controls::ListView& list,
+                                 QWidget& window, const QString& currentFolder,
+                                 std::function<QString()> treeSelectionName,
+                                 ListContextMenus menus)
+    : m_platform(platform), m_list(list), m_window(window),
+      m_currentFolder(currentFolder), m_treeSelectionName(std::move(treeSelectionName)),
+      m_menus(menus) {
+    // Hover follows the pointer without a button held.
+    m_list.setMouseTracking(true);
+    m_list.viewport()->installEventFilter(this);
+}
+
+void ListInteraction::SetAllChecks(bool checked) {
+    controls::ListModel& rows = m_list.items();
+    for (int i = 0; i < rows.rowCountOf(); ++i)
+        rows.setChecked(i, checked);
+}
+
+bool ListInteraction::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_list.viewport())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            m_pressedAt = mouse->position().toPoint();
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            m_pressedAt.reset();
+        if (mouse->button() == Qt::RightButton)
+            rightButtonUp(mouse->globalPosition().toPoint());
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        bool dragged = false;
+        if ((mouse->buttons() & Qt::LeftButton) && m_pressedAt &&
+            (at - *m_pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+            m_pressedAt.reset(); // one drag per press
+            dragged = startDrag();
+        }
+        pointerMoved(at);
+        // After a drag the view must not go on to drag-select with the released button.
+        return dragged;
+    }
+    case QEvent::ToolTip: {
+        // The list's own tooltip (the hovered file's path) rather than a cell's text.
+        if (m_list.toolTip().isEmpty())
+            return false;
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), m_list.toolTip(),
+                           m_list.viewport());
+        return true;
+    }
+    default: return false;
+    }
+}
+
+void ListInteraction::rightButtonUp(const QPoint& globalPos) {
+    const QString treeName = m_treeSelectionName ? m_treeSelectionName() : QString();
+    if (treeName.compare(QLatin1String("recycled"), Qt::CaseInsensitive) == 0) {
+        if (m_menus.mnuRB)
+            m_platform.ui().popupMenu(*m_menus.mnuRB, globalPos);
+        return;
+    }
+    const int selected = m_list.selectedRow();
+    const bool zip = selected >= 0 && m_list.items().cell(selected, 0).endsWith(
+                                          QLatin1String(".zip"), Qt::CaseInsensitive);
+    if (m_menus.mnuUnzip)
+        m_menus.mnuUnzip->setEnabled(zip);
+    if (m_menus.mnuRightClick)
+        m_platform.ui().popupMenu(*m_menus.mnuRightClick, globalPos);
+    m_list.viewport()->update();
+}
+
+void ListInteraction::pointerMoved(const QPoint& viewportPos) {
+    const int row = m_list.rowAt(viewportPos);
+    if (row < 0)
+        return;
+    const QString path = m_currentFolder + m_list.items().cell(row, 0);
+    m_window.setWindowTitle(QStringLiteral("Tamsel Quillon   --->  ") + path);
+    m_list.setToolTip(path);
+}
+
+bool ListInteraction::startDrag() {
+    const int selected = m_list.selectedRow();
+    if (selected < 0)
+        return false;
+    // Archive rows name entries inside the archive, not files: there is nothing to hand over.
+    const QString key = m_list.items().row(selected).key;
+    if (key.isEmpty() || !m_currentFolder.endsWith(u'\\'))
+        return false;
+    Steps step(m_platform.ui(), QStringLiteral("frmFileManager.ListView1_OLEStartDrag"));
+    step([&] { m_platform.dragSource().dragFile(&m_list, key); });
+    return true;
+}
+
+} // namespace tq
