@@ -93,6 +93,7 @@ void frmFileManager::wireCommands() {
             &frmFileManager::mnuSaveExit_click);
     connect(action(QStringLiteral("mnuExit")), &QAction::triggered, this,
             &frmFileManager::mnuExit_click);
+    wireFileList();
 }
 
 void frmFileManager::FillListView1WithFiles(const QString& path) {
@@ -112,12 +113,6 @@ CDriveInfo& frmFileManager::driveInfo() {
         m_driveInfo = std::make_unique<CDriveInfo>(m_platform);
     return *m_driveInfo;
 }
-
-void frmFileManager::GetDiskInfo() {}
-
-void frmFileManager::mnuRAscending_click() {}
-
-void frmFileManager::mnuRDescending_click() {}
 
 bool frmFileManager::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_client && event->type() == QEvent::Resize)

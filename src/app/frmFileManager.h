@@ -6,6 +6,10 @@
 #include "app/Toolbars.h"
 #include "app/WindowSettings.h"
 #include "filelist/DirectoryListing.h"
+#include "filelist/ListInteraction.h"
+#include "filelist/ListRefresh.h"
+#include "filelist/ListSorting.h"
+#include "filelist/ListSwitches.h"
 
 #include <QMainWindow>
 
@@ -86,6 +90,13 @@ public:
     // The list context menu's sort order items.
     void mnuRAscending_click();
     void mnuRDescending_click();
+    // Lists `CurrentFolder` again (the archive it names while one is shown) and redraws the
+    // list; the status bar stays. Throws platform::Failure when it cannot be listed.
+    void Refresh();
+    // Ticks (true) or clears (false) every row's check box.
+    void SetAllChecks(bool checked);
+    // A click in the list: the checked rows' count and bytes to panel 3.
+    void ListView1_Click();
 
     // The clock: panel 4 gets the long date, two spaces and the time.
     void Timer2_Timer();
@@ -108,6 +119,7 @@ protected:
 private:
     void buildControls();
     void wireCommands();
+    void wireFileList();
     void Form_Load();
     void Form_Resize();
     void Form_Unload();
@@ -123,6 +135,10 @@ private:
     std::unique_ptr<WindowTreeHost> m_treeHost;
     std::unique_ptr<FolderTree> m_folderTree;
     std::unique_ptr<ZipListing> m_zipListing;
+    std::unique_ptr<ListSorting> m_sorting;
+    std::unique_ptr<ListSwitches> m_switches;
+    std::unique_ptr<ListRefresh> m_refresh;
+    std::unique_ptr<ListInteraction> m_interaction;
     WindowSettings m_settings;
     LocaleFormats m_formats;
     QWidget* m_client = nullptr;

@@ -37,6 +37,8 @@ void ListSwitches::setGridLines(bool on) {
 }
 
 void ListSwitches::barItemChosen(QAction& item, QWidget& bar) {
+    item.setCheckable(true);
+    item.setChecked(!item.isChecked());
     bar.setVisible(item.isChecked());
 }
 

@@ -31,8 +31,9 @@ public:
     void setCheckBoxes(bool on);
     void setGridLines(bool on);
 
-    // A bar's checkable menu item was chosen (Qt has flipped its mark): the bar is shown exactly
-    // when the item is now checked. Only the bar's visibility changes.
+    // A bar's menu item was chosen: its mark flips and the bar is shown exactly when the item is
+    // now checked. Only the mark and the bar's visibility change. The item's mark must not have
+    // been flipped already by the trigger (menu items keep their marks for their handlers).
     static void barItemChosen(QAction& item, QWidget& bar);
 
 private:

@@ -48,13 +48,12 @@ TEST(BarSwitch, HiddenAndShownAgainWithItsMark) {
     QAction item(QStringLiteral("&Toolbar"));
     item.setCheckable(true);
     item.setChecked(true);
-    QObject::connect(&item, &QAction::triggered, [&] { ListSwitches::barItemChosen(item, *bar); });
     window.show();
 
-    item.trigger();
+    ListSwitches::barItemChosen(item, *bar);
     EXPECT_FALSE(item.isChecked());
     EXPECT_FALSE(bar->isVisible());
-    item.trigger();
+    ListSwitches::barItemChosen(item, *bar);
     EXPECT_TRUE(item.isChecked());
     EXPECT_TRUE(bar->isVisible());
 }

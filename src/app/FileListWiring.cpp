@@ -1,0 +1,96 @@
+// The file list's behaviour around the listing: totals, sorting, refresh, the status bar's drive
+// figures, the mouse in the list and the list and bar switches.
+#include "app/frmFileManager.h"
+
+#include "app/common/ErrorReporting.h"
+#include "filelist/DiskInfo.h"
+#include "filelist/SelectionTotals.h"
+#include "filelist/StatusTexts.h"
+#include "platform/Platform.h"
+#include "platform/controls/ListView.h"
+
+#include <QTreeWidget>
+
+namespace tq {
+
+void frmFileManager::wireFileList() {
+    const auto item = [this](const char* name) { return action(QLatin1String(name)); };
+    const auto on = [this, &item](const char* name, auto&& handler) {
+        connect(item(name), &QAction::triggered, this, handler);
+    };
+
+    m_sorting = std::make_unique<ListSorting>(
+        ListView1->items(), SortMenuItems{item("mnuAscending"), item("mnuDescending"),
+                                          item("mnuRAscending"), item("mnuRDescending")});
+    connect(ListView1, &controls::ListView::columnClicked, this,
+            [this](int column) { m_sorting->columnClicked(column); });
+    on("mnuAscending", [this] { m_sorting->sortAscending(); });
+    on("mnuDescending", [this] { m_sorting->sortDescending(); });
+    on("mnuRAscending", [this] { mnuRAscending_click(); });
+    on("mnuRDescending", [this] { mnuRDescending_click(); });
+
+    connect(ListView1, &controls::ListView::listClicked, this, &frmFileManager::ListView1_Click);
+
+    m_refresh = std::make_unique<ListRefresh>(*m_listing, *ListView1, CurrentFolder,
+                                              [this] { LoadZip2(); });
+    // The menu commands report a listing that fails (a folder removed meanwhile) and go on.
+    on("mnuRefresh1", [this] {
+        Steps(m_platform.ui(), QStringLiteral("frmFileManager.mnuRefresh1_Click"))(
+            [this] { Refresh(); });
+    });
+    on("mnuRefresh", [this] {
+        Steps(m_platform.ui(), QStringLiteral("frmFileManager.mnuRefresh_Click"))(
+            [this] { Refresh(); });
+    });
+
+    m_switches = std::make_unique<ListSwitches>(
+        *ListView1, SwitchMenuItems{item("mnuCHKOn"), item("mnuCHKOff"), item("mnuTurnOn"),
+                                    item("mnuTurnOff"), item("mnuGridOn"), item("mnuGridOff"),
+                                    item("mnuRGridOn"), item("mnuRGridOff")});
+    for (const char* name : {"mnuCHKOn", "mnuTurnOn"})
+        on(name, [this] { m_switches->setCheckBoxes(true); });
+    for (const char* name : {"mnuCHKOff", "mnuTurnOff"})
+        on(name, [this] { m_switches->setCheckBoxes(false); });
+    for (const char* name : {"mnuGridOn", "mnuRGridOn"})
+        on(name, [this] { m_switches->setGridLines(true); });
+    for (const char* name : {"mnuGridOff", "mnuRGridOff"})
+        on(name, [this] { m_switches->setGridLines(false); });
+    const std::pair<const char*, QWidget*> bars[] = {
+        {"mnuToolBar", tbToolBar}, {"mnuStatusBar", StatusBar1}, {"mnuLaunchBar", Toolbar1}};
+    for (const auto& [name, bar] : bars) {
+        QAction* barItem = item(name);
+        on(name, [barItem, bar = bar] { ListSwitches::barItemChosen(*barItem, *bar); });
+    }
+
+    on("mnuSelectAll", [this] { SetAllChecks(true); });
+    on("mnuInvertAll", [this] { SetAllChecks(false); });
+    m_interaction = std::make_unique<ListInteraction>(
+        m_platform, *ListView1, *this, CurrentFolder,
+        [this] {
+            const QTreeWidgetItem* node = TreeView1->currentItem();
+            return node ? node->text(0) : QString();
+        },
+        ListContextMenus{menu(QStringLiteral("mnuRightClick")), menu(QStringLiteral("mnuRB")),
+                         item("mnuUnzip")});
+}
+
+void frmFileManager::GetDiskInfo() {
+    const DiskInfoTexts texts = diskInfoTexts(m_platform, CurrentFolder);
+    setPanelText(4, texts.dateTime);
+    setPanelText(1, texts.driveSpace);
+}
+
+void frmFileManager::mnuRAscending_click() { m_sorting->sortAscending(); }
+
+void frmFileManager::mnuRDescending_click() { m_sorting->sortDescending(); }
+
+void frmFileManager::Refresh() { m_refresh->refresh(); }
+
+void frmFileManager::SetAllChecks(bool checked) { m_interaction->SetAllChecks(checked); }
+
+void frmFileManager::ListView1_Click() {
+    const CheckedTotals totals = checkedTotals(m_platform.files(), ListView1->items());
+    setPanelText(3, selectedText(totals.count, totals.bytes));
+}
+
+} // namespace tq
