@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, FirstStartWithEmptyStore) {
     EXPECT_TRUE(w->ListView1->fullRowSelect());
     EXPECT_FALSE(w->ListView1->gridLines());
     EXPECT_EQ(w->ListView1->viewStyle(), 3);
-    EXPECT_EQ(w->panelText(1), QStringLiteral("Free Bytes: "));
+    EXPECT_EQ(w->panelText(1), QStringLiteral("C: 10.00 GB (5.00 GB Free)"));
     EXPECT_EQ(w->panelText(2), QStringLiteral("Total Of: 3 File(s)"));
     EXPECT_EQ(w->panelText(3), QStringLiteral("0 Selected 0 Bytes"));
     EXPECT_FALSE(w->tbToolBar->button(QStringLiteral("back"))->isEnabled());

@@ -1,0 +1,197 @@
+#include "app/frmFileManager.h"
+#include "platform/controls/ListView.h"
+#include "support/FakePlatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace tq {
+namespace {
+
+// The window started on C:\Data\ holding three files of 1,000, 2,048 and 512 bytes.
+class FileListWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        p.makeFolder(QStringLiteral("C:\\Data"));
+        p.writeFile(QStringLiteral("C:\\Data\\a.txt"), QByteArray(1000, 'a'));
+        p.writeFile(QStringLiteral("C:\\Data\\b.bin"), QByteArray(2048, 'b'));
+        p.writeFile(QStringLiteral("C:\\Data\\Archive.ZIP"), QByteArray(512, 'z'));
+        p.fakeSettings().values[QStringLiteral("Tamsel Quillon/Settings/Directory")] =
+            QStringLiteral("C:\\Data\\");
+        w = std::make_unique<frmFileManager>(p);
+        w->show();
+    }
+
+    controls::ListView& list() { return *w->ListView1; }
+    int row(const char* name) {
+        for (int i = 0; i < list().items().rowCountOf(); ++i)
+            if (list().items().cell(i, 0) == QLatin1String(name))
+                return i;
+        return -1;
+    }
+    QStringList names() {
+        QStringList out;
+        for (int i = 0; i < list().items().rowCountOf(); ++i)
+            out << list().items().cell(i, 0);
+        return out;
+    }
+    void mouseUp(Qt::MouseButton button, QPoint at) {
+        QMouseEvent e(QEvent::MouseButtonRelease, at, list().viewport()->mapToGlobal(at), button,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list().viewport(), &e);
+    }
+    QPoint emptySpace() { return QPoint(10, list().viewport()->height() - 3); }
+    void clickHeader(int column) {
+        QHeaderView* h = list().header();
+        const QPoint at(h->sectionViewportPosition(column) + 5, h->height() / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, h->viewport()->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, h->viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(h->viewport(), &press);
+        QApplication::sendEvent(h->viewport(), &release);
+    }
+    bool checked(const char* name) { return w->action(QLatin1String(name))->isChecked(); }
+    void choose(const char* name) { w->action(QLatin1String(name))->trigger(); }
+    void selectTreeNode(const QString& text) {
+        auto* node = new QTreeWidgetItem(w->TreeView1, QStringList{text});
+        w->TreeView1->setCurrentItem(node);
+    }
+
+    test::FakePlatform p;
+    std::unique_ptr<frmFileManager> w;
+};
+
+TEST_F(FileListWindowTest, ClickShowsCheckedTotals) {
+    EXPECT_EQ(w->panelText(1), QStringLiteral("C: 10.00 GB (5.00 GB Free)"));
+    mouseUp(Qt::LeftButton, emptySpace());
+    EXPECT_EQ(w->panelText(3), QStringLiteral("0 Selected  0 Bytes"));
+    list().items().setChecked(row("a.txt"), true);
+    list().items().setChecked(row("b.bin"), true);
+    mouseUp(Qt::LeftButton, emptySpace());
+    EXPECT_EQ(w->panelText(3), QStringLiteral("2 Selected  3048 Bytes"));
+}
+
+TEST_F(FileListWindowTest, HeaderClicksToggleOrderAndOptionsMarks) {
+    clickHeader(2); // "Size:": by size text, descending
+    EXPECT_EQ(names(), QStringList({"Archive.ZIP", "b.bin", "a.txt"})); // "512", "2,048", "1,000"
+    EXPECT_TRUE(checked("mnuDescending"));
+    EXPECT_FALSE(checked("mnuAscending"));
+    EXPECT_TRUE(checked("mnuRAscending"));
+    EXPECT_FALSE(checked("mnuRDescending"));
+    clickHeader(2);
+    EXPECT_EQ(names(), QStringList({"a.txt", "b.bin", "Archive.ZIP"}));
+    EXPECT_TRUE(checked("mnuAscending"));
+    EXPECT_FALSE(checked("mnuDescending"));
+}
+
+// The context menu's "Descending", chosen from the pop-up, moves both pairs of marks and keeps
+// the column.
+TEST_F(FileListWindowTest, ContextDescendingFromThePopup) {
+    clickHeader(2);
+    clickHeader(2);
+    selectTreeNode(QStringLiteral("Data"));
+    p.fakeUi().popupChoices.push_back(QStringLiteral("Descending"));
+    mouseUp(Qt::RightButton, emptySpace());
+    ASSERT_EQ(p.fakeUi().popups.size(), 1u);
+    EXPECT_EQ(p.fakeUi().popups[0].menuName, QStringLiteral("mnuRightClick"));
+    EXPECT_EQ(list().items().sortColumn(), 2);
+    EXPECT_EQ(names(), QStringList({"Archive.ZIP", "b.bin", "a.txt"}));
+    EXPECT_TRUE(checked("mnuDescending"));
+    EXPECT_TRUE(checked("mnuRDescending"));
+    EXPECT_FALSE(checked("mnuAscending"));
+    EXPECT_FALSE(checked("mnuRAscending"));
+}
+
+TEST_F(FileListWindowTest, RightClickMenus) {
+    const struct {
+        const char* node;
+        const char* selected;
+        const char* menu;
+        bool unzip;
+    } cases[] = {
+        {"RECYCLED", "Archive.ZIP", "mnuRB", false},
+        {"Recycle Bin", "Archive.ZIP", "mnuRightClick", true},
+        {"Data", "a.txt", "mnuRightClick", false},
+    };
+    for (const auto& c : cases) {
+        selectTreeNode(QLatin1String(c.node));
+        list().setSelectedRow(row(c.selected));
+        w->action(QStringLiteral("mnuUnzip"))->setEnabled(false);
+        mouseUp(Qt::RightButton, emptySpace());
+        EXPECT_EQ(p.fakeUi().popups.back().menuName, QLatin1String(c.menu)) << c.node;
+        EXPECT_EQ(w->action(QStringLiteral("mnuUnzip"))->isEnabled(), c.unzip) << c.node;
+    }
+}
+
+TEST_F(FileListWindowTest, RefreshKeepsTheFileCountPanel) {
+    std::filesystem::remove(p.native(QStringLiteral("C:\\Data\\b.bin")));
+    const QString count = w->panelText(2);
+    choose("mnuRefresh1");
+    EXPECT_EQ(names(), QStringList({"a.txt", "Archive.ZIP"}));
+    EXPECT_EQ(w->panelText(2), count);
+    EXPECT_EQ(w->action(QStringLiteral("mnuRefresh1"))->shortcut(), QKeySequence(Qt::Key_F5));
+
+    p.writeFile(QStringLiteral("C:\\Data\\c.txt"));
+    choose("mnuRefresh");
+    EXPECT_EQ(list().items().rowCountOf(), 3);
+    EXPECT_TRUE(p.fakeUi().messages.empty());
+}
+
+TEST_F(FileListWindowTest, RefreshOfAVanishedFolderIsReported) {
+    std::filesystem::remove_all(p.native(QStringLiteral("C:\\Data")));
+    choose("mnuRefresh1");
+    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+    EXPECT_EQ(p.fakeUi().messages[0].text, QStringLiteral("Error: 76. Path not found"));
+    EXPECT_EQ(p.fakeUi().messages[0].title, QStringLiteral("frmFileManager.mnuRefresh1_Click"));
+    EXPECT_TRUE(list().isVisible());
+}
+
+TEST_F(FileListWindowTest, SwitchesKeepBothMenusInStep) {
+    choose("mnuRGridOn");
+    EXPECT_TRUE(list().gridLines());
+    EXPECT_TRUE(checked("mnuGridOn") && checked("mnuRGridOn"));
+    EXPECT_FALSE(checked("mnuGridOff") || checked("mnuRGridOff"));
+    choose("mnuCHKOff");
+    EXPECT_FALSE(list().checkBoxes());
+    EXPECT_TRUE(checked("mnuCHKOff") && checked("mnuTurnOff"));
+    EXPECT_FALSE(checked("mnuCHKOn") || checked("mnuTurnOn"));
+    choose("mnuTurnOn");
+    EXPECT_TRUE(list().checkBoxes());
+    EXPECT_TRUE(checked("mnuCHKOn") && checked("mnuTurnOn"));
+
+    choose("mnuSelectAll");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(list().items().row(i).checked);
+    choose("mnuInvertAll");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(list().items().row(i).checked);
+}
+
+TEST_F(FileListWindowTest, BarsHideAndShowWithTheirMarks) {
+    const QRect listPlace = list().geometry();
+    choose("mnuToolBar");
+    EXPECT_FALSE(checked("mnuToolBar"));
+    EXPECT_FALSE(w->tbToolBar->isVisible());
+    EXPECT_EQ(list().geometry(), listPlace);
+    choose("mnuToolBar");
+    EXPECT_TRUE(checked("mnuToolBar"));
+    EXPECT_TRUE(w->tbToolBar->isVisible());
+
+    choose("mnuStatusBar");
+    EXPECT_FALSE(w->StatusBar1->isVisible());
+    choose("mnuLaunchBar");
+    EXPECT_FALSE(w->Toolbar1->isVisible());
+}
+
+} // namespace
+} // namespace tq
