@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -62,7 +63,10 @@ protected:
     }
     bool checked(const char* name) { return w->action(QLatin1String(name))->isChecked(); }
     void choose(const char* name) { w->action(QLatin1String(name))->trigger(); }
+    // Makes a node of that name the tree's selected one without the tree listing it: the list
+    // keeps C:\Data\'s rows.
     void selectTreeNode(const QString& text) {
+        const QSignalBlocker quiet(w->TreeView1);
         auto* node = new QTreeWidgetItem(w->TreeView1, QStringList{text});
         w->TreeView1->setCurrentItem(node);
     }
