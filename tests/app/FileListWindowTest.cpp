@@ -151,6 +151,52 @@ TEST_F(FileListWindowTest, RefreshKeepsTheFileCountPanel) {
     EXPECT_TRUE(p.fakeUi().messages.empty());
 }
 
+// A stored zip archive of the given entries, each holding `size` bytes of 'x'.
+QByteArray storedZip(const QStringList& names, int size) {
+    QByteArray zip;
+    const auto le = [&zip](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            zip.append(char((value >> (8 * i)) & 0xFF));
+    };
+    for (const QString& name : names) {
+        const QByteArray n = name.toUtf8();
+        le(0x04034B50, 4);
+        le(10, 2);                          // version
+        le(0, 2);                           // flags
+        le(0, 2);                           // stored
+        le(0, 2);                           // time
+        le((46 << 9) | (12 << 5) | 15, 2);  // 2026-12-15
+        le(0, 4);                           // CRC, not read
+        le(size, 4);
+        le(size, 4);
+        le(n.size(), 2);
+        le(0, 2);
+        zip += n + QByteArray(size, 'x');
+    }
+    le(0x06054B50, 4);
+    zip += QByteArray(18, '\0');
+    return zip;
+}
+
+TEST_F(FileListWindowTest, RefreshShowsAnArchiveAgain) {
+    const QString archive = QStringLiteral("C:\\Data\\pack.zip");
+    p.writeFile(archive, storedZip({QStringLiteral("one.txt")}, 3));
+    w->CurrentFolder = archive;
+    w->LoadZip2();
+    ASSERT_EQ(names(), QStringList({"one.txt"}));
+
+    p.writeFile(archive, storedZip({QStringLiteral("one.txt"), QStringLiteral("two.txt")}, 3));
+    choose("mnuRefresh");
+    EXPECT_EQ(names(), QStringList({"one.txt", "two.txt"}));
+    EXPECT_EQ(w->CurrentFolder, archive);
+    EXPECT_TRUE(p.fakeUi().messages.empty());
+
+    // A checked entry adds its uncompressed size.
+    list().items().setChecked(1, true);
+    mouseUp(Qt::LeftButton, emptySpace());
+    EXPECT_EQ(w->panelText(3), QStringLiteral("1 Selected  3 Bytes"));
+}
+
 TEST_F(FileListWindowTest, RefreshOfAVanishedFolderIsReported) {
     std::filesystem::remove_all(p.native(QStringLiteral("C:\\Data")));
     choose("mnuRefresh1");
