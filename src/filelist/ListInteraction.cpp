@@ -20,8 +20,9 @@ ListInteraction::ListInteraction(platform::Platform& platform, controls::ListVie
     : m_platform(platform), m_list(list), m_window(window),
       m_currentFolder(currentFolder), m_treeSelectionName(std::move(treeSelectionName)),
       m_menus(menus) {
-    // Hover follows the pointer without a button held.
+    // Hover follows the pointer without a button held; the viewport gets the moves.
     m_list.setMouseTracking(true);
+    m_list.viewport()->setMouseTracking(true);
     m_list.viewport()->installEventFilter(this);
 }
 
