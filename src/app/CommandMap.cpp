@@ -188,8 +188,8 @@ CommandMap::CommandMap(QMenuBar& menuBar) {
                 menuBar.addMenu(menu);
             m_menus.insert(name.toLower(), menu);
         } else if (spec.flags & Separator) {
+            // No text: styles draw a separator with text as a captioned section heading.
             action = parent->addSeparator();
-            action->setText(caption);
         } else {
             action = parent->addAction(caption);
         }

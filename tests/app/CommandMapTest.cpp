@@ -233,8 +233,10 @@ TEST(CommandMap, MenusAndBarsMatchTheirTable) {
             continue;
         }
         EXPECT_EQ(nameOf(action), QString::fromLatin1(want.name));
-        EXPECT_EQ(action->text(), QString::fromLatin1(want.caption));
         EXPECT_EQ(action->isSeparator(), want.caption == std::string("-"));
+        if (!action->isSeparator()) {
+            EXPECT_EQ(action->text(), QString::fromLatin1(want.caption));
+        }
         EXPECT_EQ(action->shortcut(), QKeySequence::fromString(QString::fromLatin1(want.key)));
         EXPECT_EQ(window.action(QString::fromLatin1(want.name)), action);
         if (action->menu()) {
