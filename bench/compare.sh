@@ -26,6 +26,18 @@ best_of() {
     printf '%.4f' "$best"
 }
 export -f best_of
+# Runs a benchmark program ($1, under $TQ_BENCH_BUILD/bench) and keeps its CSV in BENCH_CSV.
+bench_run() {
+    BENCH_CSV=$("$TQ_BENCH_BUILD/bench/$1" --benchmark_format=csv 2>/dev/null)
+}
+# The value of CSV column $2 in the first row of benchmark $1 (its name up to "/" or its end).
+bench_field() {
+    local header i
+    header=$(echo "$BENCH_CSV" | grep '^name,')
+    i=$(echo "$header" | tr ',' '\n' | tr -d '"' | grep -n "^$2\$" | cut -d: -f1)
+    echo "$BENCH_CSV" | grep "^\"$1[/\"]" | head -1 | cut -d, -f"$i" | tr -d '"'
+}
+export -f bench_run bench_field
 names=("$@")
 [ ${#names[@]} -gt 0 ] || names=($(ls "$here/compare.d" | sed 's/\.sh$//'))
 for n in "${names[@]}"; do

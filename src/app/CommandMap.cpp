@@ -19,7 +19,7 @@ enum Flag : unsigned {
     Hidden = 32,
 };
 
-struct MenuSpec {
+struct MenuEntry {
     const char* name;
     const char* caption;
     const char* parent; // "" for a menu of the menu bar
@@ -27,7 +27,7 @@ struct MenuSpec {
 };
 
 // clang-format off
-const MenuSpec menuTree[] = {
+const MenuEntry menuTree[] = {
     {"mnuFile", "&File", "", Submenu},
     {"mnuNew", "&New", "mnuFile", Submenu},
     {"mnuFolder", "&Folder", "mnuNew"},
@@ -172,13 +172,13 @@ void keepMarkForHandlers(QAction* action) {
 } // namespace
 
 CommandMap::CommandMap(QMenuBar& menuBar) {
-    for (const MenuSpec& spec : menuTree) {
-        const QString name = QString::fromLatin1(spec.name);
-        const QString caption = QString::fromLatin1(spec.caption);
-        const QString parentName = QString::fromLatin1(spec.parent);
+    for (const MenuEntry& item : menuTree) {
+        const QString name = QString::fromLatin1(item.name);
+        const QString caption = QString::fromLatin1(item.caption);
+        const QString parentName = QString::fromLatin1(item.parent);
         QMenu* parent = parentName.isEmpty() ? nullptr : m_menus.value(parentName.toLower());
         QAction* action = nullptr;
-        if (spec.flags & Submenu) {
+        if (item.flags & Submenu) {
             auto* menu = new QMenu(caption, parent ? static_cast<QWidget*>(parent) : &menuBar);
             menu->setObjectName(name);
             action = menu->menuAction();
@@ -187,21 +187,21 @@ CommandMap::CommandMap(QMenuBar& menuBar) {
             else
                 menuBar.addMenu(menu);
             m_menus.insert(name.toLower(), menu);
-        } else if (spec.flags & Separator) {
+        } else if (item.flags & Separator) {
             // No text: styles draw a separator with text as a captioned section heading.
             action = parent->addSeparator();
         } else {
             action = parent->addAction(caption);
         }
         action->setObjectName(name);
-        if (spec.flags & Checkable) {
+        if (item.flags & Checkable) {
             action->setCheckable(true);
-            action->setChecked((spec.flags & Checked) == Checked);
+            action->setChecked((item.flags & Checked) == Checked);
             keepMarkForHandlers(action);
         }
-        if (spec.flags & Disabled)
+        if (item.flags & Disabled)
             action->setEnabled(false);
-        if (spec.flags & Hidden)
+        if (item.flags & Hidden)
             action->setVisible(false);
         m_actions.insert(name.toLower(), action);
         m_names << name;
