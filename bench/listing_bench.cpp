@@ -1,7 +1,7 @@
 // Lists a generated folder of 100,000 files into the file list, sorted by name and painted once.
 #include "filelist/DirectoryListing.h"
 #include "platform/LinuxPlatform.h"
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
 

@@ -1,7 +1,7 @@
 // Re-sorting a file list of 100,000 rows, as a column-header click does: by the names and by
 // the size texts, in the model alone and in a shown list painted afterwards.
 #include "filelist/ListSorting.h"
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 #include "support/BenchMain.h"
 
 #include <QDir>

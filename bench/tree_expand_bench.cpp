@@ -3,7 +3,7 @@
 #include "drive/CDriveInfo.h"
 #include "filelist/DirectoryListing.h"
 #include "platform/LinuxPlatform.h"
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
 #include "tree/FolderTree.h"

@@ -1,7 +1,7 @@
 // Lists a generated archive of 100,000 entries into the file list, sorted by name and painted
 // once, as the main window shows it; and the floor: the reader's walk alone.
 #include "platform/LinuxPlatform.h"
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 #include "support/BenchArchives.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"

@@ -2,12 +2,12 @@
 // figures, the mouse in the list and the list and bar switches.
 #include "app/frmFileManager.h"
 
-#include "app/common/ErrorReporting.h"
+#include "common/ErrorReporting.h"
 #include "filelist/DiskInfo.h"
 #include "filelist/SelectionTotals.h"
 #include "filelist/StatusTexts.h"
 #include "platform/Platform.h"
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 
 #include <QTreeWidget>
 

@@ -4,14 +4,14 @@ namespace tq {
 
 namespace {
 
-struct ImageSpec {
+struct ImageEntry {
     const char* key; // "" for an image reached only by index
     QStringList themeNames;
     QStyle::StandardPixmap fallback;
 };
 
-void fill(controls::ImageList& list, std::initializer_list<ImageSpec> images) {
-    for (const ImageSpec& spec : images)
+void fill(controls::ImageList& list, std::initializer_list<ImageEntry> images) {
+    for (const ImageEntry& spec : images)
         list.add(QString::fromLatin1(spec.key),
                  controls::themedIcon(spec.themeNames, spec.fallback));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/ImageList.h"
+#include "controls/ImageList.h"
 
 namespace tq {
 

@@ -1,6 +1,6 @@
 #include "app/StatusPanels.h"
 
-#include "platform/controls/Twips.h"
+#include "controls/Twips.h"
 
 #include <QLabel>
 

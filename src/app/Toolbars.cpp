@@ -1,6 +1,6 @@
 #include "app/Toolbars.h"
 
-#include "platform/controls/ImageList.h"
+#include "controls/ImageList.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -36,13 +36,13 @@ protected:
 // and a QToolBar's set-up (its extension button's pictures above all) is a good part of the
 // window's start-up time.
 ButtonBar::ButtonBar(const QString& name, const controls::ImageList& images,
-                     const std::vector<ButtonSpec>& buttons, QWidget* parent)
+                     const std::vector<BarButton>& buttons, QWidget* parent)
     : QWidget(parent), m_iconSize(images.imageSize()) {
     setObjectName(name);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 1, 2, 1);
     row->setSpacing(0);
-    for (const ButtonSpec& spec : buttons) {
+    for (const BarButton& spec : buttons) {
         auto* action = new QAction(this);
         m_buttons.push_back(action);
         if (spec.key.isEmpty()) {
@@ -84,7 +84,7 @@ QString ButtonBar::keyOf(const QAction* button) {
     return button->data().toString();
 }
 
-std::vector<ButtonSpec> toolBarButtons() {
+std::vector<BarButton> toolBarButtons() {
     return {
         {},
         {"Cut", "Cut", 1, {}},
@@ -105,7 +105,7 @@ std::vector<ButtonSpec> toolBarButtons() {
     };
 }
 
-std::vector<ButtonSpec> launchBarButtons() {
+std::vector<BarButton> launchBarButtons() {
     return {
         {},
         {"extracticon", "Extract Icon", 11, {}},

@@ -12,7 +12,7 @@ class ImageList;
 }
 
 // One button of a bar: a separator when `key` is empty.
-struct ButtonSpec {
+struct BarButton {
     QString key;
     QString toolTip;
     int image = 0; // 1-based index in the bar's image list, or 0 to use imageKey
@@ -27,7 +27,7 @@ class ButtonBar : public QWidget {
     Q_OBJECT
 public:
     ButtonBar(const QString& name, const controls::ImageList& images,
-              const std::vector<ButtonSpec>& buttons, QWidget* parent = nullptr);
+              const std::vector<BarButton>& buttons, QWidget* parent = nullptr);
 
     int buttonCount() const { return static_cast<int>(m_buttons.size()); }
     // The button at `index` (1-based), or null when out of range.
@@ -46,7 +46,7 @@ private:
 };
 
 // The toolbar `tbToolBar` and the launch bar `Toolbar1` with their buttons.
-std::vector<ButtonSpec> toolBarButtons();
-std::vector<ButtonSpec> launchBarButtons();
+std::vector<BarButton> toolBarButtons();
+std::vector<BarButton> launchBarButtons();
 
 } // namespace tq

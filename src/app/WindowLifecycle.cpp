@@ -2,8 +2,8 @@
 #include "app/frmFileManager.h"
 
 #include "platform/Platform.h"
-#include "platform/controls/ListView.h"
-#include "platform/controls/Twips.h"
+#include "controls/ListView.h"
+#include "controls/Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -4,8 +4,8 @@
 #include "app/WindowTreeHost.h"
 #include "drive/CDriveInfo.h"
 #include "platform/Platform.h"
-#include "platform/controls/ListView.h"
-#include "platform/controls/Twips.h"
+#include "controls/ListView.h"
+#include "controls/Twips.h"
 #include "tree/FolderTree.h"
 #include "zipview/ZipListing.h"
 

@@ -6,10 +6,10 @@
 #include "app/Toolbars.h"
 #include "app/WindowSettings.h"
 #include "filelist/DirectoryListing.h"
-#include "filelist/ListInteraction.h"
+#include "commands/ListInteraction.h"
 #include "filelist/ListRefresh.h"
 #include "filelist/ListSorting.h"
-#include "filelist/ListSwitches.h"
+#include "commands/ListSwitches.h"
 
 #include <QMainWindow>
 

@@ -1,9 +1,9 @@
 #include "filelist/DirectoryListing.h"
 
-#include "app/common/Helpers.h"
-#include "filelist/FileTypes.h"
+#include "common/Helpers.h"
+#include "common/FileTypes.h"
 #include "platform/Platform.h"
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/LocaleFormats.h"
+#include "common/LocaleFormats.h"
 
 #include <QHash>
 #include <QString>

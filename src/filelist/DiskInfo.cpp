@@ -1,7 +1,7 @@
 #include "filelist/DiskInfo.h"
 
-#include "app/common/Helpers.h"
-#include "app/common/LocaleFormats.h"
+#include "common/Helpers.h"
+#include "common/LocaleFormats.h"
 #include "filelist/StatusTexts.h"
 #include "platform/Platform.h"
 

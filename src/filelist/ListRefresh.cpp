@@ -1,7 +1,7 @@
 #include "filelist/ListRefresh.h"
 
 #include "filelist/DirectoryListing.h"
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 
 namespace tq {
 

@@ -1,6 +1,6 @@
 #include "filelist/ListSorting.h"
 
-#include "platform/controls/ListModel.h"
+#include "controls/ListModel.h"
 
 #include <QAction>
 

@@ -2,7 +2,7 @@
 
 #include "platform/Failure.h"
 #include "platform/Files.h"
-#include "platform/controls/ListModel.h"
+#include "controls/ListModel.h"
 
 #include <QLocale>
 

@@ -46,13 +46,13 @@ public:
 
 std::unique_ptr<Platform> makeLinuxPlatform() {
     useInstalledIconTheme();
-    Platform::Parts parts;
+    Platform::Services services;
     auto drives = std::make_unique<LinuxDrives>();
     Drives& driveRef = *drives;
-    parts.drives = std::move(drives);
-    parts.files = std::make_unique<PosixFiles>(driveRef);
-    parts.registry = std::make_unique<LinuxRegistry>();
-    parts.settings = std::make_unique<IniSettings>();
+    services.drives = std::move(drives);
+    services.files = std::make_unique<PosixFiles>(driveRef);
+    services.registry = std::make_unique<LinuxRegistry>();
+    services.settings = std::make_unique<IniSettings>();
     auto ui = std::make_unique<QtUi>();
     ui->toProgramPath = [&driveRef](const QString& native) {
         return driveRef.map().toVirtual(native.toStdString());
@@ -64,10 +64,10 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
             return QString();
         }
     };
-    parts.ui = std::move(ui);
-    parts.clock = std::make_unique<SystemClock>();
-    parts.dragSource = std::make_unique<QtDragSource>(driveRef);
-    return std::make_unique<Platform>(std::move(parts));
+    services.ui = std::move(ui);
+    services.clock = std::make_unique<SystemClock>();
+    services.dragSource = std::make_unique<QtDragSource>(driveRef);
+    return std::make_unique<Platform>(std::move(services));
 }
 
 } // namespace tq::platform

@@ -16,7 +16,7 @@ namespace tq::platform {
 // handed by reference to every window and class that needs it.
 class Platform {
 public:
-    struct Parts {
+    struct Services {
         std::unique_ptr<Drives> drives;
         std::unique_ptr<Files> files; // may refer to *drives
         std::unique_ptr<Registry> registry;
@@ -26,7 +26,7 @@ public:
         std::unique_ptr<DragSource> dragSource;
     };
 
-    explicit Platform(Parts parts) : m(std::move(parts)) {}
+    explicit Platform(Services services) : m(std::move(services)) {}
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
     virtual ~Platform() = default;
@@ -40,7 +40,7 @@ public:
     DragSource& dragSource() { return *m.dragSource; }
 
 protected:
-    Parts m;
+    Services m;
 };
 
 } // namespace tq::platform

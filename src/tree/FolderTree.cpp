@@ -1,9 +1,9 @@
 #include "tree/FolderTree.h"
 
-#include "app/common/ErrorReporting.h"
+#include "common/ErrorReporting.h"
 #include "platform/Platform.h"
-#include "platform/controls/ListView.h"
-#include "platform/controls/TreeNodes.h"
+#include "controls/ListView.h"
+#include "controls/TreeNodes.h"
 #include "tree/FolderTreeHost.h"
 #include "tree/TreePaths.h"
 

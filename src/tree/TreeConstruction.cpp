@@ -1,7 +1,7 @@
-#include "app/common/ErrorReporting.h"
+#include "common/ErrorReporting.h"
 #include "drive/CDriveInfo.h"
 #include "platform/Platform.h"
-#include "platform/controls/TreeNodes.h"
+#include "controls/TreeNodes.h"
 #include "tree/FolderTree.h"
 #include "tree/FolderTreeHost.h"
 

@@ -1,8 +1,8 @@
 #include "zipview/ZipListing.h"
 
-#include "app/common/ErrorReporting.h"
+#include "common/ErrorReporting.h"
 #include "platform/Platform.h"
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 #include "zipview/ZipDirectoryReader.h"
 #include "zipview/ZipRows.h"
 

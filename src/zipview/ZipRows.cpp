@@ -1,6 +1,6 @@
 #include "zipview/ZipRows.h"
 
-#include "filelist/FileTypes.h"
+#include "common/FileTypes.h"
 #include "platform/Platform.h"
 #include "zipview/ZipDirectoryReader.h"
 

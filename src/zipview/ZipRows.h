@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/common/LocaleFormats.h"
-#include "platform/controls/ListModel.h"
+#include "common/LocaleFormats.h"
+#include "controls/ListModel.h"
 #include "zipview/ZipCells.h"
 
 #include <QDateTime>

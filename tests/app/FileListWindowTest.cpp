@@ -1,5 +1,5 @@
 #include "app/frmFileManager.h"
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 #include "support/FakePlatform.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "app/frmFileManager.h"
-#include "platform/controls/ListView.h"
-#include "platform/controls/Twips.h"
+#include "controls/ListView.h"
+#include "controls/Twips.h"
 #include "support/FakePlatform.h"
 #include "zipview/ZipBytes.h"
 

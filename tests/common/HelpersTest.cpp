@@ -1,5 +1,5 @@
-#include "app/common/ErrorReporting.h"
-#include "app/common/Helpers.h"
+#include "common/ErrorReporting.h"
+#include "common/Helpers.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>

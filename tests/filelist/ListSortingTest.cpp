@@ -1,5 +1,5 @@
 #include "filelist/ListSorting.h"
-#include "platform/controls/ListModel.h"
+#include "controls/ListModel.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 #include "filelist/DirectoryListing.h"
 #include "filelist/SelectionTotals.h"
 #include "filelist/StatusTexts.h"
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>

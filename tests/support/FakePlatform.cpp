@@ -192,20 +192,20 @@ void FakeDragSource::dragFile(QWidget*, const QString& path) { dragged.push_back
 
 // ---- FakePlatform
 
-static Platform::Parts makeParts() {
-    Platform::Parts parts;
+static Platform::Services makeServices() {
+    Platform::Services services;
     auto drives = std::make_unique<FakeDrives>();
-    parts.files = std::make_unique<PosixFiles>(*drives, QStringLiteral("C:\\WINDOWS\\"));
-    parts.drives = std::move(drives);
-    parts.registry = std::make_unique<FakeRegistry>();
-    parts.settings = std::make_unique<FakeSettings>();
-    parts.ui = std::make_unique<FakeUi>();
-    parts.clock = std::make_unique<FakeClock>();
-    parts.dragSource = std::make_unique<FakeDragSource>();
-    return parts;
+    services.files = std::make_unique<PosixFiles>(*drives, QStringLiteral("C:\\WINDOWS\\"));
+    services.drives = std::move(drives);
+    services.registry = std::make_unique<FakeRegistry>();
+    services.settings = std::make_unique<FakeSettings>();
+    services.ui = std::make_unique<FakeUi>();
+    services.clock = std::make_unique<FakeClock>();
+    services.dragSource = std::make_unique<FakeDragSource>();
+    return services;
 }
 
-FakePlatform::FakePlatform() : Platform(makeParts()) {
+FakePlatform::FakePlatform() : Platform(makeServices()) {
     if (!m_temp.isValid())
         throw std::runtime_error("FakePlatform: no temp folder");
     const std::string root = m_temp.path().toStdString();

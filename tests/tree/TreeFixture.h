@@ -2,8 +2,8 @@
 
 #include "drive/CDriveInfo.h"
 #include "filelist/DirectoryListing.h"
-#include "platform/controls/ListView.h"
-#include "platform/controls/TreeNodes.h"
+#include "controls/ListView.h"
+#include "controls/TreeNodes.h"
 #include "support/FakePlatform.h"
 #include "tree/FolderTree.h"
 #include "tree/FolderTreeHost.h"

@@ -1,7 +1,7 @@
 #include "zipview/ZipListing.h"
 #include "zipview/ZipBytes.h"
 
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>

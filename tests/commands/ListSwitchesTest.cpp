@@ -1,5 +1,5 @@
-#include "filelist/ListSwitches.h"
-#include "platform/controls/ListView.h"
+#include "commands/ListSwitches.h"
+#include "controls/ListView.h"
 
 #include <QAction>
 

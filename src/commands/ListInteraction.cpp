@@ -1,8 +1,8 @@
-#include "filelist/ListInteraction.h"
+#include "commands/ListInteraction.h"
 
-#include "app/common/ErrorReporting.h"
+#include "common/ErrorReporting.h"
 #include "platform/Platform.h"
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 
 #include <QAction>
 #include <QApplication>

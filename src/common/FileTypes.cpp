@@ -1,7 +1,7 @@
-#include "filelist/FileTypes.h"
+#include "common/FileTypes.h"
 
-#include "app/common/ErrorReporting.h"
-#include "app/common/Helpers.h"
+#include "common/ErrorReporting.h"
+#include "common/Helpers.h"
 #include "platform/Registry.h"
 
 namespace tq {

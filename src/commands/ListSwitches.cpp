@@ -1,6 +1,6 @@
-#include "filelist/ListSwitches.h"
+#include "commands/ListSwitches.h"
 
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 
 #include <QAction>
 

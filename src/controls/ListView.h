@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/ListModel.h"
+#include "controls/ListModel.h"
 
 #include <QTreeView>
 

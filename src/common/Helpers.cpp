@@ -1,4 +1,4 @@
-#include "app/common/Helpers.h"
+#include "common/Helpers.h"
 
 namespace tq {
 

@@ -1,9 +1,8 @@
-#include "app/common/LocaleFormats.h"
+#include "common/LocaleFormats.h"
+
+#include "platform/LocalTime.h"
 
 #include <QLocale>
-
-#include <algorithm>
-#include <ctime>
 
 namespace tq {
 
@@ -15,7 +14,6 @@ static QString withoutZone(QString format) {
 }
 
 LocaleFormats::LocaleFormats() {
-    ::tzset(); // once here; toLocal's localtime_r then uses the zone as loaded
     const QLocale locale;
     m_shortDate = locale.dateFormat(QLocale::ShortFormat);
     m_longDate = locale.dateFormat(QLocale::LongFormat);
@@ -35,15 +33,7 @@ QString LocaleFormats::longTime(const QTime& time) const {
 }
 
 void LocaleFormats::toLocal(int64_t utcSecs, QDate& date, QTime& time) {
-    const std::time_t t = static_cast<std::time_t>(utcSecs);
-    std::tm tm{};
-    if (!::localtime_r(&t, &tm)) {
-        date = QDate();
-        time = QTime();
-        return;
-    }
-    date = QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
-    time = QTime(tm.tm_hour, tm.tm_min, std::min(tm.tm_sec, 59));
+    platform::localWallClock(utcSecs, date, time);
 }
 
 } // namespace tq

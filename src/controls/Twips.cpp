@@ -1,4 +1,4 @@
-#include "platform/controls/Twips.h"
+#include "controls/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

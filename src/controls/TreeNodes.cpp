@@ -1,4 +1,4 @@
-#include "platform/controls/TreeNodes.h"
+#include "controls/TreeNodes.h"
 
 #include <QIcon>
 #include <QTreeWidget>

@@ -1,4 +1,4 @@
-#include "platform/controls/ListModel.h"
+#include "controls/ListModel.h"
 
 #include <QCollatorSortKey>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "platform/controls/ListView.h"
+#include "controls/ListView.h"
 
-#include "platform/controls/Twips.h"
+#include "controls/Twips.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

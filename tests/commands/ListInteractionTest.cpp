@@ -1,5 +1,5 @@
-#include "filelist/ListInteraction.h"
-#include "platform/controls/ListView.h"
+#include "commands/ListInteraction.h"
+#include "controls/ListView.h"
 #include "support/FakePlatform.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "platform/controls/ImageList.h"
+#include "controls/ImageList.h"
 
 #include <QApplication>
 #include <QIconEngine>

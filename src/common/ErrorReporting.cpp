@@ -1,4 +1,4 @@
-#include "app/common/ErrorReporting.h"
+#include "common/ErrorReporting.h"
 
 namespace tq {
 
