@@ -1,5 +1,6 @@
 // Expands a tree node whose folder holds 10,000 subfolders, half of them with a subfolder of
 // their own: one level read, each child checked for something to expand, sorted, painted once.
+#include "app/MenuTree.h"
 #include "drive/CDriveInfo.h"
 #include "filelist/DirectoryListing.h"
 #include "platform/LinuxPlatform.h"
@@ -7,11 +8,11 @@
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
 #include "tree/FolderTree.h"
-#include "tree/FolderTreeHost.h"
+#include "common/FileManagerContext.h"
 #include "tree/TreePaths.h"
 
 #include <QDir>
-#include <QMenu>
+#include <QMenuBar>
 #include <QTreeWidget>
 
 #include <sys/stat.h>
@@ -49,19 +50,26 @@ bool makeFolders(const std::string& path, int count) {
     return ::mkdir(marker.c_str(), 0755) == 0;
 }
 
-class BenchHost : public FolderTreeHost {
+// The window side of the tree: a real list and listing, the real menu tree, nothing shown.
+class BenchHost : public FileManagerContext {
 public:
     explicit BenchHost(platform::Platform& platform)
-        : m_platform(platform), m_listing(platform, list, current) {}
+        : m_platform(platform), m_commands(m_menuBar, mainMenuTree()),
+          m_listing(platform, list, current) {}
+    platform::Platform& platform() override { return m_platform; }
+    QWidget* ownerWindow() override { return nullptr; }
+    CommandMap& commands() override { return m_commands; }
+    QString& CurrentFolder() override { return current; }
+    controls::ListView& fileList() override { return list; }
+    QString selectedRowText() override { return QString(); }
+    QString selectedNodeText() override { return QString(); }
     void FillListView1WithFiles(const QString& path) override {
         m_listing.FillListView1WithFiles(path);
     }
     void LoadZip2() override {}
-    QString& CurrentFolder() override { return current; }
-    controls::ListView& fileList() override { return list; }
+    void Refresh() override {}
     void setCaption(const QString&) override {}
-    void setStatusPanel2(const QString&) override {}
-    QMenu& folderMenu() override { return menu; }
+    void setPanelText(int, const QString&) override {}
     CDriveInfo& driveInfo() override {
         if (!m_info)
             m_info.emplace(m_platform);
@@ -71,10 +79,11 @@ public:
 
     controls::ListView list;
     QString current;
-    QMenu menu;
 
 private:
     platform::Platform& m_platform;
+    QMenuBar m_menuBar;
+    CommandMap m_commands;
     DirectoryListing m_listing;
     std::optional<CDriveInfo> m_info;
     QIcon m_icon{QPixmap(16, 16)};
@@ -110,7 +119,7 @@ void BM_ExpandFolder(benchmark::State& state) {
     QTreeWidget widget;
     widget.resize(400, 700);
     BenchHost host(*platform);
-    FolderTree tree(widget, *platform, host);
+    FolderTree tree(widget, host);
     widget.show();
     QTreeWidgetItem* node = nodeFor(widget, folder);
     widget.viewport()->grab(); // fonts and styles loaded before anything is timed

@@ -9,14 +9,14 @@
 #include "platform/Platform.h"
 #include "controls/ListView.h"
 
-#include <QTreeWidget>
+#include <functional>
 
 namespace tq {
 
 void frmFileManager::wireFileList() {
     const auto item = [this](const char* name) { return action(QLatin1String(name)); };
-    const auto on = [this, &item](const char* name, auto&& handler) {
-        connect(item(name), &QAction::triggered, this, handler);
+    const auto on = [this](const char* name, std::function<void()> handler) {
+        m_commands->wire(QLatin1String(name), std::move(handler));
     };
 
     m_sorting = std::make_unique<ListSorting>(
@@ -31,7 +31,7 @@ void frmFileManager::wireFileList() {
 
     connect(ListView1, &controls::ListView::listClicked, this, &frmFileManager::ListView1_Click);
 
-    m_refresh = std::make_unique<ListRefresh>(*m_listing, *ListView1, CurrentFolder,
+    m_refresh = std::make_unique<ListRefresh>(*m_listing, *ListView1, m_currentFolder,
                                               [this] { LoadZip2(); });
     // The menu commands report a listing that fails (a folder removed meanwhile) and go on.
     on("mnuRefresh1", [this] {
@@ -64,18 +64,11 @@ void frmFileManager::wireFileList() {
 
     on("mnuSelectAll", [this] { SetAllChecks(true); });
     on("mnuInvertAll", [this] { SetAllChecks(false); });
-    m_interaction = std::make_unique<ListInteraction>(
-        m_platform, *ListView1, *this, CurrentFolder,
-        [this] {
-            const QTreeWidgetItem* node = TreeView1->currentItem();
-            return node ? node->text(0) : QString();
-        },
-        ListContextMenus{menu(QStringLiteral("mnuRightClick")), menu(QStringLiteral("mnuRB")),
-                         item("mnuUnzip")});
+    m_interaction = std::make_unique<ListInteraction>(*this);
 }
 
 void frmFileManager::GetDiskInfo() {
-    const DiskInfoTexts texts = diskInfoTexts(m_platform, CurrentFolder);
+    const DiskInfoTexts texts = diskInfoTexts(m_platform, m_currentFolder);
     setPanelText(4, texts.dateTime);
     setPanelText(1, texts.driveSpace);
 }

@@ -49,7 +49,7 @@ void frmFileManager::Form_Load() {
     ListView1->items().setSortOrder(Qt::AscendingOrder);
     ListView1->items().setSorted(true);
 
-    setWindowTitle(QStringLiteral("Tamsel Quillon   --->  ") + CurrentFolder);
+    setWindowTitle(QStringLiteral("Tamsel Quillon   --->  ") + m_currentFolder);
     applyPlacement();
     ListView1->setFullRowSelect(true);
     setPanelText(3, QStringLiteral("0 Selected") + QStringLiteral(" 0 Bytes"));
@@ -68,7 +68,7 @@ void frmFileManager::listStartFolder() {
         } catch (...) {
         }
     }
-    CurrentFolder = current;
+    m_currentFolder = current;
     ListView1->items().clearRows();
     ListView1->endFill();
 }
@@ -124,7 +124,7 @@ void frmFileManager::saveSettings() {
     const WindowBounds bounds{
         controls::pixelsToTwips(pos().x(), this), controls::pixelsToTwips(pos().y(), this),
         controls::pixelsToTwips(width(), this), controls::pixelsToTwips(height(), this)};
-    m_settings.save(show, bounds, CurrentFolder, ListView1->viewStyle());
+    m_settings.save(show, bounds, m_currentFolder, ListView1->viewStyle());
 }
 
 void frmFileManager::mnuSaveNow_click() {

@@ -1,7 +1,7 @@
 #include "app/frmFileManager.h"
 
 #include "app/Layout.h"
-#include "app/WindowTreeHost.h"
+#include "app/MenuTree.h"
 #include "drive/CDriveInfo.h"
 #include "platform/Platform.h"
 #include "controls/ListView.h"
@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -35,12 +36,12 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent)
     endProgram = [] { QCoreApplication::exit(0); };
 
     buildControls();
-    m_commands = std::make_unique<CommandMap>(*menuBar());
-    m_listing = std::make_unique<DirectoryListing>(m_platform, *ListView1, CurrentFolder);
-    m_zipListing = std::make_unique<ZipListing>(m_platform, *ListView1, CurrentFolder,
+    m_commands = std::make_unique<CommandMap>(*menuBar(), mainMenuTree());
+    action(QStringLiteral("mnuRefresh1"))->setShortcut(QKeySequence(Qt::Key_F5));
+    m_listing = std::make_unique<DirectoryListing>(m_platform, *ListView1, m_currentFolder);
+    m_zipListing = std::make_unique<ZipListing>(m_platform, *ListView1, m_currentFolder,
                                                 [this](const QString& c) { setWindowTitle(c); });
-    m_treeHost = std::make_unique<WindowTreeHost>(*this);
-    m_folderTree = std::make_unique<FolderTree>(*TreeView1, m_platform, *m_treeHost);
+    m_folderTree = std::make_unique<FolderTree>(*TreeView1, *this);
     wireCommands();
     Form_Load();
 }
@@ -87,13 +88,20 @@ void frmFileManager::buildControls() {
 }
 
 void frmFileManager::wireCommands() {
-    connect(action(QStringLiteral("mnuSaveNow")), &QAction::triggered, this,
-            &frmFileManager::mnuSaveNow_click);
-    connect(action(QStringLiteral("mnuSaveExit")), &QAction::triggered, this,
-            &frmFileManager::mnuSaveExit_click);
-    connect(action(QStringLiteral("mnuExit")), &QAction::triggered, this,
-            &frmFileManager::mnuExit_click);
+    m_commands->wire(QStringLiteral("mnuSaveNow"), [this] { mnuSaveNow_click(); });
+    m_commands->wire(QStringLiteral("mnuSaveExit"), [this] { mnuSaveExit_click(); });
+    m_commands->wire(QStringLiteral("mnuExit"), [this] { mnuExit_click(); });
     wireFileList();
+}
+
+QString frmFileManager::selectedRowText() {
+    const int row = ListView1->selectedRow();
+    return row < 0 ? QString() : ListView1->items().cell(row, 0);
+}
+
+QString frmFileManager::selectedNodeText() {
+    const QTreeWidgetItem* node = TreeView1->currentItem();
+    return node ? node->text(0) : QString();
 }
 
 void frmFileManager::FillListView1WithFiles(const QString& path) {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/CommandMap.h"
 #include "app/ImageLists.h"
 #include "app/StatusPanels.h"
 #include "app/Toolbars.h"
 #include "app/WindowSettings.h"
+#include "common/FileManagerContext.h"
+#include "controls/CommandMap.h"
 #include "filelist/DirectoryListing.h"
 #include "commands/ListInteraction.h"
 #include "filelist/ListRefresh.h"
@@ -24,7 +25,6 @@ namespace tq {
 class CDriveInfo;
 class FolderTree;
 class ZipListing;
-class WindowTreeHost;
 namespace platform {
 class Platform;
 }
@@ -38,19 +38,24 @@ class ListView;
 // panels, sort order, caption, stored placement); closing it saves the settings when
 // "S&ave Settings On Exit" is checked; "E&xit" ends the program without saving.
 //
-// Subsystems wire themselves to the controls and to the items reached through action() and
-// menu(); the operations below delegate to them.
-class frmFileManager : public QMainWindow {
+// Features reach the window through its FileManagerContext side and install their commands
+// into its command map; the operations below delegate to the classes that do the work.
+class frmFileManager : public QMainWindow, public FileManagerContext {
     Q_OBJECT
 public:
     explicit frmFileManager(platform::Platform& platform, QWidget* parent = nullptr);
     ~frmFileManager() override;
 
-    platform::Platform& platform() { return m_platform; }
-
-    // The full path of what the file list shows: a folder with its trailing backslash, or an
-    // archive's path.
-    QString CurrentFolder;
+    // FileManagerContext
+    platform::Platform& platform() override { return m_platform; }
+    QWidget* ownerWindow() override { return this; }
+    CommandMap& commands() override { return *m_commands; }
+    QString& CurrentFolder() override { return m_currentFolder; }
+    controls::ListView& fileList() override { return *ListView1; }
+    QString selectedRowText() override;
+    QString selectedNodeText() override;
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    QIcon treeImage(const QString& key) override { return ImageList2().image(key); }
 
     // Controls.
     ButtonBar* tbToolBar = nullptr;
@@ -69,21 +74,22 @@ public:
     // Menu items and menus by name ("mnuRefresh1", "mnuRightClick", ...); null if unknown.
     QAction* action(const QString& name) const { return m_commands->action(name); }
     QMenu* menu(const QString& name) const { return m_commands->menu(name); }
-    const CommandMap& commands() const { return *m_commands; }
 
     // Status bar panels, numbered from 1.
-    void setPanelText(int panel, const QString& text) { StatusBar1->setPanelText(panel, text); }
+    void setPanelText(int panel, const QString& text) override {
+        StatusBar1->setPanelText(panel, text);
+    }
     QString panelText(int panel) const { return StatusBar1->panelText(panel); }
 
     // Lists a folder's files into the list and makes it the current folder. Throws
     // platform::Failure when the folder cannot be listed.
-    void FillListView1WithFiles(const QString& path);
+    void FillListView1WithFiles(const QString& path) override;
     // Lists the archive `CurrentFolder` names into the list.
-    void LoadZip2();
+    void LoadZip2() override;
     // Builds the folder tree.
     void LoadTree6();
     // The window's one drive-information object, made on first use.
-    CDriveInfo& driveInfo();
+    CDriveInfo& driveInfo() override;
     FolderTree& folderTree() { return *m_folderTree; }
     // Fills the free-space and date-and-time panels; silent on failure.
     void GetDiskInfo();
@@ -92,7 +98,7 @@ public:
     void mnuRDescending_click();
     // Lists `CurrentFolder` again (the archive it names while one is shown) and redraws the
     // list; the status bar stays. Throws platform::Failure when it cannot be listed.
-    void Refresh();
+    void Refresh() override;
     // Ticks (true) or clears (false) every row's check box.
     void SetAllChecks(bool checked);
     // A click in the list: the checked rows' count and bytes to panel 3.
@@ -128,11 +134,11 @@ private:
     void saveSettings();
 
     platform::Platform& m_platform;
+    QString m_currentFolder;
     ImageLists m_images;
     std::unique_ptr<CommandMap> m_commands;
     std::unique_ptr<DirectoryListing> m_listing;
     std::unique_ptr<CDriveInfo> m_driveInfo;
-    std::unique_ptr<WindowTreeHost> m_treeHost;
     std::unique_ptr<FolderTree> m_folderTree;
     std::unique_ptr<ZipListing> m_zipListing;
     std::unique_ptr<ListSorting> m_sorting;

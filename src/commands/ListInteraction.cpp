@@ -1,8 +1,10 @@
 #include "commands/ListInteraction.h"
 
 #include "common/ErrorReporting.h"
-#include "platform/Platform.h"
+#include "common/FileManagerContext.h"
+#include "controls/CommandMap.h"
 #include "controls/ListView.h"
+#include "platform/Platform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,13 +15,8 @@
 
 namespace tq {
 
-ListInteraction::ListInteraction(platform::Platform& platform, controls::ListView& list,
-                                 QWidget& window, const QString& currentFolder,
-                                 std::function<QString()> treeSelectionName,
-                                 ListContextMenus menus)
-    : m_platform(platform), m_list(list), m_window(window),
-      m_currentFolder(currentFolder), m_treeSelectionName(std::move(treeSelectionName)),
-      m_menus(menus) {
+ListInteraction::ListInteraction(FileManagerContext& window)
+    : m_window(window), m_list(window.fileList()) {
     // Hover follows the pointer without a button held; the viewport gets the moves.
     m_list.setMouseTracking(true);
     m_list.viewport()->setMouseTracking(true);
@@ -76,19 +73,17 @@ bool ListInteraction::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ListInteraction::rightButtonUp(const QPoint& globalPos) {
-    const QString treeName = m_treeSelectionName ? m_treeSelectionName() : QString();
-    if (treeName.compare(QLatin1String("recycled"), Qt::CaseInsensitive) == 0) {
-        if (m_menus.mnuRB)
-            m_platform.ui().popupMenu(*m_menus.mnuRB, globalPos);
+    const CommandMap& commands = m_window.commands();
+    platform::Ui& ui = m_window.platform().ui();
+    if (m_window.selectedNodeText().compare(QLatin1String("recycled"), Qt::CaseInsensitive) == 0) {
+        ui.popupMenu(*commands.menu(QStringLiteral("mnuRB")), globalPos);
         return;
     }
     const int selected = m_list.selectedRow();
     const bool zip = selected >= 0 && m_list.items().cell(selected, 0).endsWith(
                                           QLatin1String(".zip"), Qt::CaseInsensitive);
-    if (m_menus.mnuUnzip)
-        m_menus.mnuUnzip->setEnabled(zip);
-    if (m_menus.mnuRightClick)
-        m_platform.ui().popupMenu(*m_menus.mnuRightClick, globalPos);
+    commands.item(QStringLiteral("mnuUnzip")).setEnabled(zip);
+    ui.popupMenu(*commands.menu(QStringLiteral("mnuRightClick")), globalPos);
     m_list.viewport()->update();
 }
 
@@ -96,8 +91,8 @@ void ListInteraction::pointerMoved(const QPoint& viewportPos) {
     const int row = m_list.rowAt(viewportPos);
     if (row < 0)
         return;
-    const QString path = m_currentFolder + m_list.items().cell(row, 0);
-    m_window.setWindowTitle(QStringLiteral("Tamsel Quillon   --->  ") + path);
+    const QString path = m_window.CurrentFolder() + m_list.items().cell(row, 0);
+    m_window.setCaption(QStringLiteral("Tamsel Quillon   --->  ") + path);
     m_list.setToolTip(path);
 }
 
@@ -107,10 +102,11 @@ bool ListInteraction::startDrag() {
         return false;
     // Archive rows name entries inside the archive, not files: there is nothing to hand over.
     const QString key = m_list.items().row(selected).key;
-    if (key.isEmpty() || !m_currentFolder.endsWith(u'\\'))
+    if (key.isEmpty() || !m_window.CurrentFolder().endsWith(u'\\'))
         return false;
-    Steps step(m_platform.ui(), QStringLiteral("frmFileManager.ListView1_OLEStartDrag"));
-    step([&] { m_platform.dragSource().dragFile(&m_list, key); });
+    platform::Platform& platform = m_window.platform();
+    Steps step(platform.ui(), QStringLiteral("frmFileManager.ListView1_OLEStartDrag"));
+    step([&] { platform.dragSource().dragFile(&m_list, key); });
     return true;
 }
 

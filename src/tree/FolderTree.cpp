@@ -4,7 +4,7 @@
 #include "platform/Platform.h"
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
-#include "tree/FolderTreeHost.h"
+#include "common/FileManagerContext.h"
 #include "tree/TreePaths.h"
 
 #include <QHeaderView>
@@ -17,9 +17,9 @@ namespace tq {
 
 using namespace controls;
 
-FolderTree::FolderTree(QTreeWidget& tree, platform::Platform& platform, FolderTreeHost& host,
+FolderTree::FolderTree(QTreeWidget& tree, FileManagerContext& host,
                        QObject* parent)
-    : QObject(parent), m_tree(tree), m_platform(platform), m_host(host) {
+    : QObject(parent), m_tree(tree), m_platform(host.platform()), m_host(host) {
     // Children are ordered by EnumFilesUnder; the view's own sorting would compare case first.
     m_tree.setSortingEnabled(false);
     m_tree.setHeaderHidden(true);
@@ -55,7 +55,7 @@ QTreeWidgetItem* FolderTree::addNode(QTreeWidgetItem* parent, const QString& key
 }
 
 void FolderTree::showFileCount() {
-    m_host.setStatusPanel2(QStringLiteral("Total Of: ") +
+    m_host.setPanelText(2, QStringLiteral("Total Of: ") +
                            QString::number(m_host.fileList().items().rowCountOf()) +
                            QStringLiteral(" File(s)"));
 }

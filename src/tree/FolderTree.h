@@ -9,7 +9,7 @@ class QTreeWidgetItem;
 
 namespace tq {
 
-class FolderTreeHost;
+class FileManagerContext;
 namespace platform {
 class Platform;
 }
@@ -25,9 +25,9 @@ class Platform;
 class FolderTree : public QObject {
     Q_OBJECT
 public:
-    // Connects to `tree`'s expand, collapse, selection and mouse events.
-    FolderTree(QTreeWidget& tree, platform::Platform& platform, FolderTreeHost& host,
-               QObject* parent = nullptr);
+    // Connects to `tree`'s expand, collapse, selection and mouse events; reaches the file list,
+    // the caption, panel 2 and the folder menu `mnuRightClickFolder` through `window`.
+    FolderTree(QTreeWidget& tree, FileManagerContext& window, QObject* parent = nullptr);
 
     QTreeWidget& tree() { return m_tree; }
 
@@ -70,7 +70,7 @@ private:
 
     QTreeWidget& m_tree;
     platform::Platform& m_platform;
-    FolderTreeHost& m_host;
+    FileManagerContext& m_host;
     QString m_nodeFolder;
     QTreeWidgetItem* m_selectedAtPress = nullptr;
 };

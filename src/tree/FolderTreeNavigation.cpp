@@ -3,7 +3,8 @@
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
 #include "tree/FolderTree.h"
-#include "tree/FolderTreeHost.h"
+#include "common/FileManagerContext.h"
+#include "controls/CommandMap.h"
 #include "tree/TreePaths.h"
 
 #include <QMenu>
@@ -100,7 +101,7 @@ void FolderTree::updateCaption() {
 }
 
 void FolderTree::rightClick(const QPoint& globalPos) {
-    QMenu& menu = m_host.folderMenu();
+    QMenu& menu = *m_host.commands().menu(QStringLiteral("mnuRightClickFolder"));
     const QTreeWidgetItem* node = selectedNode();
     const QString text = node ? node->text(0) : QString();
     const bool isBin =

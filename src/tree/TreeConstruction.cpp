@@ -3,7 +3,7 @@
 #include "platform/Platform.h"
 #include "controls/TreeNodes.h"
 #include "tree/FolderTree.h"
-#include "tree/FolderTreeHost.h"
+#include "common/FileManagerContext.h"
 
 #include <QTreeWidget>
 

@@ -280,7 +280,7 @@ TEST(CommandMap, InertItemsChangeNothing) {
                          .arg(action->isVisible());
         for (int panel = 1; panel <= 4; ++panel)
             state << window.panelText(panel);
-        state << window.windowTitle() << window.CurrentFolder;
+        state << window.windowTitle() << window.CurrentFolder();
         return state;
     };
     const QStringList before = snapshot();

@@ -181,14 +181,14 @@ QByteArray storedZip(const QStringList& names, int size) {
 TEST_F(FileListWindowTest, RefreshShowsAnArchiveAgain) {
     const QString archive = QStringLiteral("C:\\Data\\pack.zip");
     p.writeFile(archive, storedZip({QStringLiteral("one.txt")}, 3));
-    w->CurrentFolder = archive;
+    w->CurrentFolder() = archive;
     w->LoadZip2();
     ASSERT_EQ(names(), QStringList({"one.txt"}));
 
     p.writeFile(archive, storedZip({QStringLiteral("one.txt"), QStringLiteral("two.txt")}, 3));
     choose("mnuRefresh");
     EXPECT_EQ(names(), QStringList({"one.txt", "two.txt"}));
-    EXPECT_EQ(w->CurrentFolder, archive);
+    EXPECT_EQ(w->CurrentFolder(), archive);
     EXPECT_TRUE(p.fakeUi().messages.empty());
 
     // A checked entry adds its uncompressed size.

@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, FirstStartWithEmptyStore) {
     EXPECT_FALSE(w->isMaximized());
     EXPECT_EQ(w->pos(), QPoint(px(1000, *w), px(1000, *w)));
     EXPECT_EQ(w->size(), QSize(px(6500, *w), px(6500, *w)));
-    EXPECT_EQ(w->CurrentFolder, QStringLiteral("C:\\"));
+    EXPECT_EQ(w->CurrentFolder(), QStringLiteral("C:\\"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tamsel Quillon   --->  C:\\"));
     auto& rows = w->ListView1->items();
     ASSERT_EQ(rows.rowCountOf(), 3);
@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, StartFolderFromStore) {
         SCOPED_TRACE(c.stored.toStdString());
         set("Directory", c.stored);
         auto w = start();
-        EXPECT_EQ(w->CurrentFolder, c.current);
+        EXPECT_EQ(w->CurrentFolder(), c.current);
         EXPECT_EQ(w->ListView1->items().rowCountOf(), c.rows);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Tamsel Quillon   --->  ") + c.current);
         EXPECT_TRUE(platform.fakeUi().messages.empty());
@@ -307,7 +307,7 @@ TEST_F(MainWindowTest, LoadZip2ListsTheCurrentArchive) {
                        test::entry({.name = "one.txt", .data = "1"}) +
                            test::entry({.name = "two.txt", .data = "22"}));
     auto w = start();
-    w->CurrentFolder = QStringLiteral("C:\\pack.zip");
+    w->CurrentFolder() = QStringLiteral("C:\\pack.zip");
     w->LoadZip2();
     EXPECT_EQ(w->ListView1->items().columnCountOf(), 11);
     ASSERT_EQ(w->ListView1->items().rowCountOf(), 2);

@@ -1,6 +1,6 @@
 #include "commands/ListInteraction.h"
 #include "controls/ListView.h"
-#include "support/FakePlatform.h"
+#include "support/context/FakeFileManagerContext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,34 +13,27 @@
 namespace tq {
 namespace {
 
-// A shown window holding the list with three rows of C:\Data\, the two context menus and the
-// name of the tree's selected node.
+// A shown window holding the list with three rows of C:\Data\, the window's real context menus
+// and the name of the tree's selected node.
 struct InteractionFixture : ::testing::Test {
     test::FakePlatform p;
     QWidget window;
-    controls::ListView* list = new controls::ListView(&window);
-    QString currentFolder = QStringLiteral("C:\\Data\\");
-    QString treeName = QStringLiteral("Data");
-    QMenu fileMenu, rbMenu;
-    QAction* unzip = nullptr;
+    test::FakeFileManagerContext ctx{p}; // after the window: its list is the window's child
+    controls::ListView* list = &ctx.list;
+    QAction* unzip = ctx.item(QStringLiteral("mnuUnzip"));
     std::unique_ptr<ListInteraction> interaction;
 
     void SetUp() override {
-        fileMenu.setObjectName(QStringLiteral("mnuRightClick"));
-        rbMenu.setObjectName(QStringLiteral("mnuRB"));
-        fileMenu.addAction(QStringLiteral("&Open"));
-        unzip = fileMenu.addAction(QStringLiteral("UnZip"));
-        rbMenu.addAction(QStringLiteral("Open"));
+        ctx.current = QStringLiteral("C:\\Data\\");
+        ctx.nodeText = QStringLiteral("Data");
         (new QVBoxLayout(&window))->addWidget(list);
         window.resize(500, 400);
         list->addColumn(QStringLiteral("nam"), QStringLiteral("Name:"), 2100);
         list->setCheckBoxes(true);
         for (const char* name : {"a.txt", "Archive.ZIP", "readme.txt"})
-            list->items().addRow({currentFolder + QLatin1String(name), {QLatin1String(name)}});
-        interaction = std::make_unique<ListInteraction>(
-            p, *list, window, currentFolder, [this] { return treeName; },
-            ListContextMenus{&fileMenu, &rbMenu, unzip});
-        window.setWindowTitle(QStringLiteral("before"));
+            list->items().addRow({ctx.current + QLatin1String(name), {QLatin1String(name)}});
+        interaction = std::make_unique<ListInteraction>(ctx);
+        ctx.caption = QStringLiteral("before");
         window.show();
     }
 
@@ -78,7 +71,7 @@ TEST_F(InteractionFixture, RightClickMenuFollowsTreeSelectionAndSelectedRow) {
         {"Data", -1, "mnuRightClick", false}, // no selected row: the menu opens, UnZip is off
     };
     for (const auto& c : cases) {
-        treeName = QLatin1String(c.tree);
+        ctx.nodeText = QLatin1String(c.tree);
         unzip->setEnabled(false);
         list->setSelectedRow(c.selected);
         release(Qt::RightButton, belowRows());
@@ -97,10 +90,10 @@ TEST_F(InteractionFixture, OtherButtonsOpenNoMenu) {
 
 TEST_F(InteractionFixture, HoverSetsCaptionAndTooltipOnlyOverRows) {
     hover(rowCenter(0));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tamsel Quillon   --->  C:\\Data\\a.txt"));
+    EXPECT_EQ(ctx.caption, QStringLiteral("Tamsel Quillon   --->  C:\\Data\\a.txt"));
     EXPECT_EQ(list->toolTip(), QStringLiteral("C:\\Data\\a.txt"));
     hover(belowRows());
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tamsel Quillon   --->  C:\\Data\\a.txt"));
+    EXPECT_EQ(ctx.caption, QStringLiteral("Tamsel Quillon   --->  C:\\Data\\a.txt"));
     EXPECT_EQ(list->toolTip(), QStringLiteral("C:\\Data\\a.txt"));
 }
 
@@ -115,7 +108,7 @@ TEST_F(InteractionFixture, NoDragWithoutSelectedRowOrFromAnArchive) {
     EXPECT_TRUE(p.fakeDragSource().dragged.empty());
 
     // An archive listing: the current folder is the archive, the rows have no key.
-    currentFolder = QStringLiteral("C:\\Data\\pack.zip");
+    ctx.current = QStringLiteral("C:\\Data\\pack.zip");
     list->items().clearRows();
     list->items().addRow({QString(), {QStringLiteral("inner.txt")}});
     dragFrom(rowCenter(0));

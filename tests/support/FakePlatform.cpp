@@ -1,5 +1,7 @@
 #include "support/FakePlatform.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/PosixFiles.h"
 
 #include <QMenu>
@@ -118,21 +120,24 @@ MsgResult FakeUi::showMessage(const QString& text, const QString& title, MsgButt
         messageAnswers.pop_front();
         return r;
     }
-    switch (buttons) {
-    case MsgButtons::OkOnly:
-    case MsgButtons::OkCancel: return MsgResult::Ok;
-    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
-    case MsgButtons::YesNoCancel:
-    case MsgButtons::YesNo: return MsgResult::Yes;
-    case MsgButtons::RetryCancel: return MsgResult::Retry;
-    }
-    return MsgResult::Ok;
+    if (buttons == MsgButtons::OkOnly)
+        return MsgResult::Ok; // a notice, not a question
+    // A question nobody scripted: answering it for the test (a default "Yes") would let a test
+    // that forgot to script "No" delete files and pass.
+    ADD_FAILURE() << "FakeUi: unscripted question \"" << text.toStdString() << "\" titled \""
+                  << title.toStdString() << "\"";
+    return buttons == MsgButtons::OkCancel || buttons == MsgButtons::RetryCancel ||
+                   buttons == MsgButtons::YesNoCancel
+               ? MsgResult::Cancel
+               : buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Abort;
 }
 
 std::optional<QString> FakeUi::showInput(const QString& prompt, const QString&, const QString&) {
     inputPrompts.push_back(prompt);
-    if (inputAnswers.empty())
+    if (inputAnswers.empty()) {
+        ADD_FAILURE() << "FakeUi: unscripted input box \"" << prompt.toStdString() << "\"";
         return std::nullopt;
+    }
     auto r = inputAnswers.front();
     inputAnswers.pop_front();
     return r;
@@ -141,8 +146,10 @@ std::optional<QString> FakeUi::showInput(const QString& prompt, const QString&, 
 std::optional<QString> FakeUi::openFileDialog(const QString& title, const QString&,
                                               const QString&) {
     fileDialogTitles.push_back(title);
-    if (fileAnswers.empty())
+    if (fileAnswers.empty()) {
+        ADD_FAILURE() << "FakeUi: unscripted file dialog \"" << title.toStdString() << "\"";
         return std::nullopt;
+    }
     auto r = fileAnswers.front();
     fileAnswers.pop_front();
     return r;
@@ -252,6 +259,23 @@ void FakePlatform::setModified(const QString& path, const QDateTime& when) {
     times[0].tv_sec = times[1].tv_sec = when.toSecsSinceEpoch();
     times[0].tv_nsec = times[1].tv_nsec = 0;
     ::utimensat(AT_FDCWD, native(path).c_str(), times, 0);
+}
+
+void FakePlatform::makeTree(std::initializer_list<TreeEntry> entries) {
+    for (const TreeEntry& entry : entries) {
+        const QStringList parts = entry.path.split(u'\\', Qt::SkipEmptyParts);
+        QString folder = parts.value(0) + u'\\';
+        for (int i = 1; i + 1 < parts.size(); ++i) {
+            folder += parts[i] + u'\\';
+            makeFolder(folder);
+        }
+        if (entry.path.endsWith(u'\\'))
+            makeFolder(entry.path);
+        else
+            writeFile(entry.path, QByteArray(entry.size, 'x'));
+        if (entry.modified.isValid())
+            setModified(entry.path, entry.modified);
+    }
 }
 
 } // namespace tq::test

@@ -85,8 +85,10 @@ struct ShownPopup {
     QPoint position;
 };
 
-// Answers every dialog from a script and records what was shown. Unscripted message boxes
-// answer with their first button; unscripted input boxes and file dialogs are cancelled.
+// Answers every dialog from a script and records what was shown. A question (a message box
+// with more than an Ok button), input box or file dialog that the test did not script fails
+// the test, naming its text, and is answered with No/Cancel. Plain notices (Ok only) need no
+// script. Unscripted pop-up menus are dismissed.
 class FakeUi : public platform::Ui {
 public:
     std::optional<QString> openFileDialog(const QString& title, const QString& filter,
@@ -156,6 +158,16 @@ public:
     void makeFolder(const QString& path);
     void writeFile(const QString& path, const QByteArray& bytes = QByteArray());
     void setModified(const QString& path, const QDateTime& when);
+
+    // One entry of a fixture tree: a folder when `path` ends in a backslash, else a file of
+    // `size` bytes ('x's); the time is set when valid.
+    struct TreeEntry {
+        QString path;
+        qint64 size = 0;
+        QDateTime modified = {};
+    };
+    // Makes every entry, with the folders above it.
+    void makeTree(std::initializer_list<TreeEntry> entries);
 
 private:
     QTemporaryDir m_temp;

@@ -111,7 +111,7 @@ TEST_F(ExpansionTest, FirstExpansionReadsFoldersArchivesAndTheBinInNameOrder) {
     EXPECT_EQ(zip->background(0).color(), QColor(Qt::white));
     EXPECT_FALSE(child(c, QStringLiteral("beta"))->font(0).bold());
 
-    EXPECT_EQ(host.panel2, QStringLiteral("Total Of: 1 File(s)"));
+    EXPECT_EQ(host.panels[2], QStringLiteral("Total Of: 1 File(s)"));
     EXPECT_EQ(platform.fakeUi().busyDepth, 0);
     EXPECT_GE(platform.fakeUi().busyCalls, 2);
     EXPECT_TRUE(platform.fakeUi().messages.empty());
@@ -152,11 +152,11 @@ TEST_F(ExpansionTest, ExpansionSwapsTheFolderPicture) {
     QTreeWidgetItem* c = driveNode(QStringLiteral("(C:)"));
     c->setExpanded(true);
     QTreeWidgetItem* a = child(c, QStringLiteral("a"));
-    EXPECT_EQ(a->icon(0).cacheKey(), host.image("close").cacheKey());
+    EXPECT_EQ(a->icon(0).cacheKey(), host.treeImage("close").cacheKey());
     a->setExpanded(true);
-    EXPECT_EQ(a->icon(0).cacheKey(), host.image("open").cacheKey());
+    EXPECT_EQ(a->icon(0).cacheKey(), host.treeImage("open").cacheKey());
     a->setExpanded(false);
-    EXPECT_EQ(a->icon(0).cacheKey(), host.image("close").cacheKey());
+    EXPECT_EQ(a->icon(0).cacheKey(), host.treeImage("close").cacheKey());
 }
 
 TEST_F(ExpansionTest, ADriveWithoutMediumLosesItsExpandButtonSilently) {
@@ -170,7 +170,7 @@ TEST_F(ExpansionTest, ADriveWithoutMediumLosesItsExpandButtonSilently) {
     node->setExpanded(true);
     EXPECT_EQ(node->childCount(), 0);
     EXPECT_TRUE(platform.fakeUi().messages.empty());
-    EXPECT_EQ(host.panel2, QStringLiteral("Total Of: 0 File(s)"));
+    EXPECT_EQ(host.panels[2], QStringLiteral("Total Of: 0 File(s)"));
 
     node->setExpanded(false);
     node->setExpanded(true);

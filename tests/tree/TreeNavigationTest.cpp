@@ -44,7 +44,7 @@ TEST_F(NavigationTest, SelectingAFolderListsItAndNamesItInTheCaption) {
     EXPECT_EQ(host.current, QStringLiteral("C:\\Data\\"));
     EXPECT_EQ(tree.nodeFolder(), QStringLiteral("C:\\Data\\"));
     EXPECT_EQ(host.list.items().rowCountOf(), 3);
-    EXPECT_EQ(host.panel2, QStringLiteral("Total Of: 3 File(s)"));
+    EXPECT_EQ(host.panels[2], QStringLiteral("Total Of: 3 File(s)"));
     EXPECT_EQ(host.caption, caption(QStringLiteral("C:\\Data\\")));
 }
 
@@ -79,7 +79,7 @@ TEST_F(NavigationTest, PlacesListTheirOwnContentOrKeepTheCurrentFolder) {
         EXPECT_EQ(host.current, QString::fromUtf8(c.current)) << c.key;
         EXPECT_EQ(host.list.items().rowCountOf(), c.rows) << c.key;
         EXPECT_EQ(host.list.items().columnCountOf(), c.columns) << c.key;
-        EXPECT_EQ(host.panel2, QStringLiteral("Total Of: %1 File(s)").arg(c.rows)) << c.key;
+        EXPECT_EQ(host.panels[2], QStringLiteral("Total Of: %1 File(s)").arg(c.rows)) << c.key;
         EXPECT_EQ(host.caption, caption(QString::fromUtf8(c.captionTail))) << c.key;
     }
     select(node("CTRLPNL"));
@@ -101,7 +101,7 @@ TEST_F(NavigationTest, AnEmptyFloppyAsksForADiskAndIsListedWhenClickedAgain) {
     EXPECT_EQ(messages[0].title, QStringLiteral("Error:"));
     EXPECT_EQ(messages[0].buttons, platform::MsgButtons::OkOnly);
     EXPECT_EQ(host.current, QStringLiteral("A:\\"));
-    EXPECT_EQ(host.panel2, QStringLiteral("Total Of: 0 File(s)"));
+    EXPECT_EQ(host.panels[2], QStringLiteral("Total Of: 0 File(s)"));
 
     select(node("RD:9"));
     EXPECT_EQ(messages.size(), 1u);

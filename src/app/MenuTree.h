@@ -1,0 +1,13 @@
+#pragma once
+
+#include "controls/CommandMap.h"
+
+#include <span>
+
+namespace tq {
+
+// The main window's menu tree: the menu bar's menus and the three context menus
+// (`mnuRightClick`, `mnuRightClickFolder`, `mnuRB`).
+std::span<const MenuEntry> mainMenuTree();
+
+} // namespace tq
