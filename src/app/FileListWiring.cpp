@@ -3,11 +3,11 @@
 #include "app/frmFileManager.h"
 
 #include "common/ErrorReporting.h"
+#include "controls/ListView.h"
 #include "filelist/DiskInfo.h"
 #include "filelist/SelectionTotals.h"
 #include "filelist/StatusTexts.h"
 #include "platform/Platform.h"
-#include "controls/ListView.h"
 
 #include <functional>
 
@@ -35,12 +35,12 @@ void frmFileManager::wireFileList() {
                                               [this] { LoadZip2(); });
     // The menu commands report a listing that fails (a folder removed meanwhile) and go on.
     on("mnuRefresh1", [this] {
-        Steps(m_platform.ui(), QStringLiteral("frmFileManager.mnuRefresh1_Click"))(
-            [this] { Refresh(); });
+        Steps(m_platform.ui(),
+              QStringLiteral("frmFileManager.mnuRefresh1_Click"))([this] { Refresh(); });
     });
     on("mnuRefresh", [this] {
-        Steps(m_platform.ui(), QStringLiteral("frmFileManager.mnuRefresh_Click"))(
-            [this] { Refresh(); });
+        Steps(m_platform.ui(),
+              QStringLiteral("frmFileManager.mnuRefresh_Click"))([this] { Refresh(); });
     });
 
     m_switches = std::make_unique<ListSwitches>(
@@ -73,13 +73,21 @@ void frmFileManager::GetDiskInfo() {
     setPanelText(1, texts.driveSpace);
 }
 
-void frmFileManager::mnuRAscending_click() { m_sorting->sortAscending(); }
+void frmFileManager::mnuRAscending_click() {
+    m_sorting->sortAscending();
+}
 
-void frmFileManager::mnuRDescending_click() { m_sorting->sortDescending(); }
+void frmFileManager::mnuRDescending_click() {
+    m_sorting->sortDescending();
+}
 
-void frmFileManager::Refresh() { m_refresh->refresh(); }
+void frmFileManager::Refresh() {
+    m_refresh->refresh();
+}
 
-void frmFileManager::SetAllChecks(bool checked) { m_interaction->SetAllChecks(checked); }
+void frmFileManager::SetAllChecks(bool checked) {
+    m_interaction->SetAllChecks(checked);
+}
 
 void frmFileManager::ListView1_Click() {
     const CheckedTotals totals = checkedTotals(m_platform.files(), ListView1->items());

@@ -1,9 +1,9 @@
 // The main window's start-up, placement, clock, save switches and closing.
 #include "app/frmFileManager.h"
 
-#include "platform/Platform.h"
 #include "controls/ListView.h"
 #include "controls/Twips.h"
+#include "platform/Platform.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

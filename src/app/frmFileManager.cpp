@@ -2,10 +2,10 @@
 
 #include "app/Layout.h"
 #include "app/MenuTree.h"
-#include "drive/CDriveInfo.h"
-#include "platform/Platform.h"
 #include "controls/ListView.h"
 #include "controls/Twips.h"
+#include "drive/CDriveInfo.h"
+#include "platform/Platform.h"
 #include "tree/FolderTree.h"
 #include "zipview/ZipListing.h"
 

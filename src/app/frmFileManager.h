@@ -4,13 +4,13 @@
 #include "app/StatusPanels.h"
 #include "app/Toolbars.h"
 #include "app/WindowSettings.h"
+#include "commands/ListInteraction.h"
+#include "commands/ListSwitches.h"
 #include "common/FileManagerContext.h"
 #include "controls/CommandMap.h"
 #include "filelist/DirectoryListing.h"
-#include "commands/ListInteraction.h"
 #include "filelist/ListRefresh.h"
 #include "filelist/ListSorting.h"
-#include "commands/ListSwitches.h"
 
 #include <QMainWindow>
 

@@ -68,7 +68,8 @@ bool ListInteraction::eventFilter(QObject* watched, QEvent* event) {
                            m_list.viewport());
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -80,8 +81,9 @@ void ListInteraction::rightButtonUp(const QPoint& globalPos) {
         return;
     }
     const int selected = m_list.selectedRow();
-    const bool zip = selected >= 0 && m_list.items().cell(selected, 0).endsWith(
-                                          QLatin1String(".zip"), Qt::CaseInsensitive);
+    const bool zip =
+        selected >= 0 &&
+        m_list.items().cell(selected, 0).endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
     commands.item(QStringLiteral("mnuUnzip")).setEnabled(zip);
     ui.popupMenu(*commands.menu(QStringLiteral("mnuRightClick")), globalPos);
     m_list.viewport()->update();

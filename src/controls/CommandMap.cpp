@@ -66,9 +66,8 @@ QMenu* CommandMap::menu(const QString& name) const {
 
 void CommandMap::wire(const QString& name, std::function<void()> handler) {
     QAction& chosen = item(name);
-    QObject::connect(&chosen, &QAction::triggered, &chosen, [handler = std::move(handler)] {
-        handler();
-    });
+    QObject::connect(&chosen, &QAction::triggered, &chosen,
+                     [handler = std::move(handler)] { handler(); });
 }
 
 QAction& CommandMap::item(const QString& name) const {

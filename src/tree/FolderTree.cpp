@@ -1,10 +1,10 @@
 #include "tree/FolderTree.h"
 
 #include "common/ErrorReporting.h"
-#include "platform/Platform.h"
+#include "common/FileManagerContext.h"
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
-#include "common/FileManagerContext.h"
+#include "platform/Platform.h"
 #include "tree/TreePaths.h"
 
 #include <QHeaderView>
@@ -17,8 +17,7 @@ namespace tq {
 
 using namespace controls;
 
-FolderTree::FolderTree(QTreeWidget& tree, FileManagerContext& host,
-                       QObject* parent)
+FolderTree::FolderTree(QTreeWidget& tree, FileManagerContext& host, QObject* parent)
     : QObject(parent), m_tree(tree), m_platform(host.platform()), m_host(host) {
     // Children are ordered by EnumFilesUnder; the view's own sorting would compare case first.
     m_tree.setSortingEnabled(false);
@@ -56,8 +55,8 @@ QTreeWidgetItem* FolderTree::addNode(QTreeWidgetItem* parent, const QString& key
 
 void FolderTree::showFileCount() {
     m_host.setPanelText(2, QStringLiteral("Total Of: ") +
-                           QString::number(m_host.fileList().items().rowCountOf()) +
-                           QStringLiteral(" File(s)"));
+                               QString::number(m_host.fileList().items().rowCountOf()) +
+                               QStringLiteral(" File(s)"));
 }
 
 void FolderTree::onExpandedChanged(QTreeWidgetItem* node, bool expanded) {

@@ -1,10 +1,10 @@
+#include "common/FileManagerContext.h"
 #include "common/Helpers.h"
-#include "platform/Platform.h"
+#include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
+#include "platform/Platform.h"
 #include "tree/FolderTree.h"
-#include "common/FileManagerContext.h"
-#include "controls/CommandMap.h"
 #include "tree/TreePaths.h"
 
 #include <QMenu>

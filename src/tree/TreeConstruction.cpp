@@ -1,9 +1,9 @@
 #include "common/ErrorReporting.h"
+#include "common/FileManagerContext.h"
+#include "controls/TreeNodes.h"
 #include "drive/CDriveInfo.h"
 #include "platform/Platform.h"
-#include "controls/TreeNodes.h"
 #include "tree/FolderTree.h"
-#include "common/FileManagerContext.h"
 
 #include <QTreeWidget>
 

@@ -161,12 +161,12 @@ QByteArray storedZip(const QStringList& names, int size) {
     for (const QString& name : names) {
         const QByteArray n = name.toUtf8();
         le(0x04034B50, 4);
-        le(10, 2);                          // version
-        le(0, 2);                           // flags
-        le(0, 2);                           // stored
-        le(0, 2);                           // time
-        le((46 << 9) | (12 << 5) | 15, 2);  // 2026-12-15
-        le(0, 4);                           // CRC, not read
+        le(10, 2);                         // version
+        le(0, 2);                          // flags
+        le(0, 2);                          // stored
+        le(0, 2);                          // time
+        le((46 << 9) | (12 << 5) | 15, 2); // 2026-12-15
+        le(0, 4);                          // CRC, not read
         le(size, 4);
         le(size, 4);
         le(n.size(), 2);

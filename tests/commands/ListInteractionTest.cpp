@@ -40,7 +40,8 @@ struct InteractionFixture : ::testing::Test {
     QPoint rowCenter(int row) { return list->visualRect(list->items().index(row, 0)).center(); }
     QPoint belowRows() { return QPoint(20, list->viewport()->height() - 5); }
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), button, held,
+                          Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &event);
     }
     void release(Qt::MouseButton button, QPoint at) {
@@ -53,7 +54,9 @@ struct InteractionFixture : ::testing::Test {
         mouse(QEvent::MouseMove, at + QPoint(0, 60), Qt::NoButton, Qt::LeftButton);
         release(Qt::LeftButton, at + QPoint(0, 60));
     }
-    QString lastPopup() { return p.fakeUi().popups.empty() ? QString() : p.fakeUi().popups.back().menuName; }
+    QString lastPopup() {
+        return p.fakeUi().popups.empty() ? QString() : p.fakeUi().popups.back().menuName;
+    }
 };
 
 TEST_F(InteractionFixture, RightClickMenuFollowsTreeSelectionAndSelectedRow) {

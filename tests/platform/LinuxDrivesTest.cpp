@@ -18,7 +18,7 @@ namespace tq::platform {
 namespace {
 
 std::string fixture(const char* name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / name;
+    const auto path = std::filesystem::path(TQ_TESTS_DIR) / "platform" / "data" / name;
     std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();

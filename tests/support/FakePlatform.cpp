@@ -99,13 +99,13 @@ void FakeRegistry::set(Hive hive, const QString& key, const QString& name, const
 
 // ---- FakeSettings
 
-QString FakeSettings::value(const QString& application, const QString& section,
-                            const QString& key, const QString& defaultValue) {
+QString FakeSettings::value(const QString& application, const QString& section, const QString& key,
+                            const QString& defaultValue) {
     return values.value(application + u'/' + section + u'/' + key, defaultValue);
 }
 
-void FakeSettings::setValue(const QString& application, const QString& section,
-                            const QString& key, const QString& value) {
+void FakeSettings::setValue(const QString& application, const QString& section, const QString& key,
+                            const QString& value) {
     values.insert(application + u'/' + section + u'/' + key, value);
     writes << key + u'=' + value;
 }
@@ -129,7 +129,8 @@ MsgResult FakeUi::showMessage(const QString& text, const QString& title, MsgButt
     return buttons == MsgButtons::OkCancel || buttons == MsgButtons::RetryCancel ||
                    buttons == MsgButtons::YesNoCancel
                ? MsgResult::Cancel
-               : buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Abort;
+           : buttons == MsgButtons::YesNo ? MsgResult::No
+                                          : MsgResult::Abort;
 }
 
 std::optional<QString> FakeUi::showInput(const QString& prompt, const QString&, const QString&) {
@@ -195,7 +196,9 @@ void FakeUi::setBusyCursor(bool busy) {
 
 // ---- FakeDragSource
 
-void FakeDragSource::dragFile(QWidget*, const QString& path) { dragged.push_back(path); }
+void FakeDragSource::dragFile(QWidget*, const QString& path) {
+    dragged.push_back(path);
+}
 
 // ---- FakePlatform
 
@@ -231,7 +234,9 @@ FakePlatform::FakePlatform() : Platform(makeServices()) {
     fakeDrives().setDrives({c}, root + "/Trash/files");
 }
 
-std::string FakePlatform::tempRoot() const { return m_temp.path().toStdString(); }
+std::string FakePlatform::tempRoot() const {
+    return m_temp.path().toStdString();
+}
 
 std::string FakePlatform::native(const QString& path) const {
     return m.drives->map().toNative(path);

@@ -98,7 +98,7 @@ inline QByteArray descriptor(uint32_t compressed, uint32_t uncompressed) {
 }
 
 inline QByteArray fixture(const char* name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    const auto path = std::filesystem::path(TQ_TESTS_DIR) / "zipview" / "fixtures" / name;
     QByteArray bytes;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
         char buffer[4096];
