@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace tq::platform {
+class Platform;
+}
+
+namespace tq::controls {
+
+// The folder list of the program's dialogs: the folders from the drive's root down to the
+// current folder, each shown open and indented one step further, then the current folder's
+// subfolders, shown closed. Double-clicking (or Enter on) an entry opens it. Hidden and system
+// folders are not listed. Folders are read through the platform's Files.
+class DirListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit DirListBox(platform::Platform& platform, QWidget* parent = nullptr);
+
+    // The current folder: "C:\" at a drive's root, else without a trailing backslash
+    // ("C:\Data\Sub").
+    QString path() const { return m_path; }
+    // Opens `folder` (with or without trailing backslash) and emits pathChanged when it differs
+    // from the current one. Throws platform::Failure when the folder cannot be read; the list
+    // then stays as it was.
+    void setPath(const QString& folder);
+    // Reads the current folder's subfolders again.
+    void refreshFolders();
+
+    // The full path of entry `row` (the same form as path()).
+    QString entryPath(int row) const;
+    // How many of the entries are the open folders from the root down (the rest are subfolders).
+    int openCount() const { return m_openCount; }
+
+signals:
+    void pathChanged(const QString& path);
+
+private:
+    void fill(const QString& path, const QStringList& subfolders);
+    void onActivated(QListWidgetItem* item);
+
+    platform::Platform& m_platform;
+    QString m_path;
+    int m_openCount = 0;
+};
+
+} // namespace tq::controls

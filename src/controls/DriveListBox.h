@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace tq::platform {
+class Platform;
+}
+
+namespace tq::controls {
+
+// The drive list of the program's dialogs: one entry per drive letter in use, written as the
+// letter in lower case, a colon and the volume label in brackets ("c: [SYSTEM]"; "a:" when the
+// drive has no medium or no label). The drives come straight from the platform's Drives, so a
+// test's fake drive map shows here as it does in the tree. The controls library links the
+// platform for this (the platform lies below the controls), which is simpler than a data-source
+// interface of our own that would only restate Drives and Files.
+class DriveListBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DriveListBox(platform::Platform& platform, QWidget* parent = nullptr);
+
+    // The chosen entry's text ("c: [SYSTEM]").
+    QString drive() const;
+    // The chosen drive's root ("C:\").
+    QString driveRoot() const;
+    // Chooses the drive of `pathOrDrive` ("d:", "D:\Data", "d: [DATA]"); false when no such
+    // drive is listed. Emits driveChanged when the choice changes.
+    bool setDrive(const QString& pathOrDrive);
+    // Reads the drives and labels again, keeping the chosen letter where it still exists.
+    void refreshDrives();
+
+signals:
+    // The chosen drive changed (by the user or by setDrive); `drive` is the entry's text.
+    void driveChanged(const QString& drive);
+
+private:
+    void onIndexChanged(int index);
+
+    platform::Platform& m_platform;
+    bool m_filling = false;
+    int m_lastIndex = -1;
+};
+
+} // namespace tq::controls

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QListWidget>
+#include <QRegularExpression>
+
+namespace tq::platform {
+class Platform;
+}
+
+namespace tq::controls {
+
+// The file list of the program's dialogs: the plain files of one folder whose names match a
+// pattern such as "*.bmp;*.jpg" (wildcards * and ?, several patterns split by ';', matched
+// without regard to case; "*.*" matches every name, with or without a dot), sorted by name.
+// Hidden and system files are left out unless asked for. Files are read through the
+// platform's Files.
+class FileListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FileListBox(platform::Platform& platform, QWidget* parent = nullptr);
+
+    QString path() const { return m_path; }
+    // Lists `folder` (with or without trailing backslash); emits pathChanged when it differs.
+    // Throws platform::Failure when the folder cannot be read; the list then stays as it was.
+    void setPath(const QString& folder);
+    QString pattern() const { return m_pattern; }
+    // Sets the pattern ("*.*" when empty), lists again and emits patternChanged.
+    void setPattern(const QString& pattern);
+    void setShowHidden(bool show);
+    // Lists the folder again (a file may have come or gone).
+    void refreshFiles();
+
+    // The selected file's name, or empty.
+    QString fileName() const;
+    // Selects the named file (compared without regard to case); false when it is not listed.
+    bool setFileName(const QString& name);
+    // The list's names in order.
+    QStringList names() const;
+
+    // Whether `name` matches the pattern list `pattern`.
+    static bool matches(const QString& pattern, const QString& name);
+
+signals:
+    void pathChanged(const QString& path);
+    void patternChanged(const QString& pattern);
+    // A file was chosen by a double click or Enter.
+    void fileActivated(const QString& name);
+
+private:
+    void list(const QString& path);
+
+    platform::Platform& m_platform;
+    QString m_path;
+    QString m_pattern = QStringLiteral("*.*");
+    bool m_showHidden = false;
+};
+
+} // namespace tq::controls
