@@ -9,6 +9,7 @@ packages=(
     zip unzip bc
     xvfb xauth fonts-dejavu-core
     shared-mime-info hicolor-icon-theme adwaita-icon-theme
+    libglib2.0-bin
 )
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
