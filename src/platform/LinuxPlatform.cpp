@@ -5,6 +5,7 @@
 #include "platform/LinuxDrives.h"
 #include "platform/LinuxRegistry.h"
 #include "platform/NativeNames.h"
+#include "platform/PosixFileProperties.h"
 #include "platform/PosixFiles.h"
 #include "platform/QtUi.h"
 
@@ -51,6 +52,7 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     Drives& driveRef = *drives;
     services.drives = std::move(drives);
     services.files = std::make_unique<PosixFiles>(driveRef);
+    services.fileProperties = std::make_unique<PosixFileProperties>(driveRef, *services.files);
     services.registry = std::make_unique<LinuxRegistry>();
     services.settings = std::make_unique<IniSettings>();
     auto ui = std::make_unique<QtUi>();

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/DragSource.h"
 #include "platform/Drives.h"
+#include "platform/FileProperties.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
@@ -24,6 +25,7 @@ public:
         std::unique_ptr<Ui> ui;
         std::unique_ptr<Clock> clock;
         std::unique_ptr<DragSource> dragSource;
+        std::unique_ptr<FileProperties> fileProperties; // may refer to *drives and *files
     };
 
     explicit Platform(Services services) : m(std::move(services)) {}
@@ -38,6 +40,7 @@ public:
     Ui& ui() { return *m.ui; }
     Clock& clock() { return *m.clock; }
     DragSource& dragSource() { return *m.dragSource; }
+    FileProperties& fileProperties() { return *m.fileProperties; }
 
 protected:
     Services m;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/PosixFileProperties.h"
 #include "platform/PosixFiles.h"
 
 #include <QMenu>
@@ -206,6 +207,7 @@ static Platform::Services makeServices() {
     Platform::Services services;
     auto drives = std::make_unique<FakeDrives>();
     services.files = std::make_unique<PosixFiles>(*drives, QStringLiteral("C:\\WINDOWS\\"));
+    services.fileProperties = std::make_unique<PosixFileProperties>(*drives, *services.files);
     services.drives = std::move(drives);
     services.registry = std::make_unique<FakeRegistry>();
     services.settings = std::make_unique<FakeSettings>();
