@@ -3,6 +3,8 @@
 #include "platform/DragSource.h"
 #include "platform/IniSettings.h"
 #include "platform/LinuxDrives.h"
+#include "platform/LibUnzip32.h"
+#include "platform/LibZip32.h"
 #include "platform/LinuxRegistry.h"
 #include "platform/NativeNames.h"
 #include "platform/PosixFileProperties.h"
@@ -69,6 +71,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     services.ui = std::move(ui);
     services.clock = std::make_unique<SystemClock>();
     services.dragSource = std::make_unique<QtDragSource>(driveRef);
+    services.zip32 = std::make_unique<LibZip32>(driveRef);
+    services.unzip32 = std::make_unique<LibUnzip32>(driveRef);
     return std::make_unique<Platform>(std::move(services));
 }
 

@@ -8,6 +8,8 @@
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "platform/Ui.h"
+#include "platform/Unzip32.h"
+#include "platform/Zip32.h"
 
 #include <memory>
 
@@ -26,6 +28,8 @@ public:
         std::unique_ptr<Clock> clock;
         std::unique_ptr<DragSource> dragSource;
         std::unique_ptr<FileProperties> fileProperties; // may refer to *drives and *files
+        std::unique_ptr<Zip32> zip32;     // may refer to *drives
+        std::unique_ptr<Unzip32> unzip32; // may refer to *drives
     };
 
     explicit Platform(Services services) : m(std::move(services)) {}
@@ -41,6 +45,8 @@ public:
     Clock& clock() { return *m.clock; }
     DragSource& dragSource() { return *m.dragSource; }
     FileProperties& fileProperties() { return *m.fileProperties; }
+    Zip32& zip32() { return *m.zip32; }
+    Unzip32& unzip32() { return *m.unzip32; }
 
 protected:
     Services m;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/PosixFileProperties.h"
+#include "platform/LibUnzip32.h"
+#include "platform/LibZip32.h"
 #include "platform/PosixFiles.h"
 
 #include <QMenu>
@@ -208,6 +210,8 @@ static Platform::Services makeServices() {
     auto drives = std::make_unique<FakeDrives>();
     services.files = std::make_unique<PosixFiles>(*drives, QStringLiteral("C:\\WINDOWS\\"));
     services.fileProperties = std::make_unique<PosixFileProperties>(*drives, *services.files);
+    services.zip32 = std::make_unique<FakeZip32>(std::make_unique<LibZip32>(*drives));
+    services.unzip32 = std::make_unique<FakeUnzip32>(std::make_unique<LibUnzip32>(*drives));
     services.drives = std::move(drives);
     services.registry = std::make_unique<FakeRegistry>();
     services.settings = std::make_unique<FakeSettings>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "support/FakeZip32.h"
 
 #include <QHash>
 #include <QMap>
@@ -148,6 +149,8 @@ public:
     FakeUi& fakeUi() { return static_cast<FakeUi&>(ui()); }
     FakeClock& fakeClock() { return static_cast<FakeClock&>(clock()); }
     FakeDragSource& fakeDragSource() { return static_cast<FakeDragSource&>(dragSource()); }
+    FakeZip32& fakeZip32() { return static_cast<FakeZip32&>(zip32()); }
+    FakeUnzip32& fakeUnzip32() { return static_cast<FakeUnzip32&>(unzip32()); }
 
     // The temp folder holding every drive's folder.
     std::string tempRoot() const;
