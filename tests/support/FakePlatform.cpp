@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/PosixFileProperties.h"
 #include "platform/LibUnzip32.h"
 #include "platform/LibZip32.h"
+#include "platform/PosixFileProperties.h"
 #include "platform/PosixFiles.h"
 
 #include <QMenu>
