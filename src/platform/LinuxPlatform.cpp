@@ -6,6 +6,7 @@
 #include "platform/LibUnzip32.h"
 #include "platform/LibZip32.h"
 #include "platform/LinuxRegistry.h"
+#include "platform/LinuxShell.h"
 #include "platform/NativeNames.h"
 #include "platform/PosixFileProperties.h"
 #include "platform/PosixFiles.h"
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+
+#include <unistd.h>
 
 namespace tq::platform {
 
@@ -68,8 +71,10 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
             return QString();
         }
     };
+    auto clock = std::make_unique<SystemClock>();
+    services.shell = std::make_unique<LinuxShell>(driveRef, *ui, *clock, ::getuid());
     services.ui = std::move(ui);
-    services.clock = std::make_unique<SystemClock>();
+    services.clock = std::move(clock);
     services.dragSource = std::make_unique<QtDragSource>(driveRef);
     services.zip32 = std::make_unique<LibZip32>(driveRef);
     services.unzip32 = std::make_unique<LibUnzip32>(driveRef);

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
+#include "platform/Shell.h"
 #include "platform/Ui.h"
 #include "platform/Unzip32.h"
 #include "platform/Zip32.h"
@@ -30,6 +31,7 @@ public:
         std::unique_ptr<FileProperties> fileProperties; // may refer to *drives and *files
         std::unique_ptr<Zip32> zip32;     // may refer to *drives
         std::unique_ptr<Unzip32> unzip32; // may refer to *drives
+        std::unique_ptr<Shell> shell;
     };
 
     explicit Platform(Services services) : m(std::move(services)) {}
@@ -47,6 +49,7 @@ public:
     FileProperties& fileProperties() { return *m.fileProperties; }
     Zip32& zip32() { return *m.zip32; }
     Unzip32& unzip32() { return *m.unzip32; }
+    Shell& shell() { return *m.shell; }
 
 protected:
     Services m;

@@ -218,6 +218,7 @@ static Platform::Services makeServices() {
     services.ui = std::make_unique<FakeUi>();
     services.clock = std::make_unique<FakeClock>();
     services.dragSource = std::make_unique<FakeDragSource>();
+    services.shell = std::make_unique<FakeShell>(*services.drives, *services.ui, *services.clock);
     return services;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "support/FakeShell.h"
 #include "support/FakeZip32.h"
 
 #include <QHash>
@@ -151,6 +152,7 @@ public:
     FakeDragSource& fakeDragSource() { return static_cast<FakeDragSource&>(dragSource()); }
     FakeZip32& fakeZip32() { return static_cast<FakeZip32&>(zip32()); }
     FakeUnzip32& fakeUnzip32() { return static_cast<FakeUnzip32&>(unzip32()); }
+    FakeShell& fakeShell() { return static_cast<FakeShell&>(shell()); }
 
     // The temp folder holding every drive's folder.
     std::string tempRoot() const;

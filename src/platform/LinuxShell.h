@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Drives.h"
+#include "platform/Failure.h"
+#include "platform/FreedesktopTrash.h"
+#include "platform/Shell.h"
+
+#include <functional>
+
+namespace tq::platform {
+
+// The shell of the program on Linux: the Recycle Bin is the user's freedesktop trash, written
+// by FreedesktopTrash on native bytes; questions and error messages go through the Ui service
+// (or, inside a job, through the job's channel).
+class LinuxShell : public Shell {
+public:
+    // `topDirOf` finds the volume holding a native folder (unset: by device numbers; tests set
+    // it to simulate volumes in temp folders).
+    LinuxShell(Drives& drives, Ui& ui, Clock& clock, unsigned uid,
+               std::function<std::string(const std::string&)> topDirOf = {});
+
+    int fileOperation(FileOperation& operation, WorkProgress* progress = nullptr) override;
+    int emptyRecycleBin(QWidget* owner, const QString& root, uint32_t flags,
+                        WorkProgress* progress = nullptr) override;
+    void deletePermanently(const QString& path, WorkProgress* progress = nullptr) override;
+
+private:
+    struct Source {
+        QString path;
+        QString name; // as shown in the shell's messages
+        std::string native;
+    };
+
+    FreedesktopTrash trashOf(const QString& root) const;
+    MsgResult ask(WorkProgress* progress, const QString& text, const QString& title,
+                  MsgButtons buttons, MsgIcon icon);
+    void reportError(WorkProgress* progress, uint16_t flags, const QString& verb,
+                     const QString& name, const Failure& failure);
+    std::vector<Source> existingSources(FileOperation& operation, WorkProgress* progress,
+                                        const QString& verb, int& result);
+    int deleteFiles(FileOperation& operation, WorkProgress* progress);
+    int moveFiles(FileOperation& operation, WorkProgress* progress);
+
+    Drives& m_drives;
+    Ui& m_ui;
+    Clock& m_clock;
+    unsigned m_uid;
+    std::function<std::string(const std::string&)> m_topDirOf;
+};
+
+} // namespace tq::platform

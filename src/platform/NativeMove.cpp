@@ -1,0 +1,173 @@
+#include "platform/NativeMove.h"
+
+#include "platform/Failure.h"
+#include "platform/NativeNames.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace tq::platform {
+
+namespace {
+
+std::string parentOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+Failure failure(int code) {
+    return Failure(code, errorText(code));
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    int release() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
+// Copies the data of `in` to `out`: copy_file_range where the kernel can do it between the two
+// file systems, read and write otherwise. False when cancelled.
+bool copyData(int in, int out, int64_t size, const std::string& from, WorkProgress* progress) {
+    constexpr size_t Chunk = 16 << 20;
+    const QString shown = decodeName(from.substr(from.find_last_of('/') + 1));
+    int64_t done = 0;
+    bool kernelCopy = true;
+    std::vector<char> buffer;
+    for (;;) {
+        if (progress && progress->cancelled())
+            return false;
+        ssize_t n = -1;
+        if (kernelCopy) {
+            n = ::copy_file_range(in, nullptr, out, nullptr, Chunk, 0);
+            if (n < 0 &&
+                (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
+                kernelCopy = false;
+                continue;
+            }
+        } else {
+            if (buffer.empty())
+                buffer.resize(1 << 20);
+            n = ::read(in, buffer.data(), buffer.size());
+            for (ssize_t written = 0; n > 0 && written < n;) {
+                const ssize_t w = ::write(out, buffer.data() + written, size_t(n - written));
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w <= 0)
+                    throw failureFromErrno(w < 0 ? errno : ENOSPC);
+                written += w;
+            }
+        }
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw failureFromErrno(errno);
+        }
+        if (n == 0)
+            return true;
+        done += n;
+        if (progress)
+            progress->progress(done, size, shown);
+    }
+}
+
+// Copies the file, then removes the source. The target is created exclusively, so a file
+// that appeared meanwhile is never overwritten.
+bool copyThenRemove(const std::string& from, const std::string& to, const struct stat& st,
+                    WorkProgress* progress) {
+    if (S_ISLNK(st.st_mode)) {
+        std::vector<char> target(size_t(st.st_size > 0 ? st.st_size : 255) + 1);
+        const ssize_t n = ::readlink(from.c_str(), target.data(), target.size());
+        if (n < 0)
+            throw failureFromErrno(errno);
+        if (::symlink(std::string(target.data(), size_t(n)).c_str(), to.c_str()) != 0)
+            throw failureFromErrno(errno);
+        if (::unlink(from.c_str()) != 0) {
+            const int err = errno;
+            ::unlink(to.c_str());
+            throw failureFromErrno(err);
+        }
+        return true;
+    }
+    if (!S_ISREG(st.st_mode))
+        throw failure(errors::PathFileAccessError);
+
+    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (in.get() < 0)
+        throw failureFromErrno(errno);
+    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (out.get() < 0)
+        throw failureFromErrno(errno);
+    try {
+        if (!copyData(in.get(), out.get(), st.st_size, from, progress)) {
+            ::unlink(to.c_str());
+            return false;
+        }
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        if (::fchmod(out.get(), st.st_mode & 07777) != 0 || ::futimens(out.get(), times) != 0 ||
+            ::fsync(out.get()) != 0)
+            throw failureFromErrno(errno);
+        if (::close(out.release()) != 0)
+            throw failureFromErrno(errno);
+        // The new entry is on the disk before the old one goes.
+        Fd folder(::open(parentOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.get() >= 0)
+            ::fsync(folder.get());
+        if (::unlink(from.c_str()) != 0)
+            throw failureFromErrno(errno);
+    } catch (...) {
+        ::unlink(to.c_str());
+        throw;
+    }
+    return true;
+}
+
+} // namespace
+
+bool sameFileSystem(const std::string& path, const std::string& otherFolder) {
+    struct stat a, b;
+    return ::lstat(path.c_str(), &a) == 0 && ::stat(otherFolder.c_str(), &b) == 0 &&
+           a.st_dev == b.st_dev;
+}
+
+bool moveNative(const std::string& from, const std::string& to, WorkProgress* progress) {
+    struct stat st;
+    if (::lstat(from.c_str(), &st) != 0)
+        throw failureFromErrno(errno);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    int err = errno;
+    if (err == EINVAL || err == ENOSYS) {
+        // File systems without RENAME_NOREPLACE: check, then rename.
+        struct stat there;
+        if (::lstat(to.c_str(), &there) == 0)
+            throw failure(errors::FileAlreadyExists);
+        if (::rename(from.c_str(), to.c_str()) == 0)
+            return true;
+        err = errno;
+    }
+    if (err != EXDEV)
+        throw failureFromErrno(err);
+    if (S_ISDIR(st.st_mode))
+        throw failure(errors::RenameAcrossDisks);
+    return copyThenRemove(from, to, st, progress);
+}
+
+} // namespace tq::platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/WorkProgress.h"
+
+#include <string>
+
+namespace tq::platform {
+
+// Moves a file or folder to a new native path and never overwrites: a target that exists
+// fails with 58. Within one volume it is a rename. Across volumes a file (or link) is copied
+// (data, then mode and modification time), flushed to the disk, and only then is the source
+// removed; any failure or a cancel removes the partial copy and leaves the source whole. A
+// folder is not moved across volumes (74). Returns false when cancelled; throws Failure.
+// Progress counts bytes.
+bool moveNative(const std::string& from, const std::string& to, WorkProgress* progress);
+
+// Whether two native paths (the second's folder need not hold it yet) lie on one file system.
+bool sameFileSystem(const std::string& path, const std::string& otherFolder);
+
+} // namespace tq::platform

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/WorkProgress.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+namespace tq::platform {
+
+// File operations of the shell (SHFileOperation), numbered as the program numbers them.
+namespace fo {
+constexpr uint32_t Move = 1;
+constexpr uint32_t Copy = 2;
+constexpr uint32_t Delete = 3;
+constexpr uint32_t Rename = 4;
+} // namespace fo
+
+// Flags of a shell file operation (16 bits).
+namespace fof {
+constexpr uint16_t MultiDestFiles = 0x0001;
+constexpr uint16_t Silent = 0x0004;
+constexpr uint16_t RenameOnCollision = 0x0008;
+constexpr uint16_t NoConfirmation = 0x0010;
+constexpr uint16_t AllowUndo = 0x0040;
+constexpr uint16_t FilesOnly = 0x0080;
+constexpr uint16_t NoErrorUi = 0x0400;
+} // namespace fof
+
+// Flags of emptying the Recycle Bin (SHEmptyRecycleBin).
+namespace sherb {
+constexpr uint32_t NoConfirmation = 0x1;
+constexpr uint32_t NoProgressUi = 0x2;
+constexpr uint32_t NoSound = 0x4;
+} // namespace sherb
+
+// Results of the shell calls besides 0 (success).
+namespace shellresult {
+constexpr int FileNotFound = 2;
+constexpr int AccessDenied = 5;
+constexpr int InvalidParameter = 87;
+constexpr int Cancelled = 1223; // the user declined a question or cancelled the work
+} // namespace shellresult
+
+// The record of one shell file operation, in its ANSI form (the paths as bytes).
+struct FileOperation {
+    QWidget* owner = nullptr;
+    uint32_t operation = 0; // fo::*
+    // The path list: each path's bytes followed by one NUL, and one more NUL after the last.
+    QByteArray from;
+    // The destination in the same form; nullopt when none is given.
+    std::optional<QByteArray> to;
+    uint16_t flags = 0;                // fof::*
+    bool anyOperationsAborted = false; // set by the shell
+    std::optional<QString> progressTitle;
+};
+
+// The "ANSI" bytes of a program text as the shell's records carry them: UTF-8, where each
+// escape that stands for a native byte (U+DC80..U+DCFF, U+DC5C) is written as its own three
+// bytes, so that the text comes back whole through fromAnsiBytes.
+QByteArray ansiBytes(QStringView text);
+QString fromAnsiBytes(QByteArrayView bytes);
+// The paths of a path list (bytes up to each NUL; the list ends at an empty path).
+QStringList pathListPaths(QByteArrayView pathList);
+
+// The desktop shell: file operations with the shell's own questions, progress and error
+// messages, and the Recycle Bin. Further groups of shell services are added as sections below.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // ---- Files and the Recycle Bin
+
+    // SHFileOperation. fo::Delete with fof::AllowUndo moves each file or folder into the trash
+    // of its own volume (the Recycle Bin), asking first unless fof::NoConfirmation; where no
+    // trash can take one, asks whether to delete it permanently and deletes only on Yes.
+    // fo::Delete without AllowUndo deletes for good (after its own question). fo::Move moves
+    // the sources into the destination folder (or, with fof::MultiDestFiles, to one destination
+    // path each). The shell reports failures in its own message boxes. Returns 0 on success.
+    virtual int fileOperation(FileOperation& operation, WorkProgress* progress = nullptr) = 0;
+
+    // SHEmptyRecycleBin: `root` "" empties the bins of every drive, "X:\" that of one drive.
+    // Asks the shell's question first unless sherb::NoConfirmation. Returns 0 on success,
+    // shellresult::Cancelled when the user declined.
+    virtual int emptyRecycleBin(QWidget* owner, const QString& root, uint32_t flags,
+                                WorkProgress* progress = nullptr) = 0;
+
+    // Deletes a file, or a folder with everything in it, for good and without a question; an
+    // item of the Recycle Bin goes with its trash record. Throws Failure; a cancelled
+    // deletion leaves whatever was not reached yet.
+    virtual void deletePermanently(const QString& path, WorkProgress* progress = nullptr) = 0;
+};
+
+} // namespace tq::platform

@@ -1,0 +1,200 @@
+#include "platform/Failure.h"
+#include "platform/LinuxShell.h"
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace tq::platform {
+namespace {
+
+bool existsNative(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string readNative(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void touchNative(const std::string& path, const std::string& text = "x") {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+QStringList names(Files& files, const QString& folder) {
+    QStringList out;
+    auto finder = files.findFirst(folder, FindDetail::NamesAndKinds);
+    FileEntry e;
+    while (finder->next(e))
+        out << e.name;
+    out.sort();
+    return out;
+}
+
+// The fake platform's C: (home volume, home trash <tmp>/Trash) and a second volume E: whose top
+// directory is <tmp>/V, told apart by the shell's volume finder.
+struct TrashFixture : ::testing::Test {
+    TrashFixture() {
+        top = p.tempRoot();
+        vol = top + "/V";
+        ::mkdir(vol.c_str(), 0755);
+        test::FakeDrive e{u'E', vol, drivetype::Fixed, {}, {}};
+        p.fakeDrives().setDrives({*p.fakeDrives().drive(u'C'), e},
+                                 p.fakeDrives().map().recycledFolder());
+        const std::string v = vol;
+        const std::string t = top;
+        shell = std::make_unique<LinuxShell>(
+            p.drives(), p.ui(), p.clock(), ::getuid(),
+            [v, t](const std::string& folder) { return folder.rfind(v, 0) == 0 ? v : t; });
+    }
+
+    int deleteWithUndo(const QString& path) {
+        FileOperation op;
+        op.operation = fo::Delete;
+        op.from = ansiBytes(path) + QByteArray(2, '\0');
+        op.flags = fof::AllowUndo;
+        return shell->fileOperation(op);
+    }
+
+    test::FakePlatform p;
+    std::string top, vol;
+    std::unique_ptr<LinuxShell> shell;
+    const std::string uid = std::to_string(::getuid());
+};
+
+// Names that are not UTF-8 or hold a backslash go into the trash with a byte-exact info file,
+// show in the Recycle Bin under the same name, and go for good with their info file.
+TEST_F(TrashFixture, RoundTripOfNativeNames) {
+    const QString latin = QStringLiteral("caf") + QChar(0xDCE9);
+    const QString slash = QStringLiteral("a") + QChar(0xDC5C) + QStringLiteral("b.txt");
+    struct Case {
+        std::string native;
+        QString name;
+        std::string encoded;
+    } cases[] = {{"caf\xE9", latin, "caf%E9"}, {"a\\b.txt", slash, "a%5Cb.txt"}};
+    for (const Case& c : cases) {
+        touchNative(top + "/C/" + c.native);
+        p.fakeUi().messageAnswers = {MsgResult::Yes};
+        EXPECT_EQ(deleteWithUndo(QStringLiteral("C:\\") + c.name), 0);
+        ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+        EXPECT_EQ(p.fakeUi().messages[0].text,
+                  "Are you sure you want to send \"" + c.name + "\" to the Recycle Bin?");
+        p.fakeUi().messages.clear();
+        EXPECT_FALSE(existsNative(top + "/C/" + c.native));
+        EXPECT_EQ(readNative(top + "/Trash/info/" + c.native + ".trashinfo"),
+                  "[Trash Info]\nPath=" + FreedesktopTrash::percentEncode(top) + "/C/" + c.encoded +
+                      "\nDeletionDate=2026-12-15T14:30:05\n");
+        EXPECT_TRUE(names(p.files(), QStringLiteral("C:\\RECYCLED\\")).contains(c.name));
+
+        shell->deletePermanently(QStringLiteral("C:\\RECYCLED\\") + c.name);
+        EXPECT_FALSE(existsNative(top + "/Trash/files/" + c.native));
+        EXPECT_FALSE(existsNative(top + "/Trash/info/" + c.native + ".trashinfo"));
+    }
+}
+
+TEST_F(TrashFixture, SameNameTwiceTakesAFreeName) {
+    p.makeTree({{"C:\\One\\a.txt", 1}, {"C:\\Two\\a.txt", 2}});
+    p.fakeUi().messageAnswers = {MsgResult::Yes, MsgResult::Yes};
+    EXPECT_EQ(deleteWithUndo(QStringLiteral("C:\\One\\a.txt")), 0);
+    EXPECT_EQ(deleteWithUndo(QStringLiteral("C:\\Two\\a.txt")), 0);
+    EXPECT_EQ(readNative(top + "/Trash/files/a.2.txt"), "xx");
+    EXPECT_NE(readNative(top + "/Trash/info/a.2.txt.trashinfo").find("/C/Two/a.txt\n"),
+              std::string::npos);
+    EXPECT_NE(readNative(top + "/Trash/info/a.txt.trashinfo").find("/C/One/a.txt\n"),
+              std::string::npos);
+}
+
+TEST_F(TrashFixture, FoldersKeepTheDirectorySizesCache) {
+    p.makeTree({{"C:\\Box\\in.txt", 100}, {"C:\\Box\\Deep\\more.txt", 28}});
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    EXPECT_EQ(deleteWithUndo(QStringLiteral("C:\\Box\\")), 0);
+    struct stat info;
+    ASSERT_EQ(::stat((top + "/Trash/info/Box.trashinfo").c_str(), &info), 0);
+    EXPECT_EQ(readNative(top + "/Trash/directorysizes"),
+              "128 " + std::to_string(info.st_mtim.tv_sec) + " Box\n");
+    shell->deletePermanently(QStringLiteral("C:\\RECYCLED\\Box"));
+    EXPECT_FALSE(existsNative(top + "/Trash/files/Box"));
+    EXPECT_EQ(readNative(top + "/Trash/directorysizes"), "");
+}
+
+// On another volume the trash is $top/.Trash-$uid (or an administrator's sticky .Trash/$uid),
+// with Path= relative to the top; emptying the bin reaches it.
+TEST_F(TrashFixture, OtherVolumesUseTheirOwnTrash) {
+    struct Case {
+        bool adminTrash;
+        std::string trash;
+    } cases[] = {{false, "/.Trash-" + uid}, {true, "/.Trash/" + uid}};
+    for (const Case& c : cases) {
+        if (c.adminTrash) {
+            ::mkdir((vol + "/.Trash").c_str(), 01777);
+            ::chmod((vol + "/.Trash").c_str(), 01777);
+        }
+        ::mkdir((vol + "/dir").c_str(), 0755);
+        touchNative(vol + "/dir/b c.txt");
+        p.fakeUi().messageAnswers = {MsgResult::Yes};
+        EXPECT_EQ(deleteWithUndo(QStringLiteral("E:\\dir\\b c.txt")), 0);
+        EXPECT_TRUE(existsNative(vol + c.trash + "/files/b c.txt"));
+        EXPECT_EQ(readNative(vol + c.trash + "/info/b c.txt.trashinfo"),
+                  "[Trash Info]\nPath=dir/b%20c.txt\nDeletionDate=2026-12-15T14:30:05\n");
+    }
+    touchNative(top + "/C/home.txt");
+    p.fakeUi().messageAnswers = {MsgResult::Yes, MsgResult::Yes};
+    EXPECT_EQ(deleteWithUndo(QStringLiteral("C:\\home.txt")), 0);
+    EXPECT_EQ(shell->emptyRecycleBin(nullptr, QString(), sherb::NoProgressUi), 0);
+    EXPECT_EQ(p.fakeUi().messages.back().text,
+              "Are you sure you want to permanently delete all items in the Recycle Bin?");
+    for (const std::string& trash :
+         {top + "/Trash", vol + "/.Trash-" + uid, vol + "/.Trash/" + uid}) {
+        EXPECT_FALSE(existsNative(trash + "/files/b c.txt")) << trash;
+        EXPECT_FALSE(existsNative(trash + "/info/b c.txt.trashinfo")) << trash;
+    }
+    EXPECT_FALSE(existsNative(top + "/Trash/files/home.txt"));
+}
+
+// Where no trash can be made the shell asks before deleting for good; No keeps the file.
+TEST_F(TrashFixture, NoTrashAsksAndNoKeepsTheFile) {
+    touchNative(vol + "/.Trash-" + uid, "a file where the trash folder would be");
+    touchNative(vol + "/keep.txt");
+    struct Case {
+        MsgResult answer;
+        bool kept;
+    } cases[] = {{MsgResult::No, true}, {MsgResult::Yes, false}};
+    for (const Case& c : cases) {
+        p.fakeUi().messages.clear();
+        p.fakeUi().messageAnswers = {MsgResult::Yes, c.answer};
+        deleteWithUndo(QStringLiteral("E:\\keep.txt"));
+        ASSERT_EQ(p.fakeUi().messages.size(), 2u);
+        EXPECT_EQ(p.fakeUi().messages[1].text, "\"keep.txt\" cannot be moved to the Recycle Bin. "
+                                               "Do you want to delete it permanently?");
+        EXPECT_EQ(existsNative(vol + "/keep.txt"), c.kept);
+    }
+}
+
+TEST_F(TrashFixture, MissingFileIsReportedByTheShell) {
+    EXPECT_EQ(deleteWithUndo(QStringLiteral("C:\\Data\\gone.txt")), shellresult::FileNotFound);
+    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+    EXPECT_EQ(p.fakeUi().messages[0].title, "Error Deleting File or Folder");
+    EXPECT_TRUE(p.fakeUi().messages[0].text.startsWith("Cannot delete gone.txt: Cannot find"));
+}
+
+TEST(ShellRecords, AnsiBytesRoundTripEscapes) {
+    const QString text = QStringLiteral("C:\\caf") + QChar(0xDCE9) + QChar(0xDC5C) +
+                         QStringLiteral("\u00e9\U0001F600");
+    const QByteArray bytes = ansiBytes(text);
+    EXPECT_EQ(fromAnsiBytes(bytes), text);
+    EXPECT_EQ(pathListPaths(bytes + '\0' + QByteArray("D:\\x") + QByteArray(2, '\0')),
+              (QStringList{text, "D:\\x"}));
+    EXPECT_EQ(ansiBytes(u"C:\\Data\\report.doc"), QByteArray("C:\\Data\\report.doc"));
+}
+
+} // namespace
+} // namespace tq::platform

@@ -1,0 +1,26 @@
+#include "support/FakeShell.h"
+
+#include <unistd.h>
+
+namespace tq::test {
+
+FakeShell::FakeShell(platform::Drives& drives, platform::Ui& ui, platform::Clock& clock)
+    : m_real(drives, ui, clock, ::getuid()) {}
+
+int FakeShell::fileOperation(platform::FileOperation& operation, platform::WorkProgress* progress) {
+    operations.push_back(operation);
+    return perform ? m_real.fileOperation(operation, progress) : result;
+}
+
+int FakeShell::emptyRecycleBin(QWidget* owner, const QString& root, uint32_t flags,
+                               platform::WorkProgress* progress) {
+    emptyCalls.push_back({owner, root, flags});
+    return perform ? m_real.emptyRecycleBin(owner, root, flags, progress) : result;
+}
+
+void FakeShell::deletePermanently(const QString& path, platform::WorkProgress* progress) {
+    permanentDeletes.push_back(path);
+    m_real.deletePermanently(path, progress);
+}
+
+} // namespace tq::test
