@@ -4,6 +4,7 @@
 #include "platform/Drives.h"
 #include "platform/Failure.h"
 #include "platform/FreedesktopTrash.h"
+#include "platform/LinuxOpener.h"
 #include "platform/Shell.h"
 
 #include <functional>
@@ -24,6 +25,18 @@ public:
     int emptyRecycleBin(QWidget* owner, const QString& root, uint32_t flags,
                         WorkProgress* progress = nullptr) override;
     void deletePermanently(const QString& path, WorkProgress* progress = nullptr) override;
+
+    // "Open" (or no verb) on a Windows path: programs start directly, documents and folders go
+    // to the desktop's opener (see LinuxOpener); "FileManager.exe" in the program's folder is
+    // this program itself, started afresh from its own binary. A bare name without drive or
+    // folder is looked up in PATH, and a URL ("https://...") goes to the opener, as
+    // ShellExecute does. The "properties" verb opens the host's sheet.
+    intptr_t execute(QWidget* owner, const QString& verb, const QString& file,
+                     const QString& parameters, const QString& directory,
+                     int showCommand) override;
+    bool executeEx(ShellExecuteInfo& info) override;
+
+    LinuxOpener& opener() { return m_opener; }
 
 private:
     struct Source {
@@ -47,6 +60,7 @@ private:
     Clock& m_clock;
     unsigned m_uid;
     std::function<std::string(const std::string&)> m_topDirOf;
+    LinuxOpener m_opener;
 };
 
 } // namespace tq::platform

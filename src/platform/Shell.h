@@ -68,6 +68,44 @@ QString fromAnsiBytes(QByteArrayView bytes);
 // The paths of a path list (bytes up to each NUL; the list ends at an empty path).
 QStringList pathListPaths(QByteArrayView pathList);
 
+// ShellExecute's show states.
+namespace showcmd {
+constexpr int Hide = 0;
+constexpr int ShowNormal = 1;
+} // namespace showcmd
+
+// ShellExecuteEx's mask bits.
+namespace seemask {
+constexpr uint32_t InvokeIdList = 0x0C;
+constexpr uint32_t NoCloseProcess = 0x40;
+constexpr uint32_t FlagNoUi = 0x400;
+} // namespace seemask
+
+// ShellExecuteEx's record (ANSI form), the fields in their standard order; the class name, class
+// key, hot key, icon and process handle are never filled or read by the program.
+struct ShellExecuteInfo {
+    uint32_t cbSize = 60;
+    uint32_t fMask = 0;
+    QWidget* hwnd = nullptr;
+    QString lpVerb;
+    QString lpFile;
+    QString lpParameters;
+    QString lpDirectory;
+    int nShow = 0;
+    intptr_t hInstApp = 0; // out: > 32 success, else an error code
+    void* lpIDList = nullptr;
+};
+
+// Shows properties sheets. The program provides it (the sheet is one of its windows) and hands
+// it to the shell, which calls it for the "properties" verb.
+class PropertySheetHost {
+public:
+    virtual ~PropertySheetHost() = default;
+    // Opens a modeless sheet for `path` (a Windows path) owned by `owner` and returns at once:
+    // true when it opened, false when the path names nothing.
+    virtual bool showPropertySheet(const QString& path, QWidget* owner) = 0;
+};
+
 // The desktop shell: file operations with the shell's own questions, progress and error
 // messages, and the Recycle Bin. Further groups of shell services are added as sections below.
 class Shell {
@@ -94,6 +132,27 @@ public:
     // item of the Recycle Bin goes with its trash record. Throws Failure; a cancelled
     // deletion leaves whatever was not reached yet.
     virtual void deletePermanently(const QString& path, WorkProgress* progress = nullptr) = 0;
+
+    // ---- Opening files and properties sheets
+
+    // ShellExecute: carries out `verb` ("Open") on `file` with `parameters`, in `directory` (a
+    // Windows folder, without trailing backslash; empty: ours). Returns a value > 32 when done,
+    // else 0 (out of memory), 2 (file not found), 3 (path not found), 5 (access denied) or
+    // 31 (no association: no program opens it, or an unknown verb). Shows no message.
+    virtual intptr_t execute(QWidget* owner, const QString& verb, const QString& file,
+                             const QString& parameters, const QString& directory,
+                             int showCommand) = 0;
+    // ShellExecuteEx with the record; the verb "properties" opens a sheet through the host.
+    // Sets info.hInstApp (42 when the sheet opened, 2 when the path names nothing, 31 when no
+    // host or an unknown verb) and returns whether it succeeded.
+    virtual bool executeEx(ShellExecuteInfo& info) = 0;
+
+    // The properties sheets' provider; null: none (the verb then fails with 31).
+    void setPropertySheetHost(PropertySheetHost* host) { m_sheetHost = host; }
+    PropertySheetHost* propertySheetHost() const { return m_sheetHost; }
+
+private:
+    PropertySheetHost* m_sheetHost = nullptr;
 };
 
 } // namespace tq::platform

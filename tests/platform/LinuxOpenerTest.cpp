@@ -1,6 +1,9 @@
 // The shell's "Open" end to end, without a desktop: a private MIME type and a handler whose
 // command writes what it was given into a FIFO that the test reads.
 #include "platform/LinuxOpener.h"
+#include "platform/LinuxShell.h"
+#include "platform/NativeNames.h"
+#include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +181,62 @@ TEST_F(LinuxOpenerTest, ProgramStartsDirectlyInTheWorkingFolder) {
     EXPECT_EQ(readFifo(fifo), root + "/work|0");
     for (const char* folder : {"/work/pwned", "/files/pwned", "/pwned"})
         EXPECT_NE(::access((root + folder).c_str(), F_OK), 0) << folder;
+}
+
+// Through the shell: a Windows path whose name is not UTF-8 reaches the handler as its exact
+// native bytes; the shell's other answers follow ShellExecute's codes.
+TEST_F(LinuxOpenerTest, ShellOpenDeliversTheNativeFile) {
+    installHandler();
+    test::FakePlatform p;
+    LinuxShell shell(p.drives(), p.ui(), p.clock(), ::getuid());
+    const std::string native = p.tempRoot() + "/C/caf\xe9.tqtest";
+    writeText(native, "document");
+    const QString file = QStringLiteral("C:\\") + decodeName("caf\xe9.tqtest");
+    ASSERT_EQ(shell.execute(nullptr, QStringLiteral("Open"), file, QString(), QStringLiteral("C:"),
+                            showcmd::ShowNormal),
+              42);
+    EXPECT_EQ(readFifo(fifo), native);
+    ::unlink(native.c_str()); // before the platform's temp folder goes: Qt cannot remove it
+    writeText(p.tempRoot() + "/C/here.txt", "x");
+
+    const std::tuple<const char*, const char*, const char*, intptr_t> cases[] = {
+        {"Open", "C:\\missing.tqtest", "", 2},
+        {"Open", "C:\\no\\such\\file.txt", "", 2},
+        {"open", "C:\\here.txt", "C:\\no-folder", 3},
+        {"print", "C:\\x", "", 31},
+        {"Open", "Q:\\x.txt", "", 3},
+    };
+    for (const auto& [verb, path, folder, code] : cases)
+        EXPECT_EQ(shell.execute(nullptr, QLatin1String(verb), QLatin1String(path), QString(),
+                                QLatin1String(folder), 1),
+                  code)
+            << verb << " " << path;
+}
+
+// The "properties" verb shows the host's sheet: 42 when it opened, 2 for nothing there, 31
+// without a host.
+TEST(LinuxShellProperties, AnswersFromTheHost) {
+    struct Host : PropertySheetHost {
+        QStringList asked;
+        bool showPropertySheet(const QString& path, QWidget*) override {
+            asked << path;
+            return path.endsWith(QLatin1String("yes"));
+        }
+    } host;
+    test::FakePlatform p;
+    LinuxShell shell(p.drives(), p.ui(), p.clock(), ::getuid());
+    ShellExecuteInfo info;
+    info.lpVerb = QStringLiteral("properties");
+    info.lpFile = QStringLiteral("C:\\yes");
+    EXPECT_FALSE(shell.executeEx(info));
+    EXPECT_EQ(info.hInstApp, 31);
+    shell.setPropertySheetHost(&host);
+    EXPECT_TRUE(shell.executeEx(info));
+    EXPECT_EQ(info.hInstApp, 42);
+    info.lpFile = QStringLiteral("C:\\no");
+    EXPECT_FALSE(shell.executeEx(info));
+    EXPECT_EQ(info.hInstApp, 2);
+    EXPECT_EQ(host.asked, (QStringList{QStringLiteral("C:\\yes"), QStringLiteral("C:\\no")}));
 }
 
 // What counts as a program, and what a missing file or working folder gives.

@@ -2,9 +2,20 @@
 
 #include "platform/LinuxShell.h"
 
+#include <deque>
 #include <vector>
 
 namespace tq::test {
+
+// One ShellExecute call as the shell received it.
+struct ShellOpenCall {
+    QWidget* owner = nullptr;
+    QString verb;
+    QString file;
+    QString parameters;
+    QString directory;
+    int showCommand = -1;
+};
 
 // Records what the program asks of the shell. File operations and emptying the bin return
 // `result` and change nothing unless `perform` is set, in which case the real Linux shell does
@@ -20,6 +31,13 @@ public:
                         platform::WorkProgress* progress = nullptr) override;
     void deletePermanently(const QString& path,
                            platform::WorkProgress* progress = nullptr) override;
+    // Records the call and answers `openResult`; starts nothing.
+    intptr_t execute(QWidget* owner, const QString& verb, const QString& file,
+                     const QString& parameters, const QString& directory,
+                     int showCommand) override;
+    // Records the record as it came in. "properties": hInstApp is the next scripted result, or
+    // else the host's answer (42 opened, 2 nothing there), or 42 without a host.
+    bool executeEx(platform::ShellExecuteInfo& info) override;
 
     struct EmptyCall {
         QWidget* owner;
@@ -31,6 +49,10 @@ public:
     std::vector<QString> permanentDeletes;
     int result = 0;
     bool perform = false;
+    std::vector<ShellOpenCall> opened;
+    intptr_t openResult = 42; // what execute() answers
+    std::vector<platform::ShellExecuteInfo> executedEx;
+    std::deque<intptr_t> propertiesResults;
     platform::LinuxShell& real() { return m_real; }
 
 private:
