@@ -24,6 +24,7 @@ struct FileEntry {
     int64_t size = 0;        // bytes; 0 for folders
     int64_t lastWriteSecs = 0; // seconds since 1970-01-01 UTC
     int32_t lastWriteNsecs = 0;
+    bool isLink = false; // a symbolic link; the fields above describe what it points to
 
     bool isFolder() const { return attributes & attr::Directory; }
     QDateTime lastWrite() const { return QDateTime::fromSecsSinceEpoch(lastWriteSecs); }

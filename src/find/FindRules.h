@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace tq::find {
+
+// The patterns offered by the Find and Filter dialogs, in the order the lists show them.
+const QStringList& standardPatterns();
+
+// The name test of a search: "*.*" passes every name; any other pattern passes a name whose last
+// three characters equal the pattern's last three, both in small letters (a shorter text is
+// compared whole). The rest of the pattern plays no part: "*.jpg" passes "notajpg".
+bool nameMatches(const QString& pattern, const QString& name);
+
+// The size column's text: the size in KB, rounded with halves to the even neighbour, followed by
+// "KB" ("2KB"); when that rounds to 0, the bytes followed by "Bytes" ("511Bytes").
+QString sizeText(int64_t bytes);
+
+// `folder`, a backslash unless `folder` already ends in one, then `name`.
+QString GetSelectedFile(const QString& folder, const QString& name);
+
+} // namespace tq::find

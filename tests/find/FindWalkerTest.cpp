@@ -1,0 +1,148 @@
+#include "find/FindWalker.h"
+#include "find/FindRules.h"
+
+#include "WalkFiles.h"
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace tq::find {
+namespace {
+
+struct Collect : FindSink {
+    std::vector<FoundFile> files;
+    void found(FoundFile file) override { files.push_back(std::move(file)); }
+};
+
+struct WalkerFixture : ::testing::Test {
+    tq::test::FakePlatform p;
+    test::WalkFiles files{p.files()};
+
+    // The keys (folder text, backslash, name) of the files found, in the order found.
+    QStringList walk(const QString& root, const QString& pattern = QStringLiteral("*.*"),
+                     const QString& text = QString(), bool matchCase = false) {
+        FindWalker walker(files, p.drives().map(), QStringLiteral("C:\\"),
+                          FindRequest{root, pattern, text, matchCase});
+        Collect sink;
+        walker.run(sink);
+        QStringList keys;
+        for (const FoundFile& f : sink.files)
+            keys << GetSelectedFile(f.folder, f.name);
+        return keys;
+    }
+};
+
+// A folder's files are found by its parent's step; all subfolders of a folder are listed before
+// the walk descends into the first, in the order the enumeration gives them.
+TEST_F(WalkerFixture, OrderOfDiscoveryFollowsTheEnumeration) {
+    p.makeTree({{"C:\\r1.txt"},
+                {"C:\\A\\a1.txt"},
+                {"C:\\A\\X\\x1.txt"},
+                {"C:\\A\\X\\Deep\\d1.txt"},
+                {"C:\\A\\Y\\y1.txt"},
+                {"C:\\B\\b1.txt"},
+                {"C:\\B\\Z\\z1.txt"}});
+    files.order = test::WalkFiles::Order::Ascending;
+    EXPECT_EQ(walk(""), QStringList({"\\r1.txt", "\\A\\a1.txt", "\\B\\b1.txt", "\\A\\X\\x1.txt",
+                                     "\\A\\Y\\y1.txt", "\\A\\X\\Deep\\d1.txt", "\\B\\Z\\z1.txt"}));
+    files.order = test::WalkFiles::Order::Descending;
+    EXPECT_EQ(walk(""), QStringList({"\\r1.txt", "\\B\\b1.txt", "\\A\\a1.txt", "\\B\\Z\\z1.txt",
+                                     "\\A\\Y\\y1.txt", "\\A\\X\\x1.txt", "\\A\\X\\Deep\\d1.txt"}));
+}
+
+TEST_F(WalkerFixture, FolderTextsAsTheWalkPassedThem) {
+    p.makeTree({{"C:\\top.txt"}, {"C:\\Data\\d.txt"}, {"C:\\Data\\Sub\\s.txt"}});
+    struct Case {
+        const char* root;
+        QStringList keys;
+    } cases[] = {
+        {"", {"\\top.txt", "\\Data\\d.txt", "\\Data\\Sub\\s.txt"}},
+        {"\\", {"\\top.txt", "\\Data\\d.txt", "\\Data\\Sub\\s.txt"}},
+        {"C:\\", {"C:\\top.txt", "C:\\Data\\d.txt", "C:\\Data\\Sub\\s.txt"}},
+        {"C:\\Data", {"C:\\Data\\d.txt", "C:\\Data\\Sub\\s.txt"}},
+        {"C:\\Data\\", {"C:\\Data\\d.txt", "C:\\Data\\Sub\\s.txt"}},
+        {"\\Data", {"\\Data\\d.txt", "\\Data\\Sub\\s.txt"}},
+        {"Data", {"Data\\d.txt", "Data\\Sub\\s.txt"}}, // relative to the current folder
+        {"C:\\Missing", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(walk(c.root), c.keys) << c.root;
+}
+
+TEST_F(WalkerFixture, NameTestAndHiddenEntries) {
+    p.makeTree({{"C:\\A.JPG"},
+                {"C:\\photo.jpg"},
+                {"C:\\notajpg"},
+                {"C:\\x.jpeg"},
+                {"C:\\.hidden.jpg"},
+                {"C:\\.cache\\in-hidden.jpg"},
+                {"C:\\Sub\\deep.JpG"}});
+    EXPECT_EQ(walk("", "*.jpg"), QStringList({"\\.hidden.jpg", "\\A.JPG", "\\notajpg",
+                                              "\\photo.jpg", "\\Sub\\deep.JpG"}));
+    EXPECT_EQ(walk("", "*.jpeg"), QStringList({"\\x.jpeg"}));
+    EXPECT_EQ(walk("", "*.c"), QStringList());
+    EXPECT_EQ(walk("", "*"), QStringList());
+}
+
+// A folder that cannot be read is skipped alone: its sibling and the folders after it are still
+// searched, wherever in the tree it is.
+TEST_F(WalkerFixture, UnreadableFolderSkippedAlone) {
+    p.makeTree({{"C:\\A\\a.txt"},
+                {"C:\\A\\Locked\\l.txt"},
+                {"C:\\A\\Locked\\In\\i.txt"},
+                {"C:\\A\\Open\\o.txt"},
+                {"C:\\A\\Open\\More\\m.txt"},
+                {"C:\\B\\b.txt"}});
+    files.unreadable = {"C:\\A\\Locked"};
+    EXPECT_EQ(walk(""), QStringList({"\\A\\a.txt", "\\B\\b.txt", "\\A\\Open\\o.txt",
+                                     "\\A\\Open\\More\\m.txt"}));
+    files.unreadable = {"C:\\"};
+    EXPECT_EQ(walk(""), QStringList());
+    files.unreadable = {"C:\\A"};
+    EXPECT_EQ(walk(""), QStringList({"\\B\\b.txt"}));
+}
+
+// The walk of a drive does not enter a folder where another drive is mounted.
+TEST_F(WalkerFixture, StaysOnTheDrive) {
+    p.makeTree({{"C:\\mnt\\x.txt"}, {"C:\\mnt\\usb\\on-d.txt"}, {"C:\\mnt\\usbx\\on-c.txt"}});
+    tq::test::FakeDrive c = *p.fakeDrives().drive(u'C');
+    tq::test::FakeDrive d = c;
+    d.letter = u'D';
+    d.root = c.root + "/mnt/usb";
+    p.fakeDrives().setDrives({c, d}, p.tempRoot() + "/Trash/files");
+    EXPECT_EQ(walk(""), QStringList({"\\mnt\\x.txt", "\\mnt\\usbx\\on-c.txt"}));
+    EXPECT_EQ(walk("D:\\"), QStringList({"D:\\on-d.txt"}));
+}
+
+TEST_F(WalkerFixture, NamesThatAreNotUtf8AreFoundLosslessly) {
+    p.makeFolder("C:\\Data");
+    const std::string name = p.native("C:\\Data") + "/caf\xe9.txt";
+    const int fd = ::open(name.c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "Menu", 4), 4);
+    ::close(fd);
+    const QString expected = QStringLiteral("\\Data\\caf") + QChar(0xDCE9) + ".txt";
+    EXPECT_EQ(walk("", "*.txt"), QStringList({expected}));
+    EXPECT_EQ(walk("", "*.txt", "menu"), QStringList({expected}));
+}
+
+TEST_F(WalkerFixture, ContentTestListsOnlyFilesHoldingTheText) {
+    p.makeFolder("C:\\Sub");
+    p.writeFile("C:\\yes.txt", "one Needle here");
+    p.writeFile("C:\\no.txt", "nothing");
+    p.writeFile("C:\\Sub\\deep.txt", "NEEDLE");
+    p.writeFile("C:\\Sub\\skip.log", "needle but wrong name");
+    ASSERT_EQ(::mkfifo(p.native("C:\\pipe.txt").c_str(), 0644), 0); // never opened
+    EXPECT_EQ(walk("", "*.txt", "needle"), QStringList({"\\yes.txt", "\\Sub\\deep.txt"}));
+    EXPECT_EQ(walk("", "*.txt", "Needle", true), QStringList({"\\yes.txt"}));
+    for (const QString& path : files.opened)
+        EXPECT_FALSE(path.endsWith("pipe.txt"));
+}
+
+} // namespace
+} // namespace tq::find
