@@ -2,6 +2,7 @@
 
 #include "app/Layout.h"
 #include "app/MenuTree.h"
+#include "archive/ArchiveCommands.h"
 #include "controls/ListView.h"
 #include "controls/Twips.h"
 #include "drive/CDriveInfo.h"
@@ -92,6 +93,7 @@ void frmFileManager::wireCommands() {
     m_commands->wire(QStringLiteral("mnuSaveExit"), [this] { mnuSaveExit_click(); });
     m_commands->wire(QStringLiteral("mnuExit"), [this] { mnuExit_click(); });
     wireFileList();
+    archive::installArchiveCommands(*m_commands, *this);
 }
 
 QString frmFileManager::selectedRowText() {

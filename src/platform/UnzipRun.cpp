@@ -132,6 +132,8 @@ void UnzipRun::select(int ifnc, const char* const* ifnv, int xfnc, const char* c
 bool UnzipRun::serviceSaysStop(const std::string& name) {
     m_lastService = m_done;
     if (m_functions.service && m_functions.service(name.c_str(), m_done, m_total) != 0) {
+        if (!m_stopped)
+            say("stopped at " + name + "; the entries finished before it are kept\n");
         m_stopped = true;
         return true;
     }

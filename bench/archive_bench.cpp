@@ -1,0 +1,121 @@
+// Packs and unpacks a generated 300 MB tree (text that compresses and bytes that do not) through
+// the zip and unzip libraries, as the Zip and UnZip dialogs have them do it: creation at the
+// default level with folders recursed, extraction with folders kept, files replaced, modes and
+// times restored.
+#include "platform/LinuxPlatform.h"
+#include "platform/NativeNames.h"
+#include "platform/Platform.h"
+#include "support/BenchFolders.h"
+#include "support/BenchMain.h"
+
+#include <QDir>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+
+namespace {
+
+std::string work() {
+    const QByteArray folder = qgetenv("TQ_BENCH_WORK");
+    return folder.isEmpty() ? QDir::tempPath().toStdString() : folder.toStdString();
+}
+
+// 300 files of 512 KiB text and 150 of 1 MiB noise in 10 folders: 300 MiB.
+bool makeSourceTree(const std::string& root) {
+    if (::access((root + "/done").c_str(), F_OK) == 0)
+        return true;
+    std::mt19937 random(42);
+    const char* words[] = {"file", "manager", "folder", "tree", "archive",
+                           "list", "drive",   "window", "open", "copy",
+                           "move", "delete",  "the",    "of",   "and"};
+    ::mkdir(root.c_str(), 0755);
+    for (int f = 0; f < 10; ++f) {
+        const std::string folder = root + "/part" + std::to_string(f);
+        ::mkdir(folder.c_str(), 0755);
+        for (int i = 0; i < 30; ++i) {
+            std::ofstream text(folder + "/text" + std::to_string(i) + ".txt", std::ios::binary);
+            std::string content;
+            while (content.size() < 512 * 1024) {
+                content += words[random() % std::size(words)];
+                content += (random() % 12 == 0) ? '\n' : ' ';
+            }
+            text << content;
+        }
+        for (int i = 0; i < 15; ++i) {
+            std::ofstream noise(folder + "/noise" + std::to_string(i) + ".bin", std::ios::binary);
+            std::vector<uint32_t> block(1 << 18);
+            for (auto& word : block)
+                word = random();
+            noise.write(reinterpret_cast<const char*>(block.data()),
+                        std::streamsize(block.size() * 4));
+        }
+    }
+    std::ofstream(root + "/done") << "ok";
+    return true;
+}
+
+std::string program(tq::platform::Platform& platform, const std::string& native) {
+    return tq::platform::encodeName(*platform.drives().map().toVirtual(native));
+}
+
+void BM_ZipTree(benchmark::State& state) {
+    const std::string source = work() + "/archive-src";
+    makeSourceTree(source);
+    auto platform = tq::platform::makeLinuxPlatform();
+    const std::string archive = work() + "/ours.zip";
+    const std::string zipName = program(*platform, archive);
+    const std::string root = program(*platform, source) + "\\";
+    const char* names[] = {"querty", "part0", "part1", "part2", "part3", "part4",
+                           "part5",  "part6", "part7", "part8", "part9"};
+    int result = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::remove(archive.c_str());
+        state.ResumeTiming();
+        tq::platform::ZIPUSERFUNCTIONS functions;
+        tq::platform::ZPOPT options;
+        options.fRecurse = 1;
+        options.szRootDir = root.c_str();
+        platform->zip32().ZpInit(&functions);
+        platform->zip32().ZpSetOptions(&options);
+        result = platform->zip32().ZpArchive({int32_t(std::size(names)), zipName.c_str(), names});
+    }
+    if (result != 0)
+        state.SkipWithError("the archive was not made");
+    state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
+}
+BENCHMARK(BM_ZipTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_UnzipTree(benchmark::State& state) {
+    const std::string archive = work() + "/peer.zip";
+    auto platform = tq::platform::makeLinuxPlatform();
+    const std::string zipName = program(*platform, archive);
+    const std::string folder = work() + "/out-ours";
+    ::mkdir(folder.c_str(), 0755);
+    const std::string target = program(*platform, folder);
+    int result = 0;
+    for (auto _ : state) {
+        tq::platform::USERFUNCTIONS functions;
+        tq::platform::DCL options;
+        options.fQuiet = 2;
+        options.ndflag = 1;
+        options.noflag = 1;
+        options.C_flag = 1;
+        options.lpszZipFN = zipName.c_str();
+        options.lpszExtractDir = target.c_str();
+        result =
+            platform->unzip32().Wiz_SingleEntryUnzip(0, nullptr, 0, nullptr, &options, &functions);
+    }
+    if (result != 0)
+        state.SkipWithError("the archive was not unpacked");
+    state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
+}
+BENCHMARK(BM_UnzipTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+} // namespace
+
+TQ_BENCH_MAIN()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+namespace tq {
+class FileManagerContext;
+}
+
+namespace tq::archive {
+
+class ArchiveHost;
+
+// How an archive call ends: the library's result, or the error raised on the way, or neither
+// when the user stopped it.
+struct ArchiveOutcome {
+    int32_t result = 0;
+    std::exception_ptr error; // an ArchiveError (or anything else thrown)
+    bool cancelled = false;
+};
+
+// Runs `work` (one MakeZipFile or Unzip) off the window's thread as a job titled `title`, with
+// its questions and progress going through the job; `done` runs on the window's thread when it
+// has ended.
+void runArchiveWork(FileManagerContext& window, const QString& title,
+                    std::function<int32_t(ArchiveHost&)> work,
+                    std::function<void(const ArchiveOutcome&)> done);
+
+// Lists the window's current folder again when `folder` is that folder (after an archive was
+// written into it or files were unpacked there); a failure to list is left for the next refresh.
+void refreshWhenShown(FileManagerContext& window, const QString& folder);
+
+} // namespace tq::archive

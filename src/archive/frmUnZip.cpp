@@ -1,0 +1,124 @@
+#include "archive/frmUnZip.h"
+
+#include "archive/ArchiveError.h"
+#include "archive/ArchiveWork.h"
+#include "archive/CGUnzipFiles.h"
+#include "archive/DialogLayout.h"
+#include "common/ErrorReporting.h"
+#include "common/FileManagerContext.h"
+#include "common/Helpers.h"
+#include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
+#include "platform/Platform.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tq::archive {
+
+frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> messages,
+                   const QString& archive, QWidget* parent)
+    : QDialog(parent), m_window(window), m_messages(std::move(messages)), m_archive(archive) {
+    setObjectName(QStringLiteral("frmUnZip"));
+    setWindowTitle(QStringLiteral("UnZip File"));
+    fixDialogSize(this, 6735, 2790);
+    platform::Platform& platform = window.platform();
+
+    Drive1 = new controls::DriveListBox(platform, this);
+    place(Drive1, 0, 0, 2655, 315);
+    Dir1 = new controls::DirListBox(platform, this);
+    place(Dir1, 0, 360, 2655, 2340);
+    lblCaption = new QLabel(this);
+    place(lblCaption, 2760, 0, 3975, 495);
+    lblFolder = new QLabel(this);
+    place(lblFolder, 2760, 600, 3975, 375);
+    for (QLabel* label : {lblCaption, lblFolder}) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    place(cmdOk, 3120, 2400, 1215, 375);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    place(cmdCancel, 4320, 2400, 1215, 375);
+    cmdDone = new QPushButton(QStringLiteral("&Done"), this);
+    place(cmdDone, 5520, 2400, 975, 375);
+
+    Steps load(platform.ui(), QStringLiteral("frmUnZip.Form_Load"));
+    load([&] {
+        const QString folder = platform.files().currentDirectory();
+        Dir1->setPath(folder);
+        Drive1->setDrive(folder);
+    });
+    lblCaption->setText(QStringLiteral("Unzip File: ") + m_archive + QStringLiteral(" To Folder:"));
+    lblFolder->setText(AddBackslash(Dir1->path()));
+
+    connect(Drive1, &controls::DriveListBox::driveChanged, this, [this] { Drive1_Change(); });
+    connect(Dir1, &controls::DirListBox::pathChanged, this, [this] { Dir1_Change(); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
+}
+
+void frmUnZip::Drive1_Change() {
+    try {
+        Dir1->setPath(Drive1->driveRoot());
+    } catch (const platform::Failure& failure) {
+        ReportError(m_window.platform().ui(), QStringLiteral("frmUnZip.Drive1_Change"), failure);
+        Drive1->setDrive(Dir1->path());
+    }
+}
+
+void frmUnZip::Dir1_Change() {
+    lblFolder->setText(AddBackslash(Dir1->path()));
+}
+
+void frmUnZip::cmdOk_Click() {
+    auto unzip = std::make_shared<CGUnzipFiles>(m_window.platform().unzip32(),
+                                                m_window.platform().ui(), *m_messages);
+    unzip->setZipFileName(m_archive);
+    unzip->setExtractDir(Dir1->path());
+    unzip->setHonorDirectories(false);
+    // Files already in the folder are replaced only when the user says so.
+    unzip->setOverWriteFiles(false);
+    unzip->setPromptOverwrite(true);
+    const QString folder = AddBackslash(Dir1->path());
+    setEnabled(false);
+    runArchiveWork(
+        m_window, windowTitle(),
+        [unzip](ArchiveHost& host) {
+            unzip->setHost(&host);
+            return unzip->Unzip(QString(), QString());
+        },
+        [this, unzip, folder](const ArchiveOutcome& outcome) {
+            setEnabled(true);
+            platform::Ui& ui = m_window.platform().ui();
+            if (outcome.error) {
+                QString description;
+                try {
+                    std::rethrow_exception(outcome.error);
+                } catch (const ArchiveError& error) {
+                    description = error.description;
+                } catch (...) {
+                    description = failureOf(std::current_exception()).description;
+                }
+                ui.messageBox(description, QStringLiteral("Error"));
+                reject();
+                return;
+            }
+            if (outcome.result != 0)
+                ui.messageBox(unzip->GetLastMessage());
+            else
+                ui.messageBox(m_archive + QStringLiteral(" Extracted Successfully to ") + folder);
+            refreshWhenShown(m_window, folder);
+        });
+}
+
+void frmUnZip::cmdCancel_Click() {
+    reject();
+}
+
+void frmUnZip::cmdDone_Click() {
+    accept();
+}
+
+} // namespace tq::archive

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "archive/ArchiveMessages.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace tq {
+class FileManagerContext;
+}
+namespace tq::controls {
+class DirListBox;
+class DriveListBox;
+} // namespace tq::controls
+
+namespace tq::archive {
+
+// "UnZip File": the user picks the folder to unpack `archive` into and presses "&Ok";
+// CGUnzipFiles extracts as a job, asking before it replaces a file and for a password where
+// one is needed. The dialog stays open after each extraction. Handlers are public so tests
+// drive the dialog without running it.
+class frmUnZip : public QDialog {
+    Q_OBJECT
+
+public:
+    // `archive`: the archive's full path (the window's CurrentFolder and selected row).
+    frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> messages,
+             const QString& archive, QWidget* parent = nullptr);
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void cmdOk_Click();
+    void cmdCancel_Click();
+    void cmdDone_Click();
+
+    controls::DriveListBox* Drive1;
+    controls::DirListBox* Dir1;
+    QLabel* lblCaption;
+    QLabel* lblFolder;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+    QPushButton* cmdDone;
+
+private:
+    FileManagerContext& m_window;
+    std::shared_ptr<ArchiveMessages> m_messages;
+    QString m_archive;
+};
+
+} // namespace tq::archive

@@ -1,0 +1,192 @@
+#include "archive/frmZip.h"
+
+#include "archive/ArchiveError.h"
+#include "archive/ArchiveWork.h"
+#include "archive/CGZipFiles.h"
+#include "archive/DialogLayout.h"
+#include "common/ErrorReporting.h"
+#include "common/FileManagerContext.h"
+#include "common/Helpers.h"
+#include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
+#include "controls/FileListBox.h"
+#include "platform/Platform.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+
+namespace tq::archive {
+
+using platform::MsgButtons;
+using platform::MsgResult;
+
+frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> messages,
+               QWidget* parent)
+    : QDialog(parent), m_window(window), m_messages(std::move(messages)) {
+    setObjectName(QStringLiteral("frmZip"));
+    setWindowTitle(QStringLiteral("Zip Files"));
+    fixDialogSize(this, 8190, 5145);
+    platform::Platform& platform = window.platform();
+
+    Image1 = new QLabel(this);
+    place(Image1, 0, 0, 645, 630);
+    const QIcon icon = QIcon::fromTheme(QStringLiteral("package-x-generic"),
+                                        style()->standardIcon(QStyle::SP_DriveHDIcon));
+    Image1->setPixmap(icon.pixmap(Image1->size()));
+    Label1 = new QLabel(QStringLiteral("Double Click On The Files You Want To Compile:"), this);
+    place(Label1, 840, 0, 2895, 495);
+    Label3 = new QLabel(QStringLiteral("Click On The Files You Want To Remove From The Combo List"),
+                        this);
+    place(Label3, 120, 840, 3495, 375);
+    Label2 = new QLabel(QStringLiteral("Zip Name:"), this);
+    place(Label2, 120, 1920, 855, 255);
+    for (QLabel* label : {Label1, Label3})
+        label->setWordWrap(true);
+    Text1 = new QLineEdit(this);
+    place(Text1, 120, 2280, 3615, 285);
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    place(cmdOk, 960, 2760, 975, 375);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    place(cmdCancel, 1920, 2760, 1095, 375);
+    List1 = new QListWidget(this);
+    List1->setToolTip(QStringLiteral("Click On The Files You Want To Remove From The Combo List"));
+    place(List1, 0, 3360, 6015, 1815);
+    Drive1 = new controls::DriveListBox(platform, this);
+    place(Drive1, 3840, 0, 2175, 315);
+    Dir1 = new controls::DirListBox(platform, this);
+    place(Dir1, 3840, 360, 2175, 3015);
+    File1 = new controls::FileListBox(platform, this);
+    place(File1, 6000, 0, 2175, 5160);
+    for (auto* name : {Image1, Label1, Label3, Label2})
+        name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Steps start(platform.ui(), QStringLiteral("frmZip.Form_Load"));
+    start([&] {
+        const QString folder = platform.files().currentDirectory();
+        Dir1->setPath(folder);
+        Drive1->setDrive(folder);
+        File1->setPath(Dir1->path());
+    });
+
+    connect(Drive1, &controls::DriveListBox::driveChanged, this, [this] { Drive1_Change(); });
+    connect(Dir1, &controls::DirListBox::pathChanged, this, [this] { Dir1_Change(); });
+    connect(File1, &controls::FileListBox::fileActivated, this, [this] { File1_DblClick(); });
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+void frmZip::Drive1_Change() {
+    try {
+        Dir1->setPath(Drive1->driveRoot());
+    } catch (const platform::Failure& failure) {
+        ReportError(m_window.platform().ui(), QStringLiteral("frmZip.Drive1_Change"), failure);
+        Drive1->setDrive(Dir1->path()); // back to the drive the folder list still shows
+    }
+}
+
+void frmZip::Dir1_Change() {
+    try {
+        File1->setPath(Dir1->path());
+    } catch (const platform::Failure& failure) {
+        ReportError(m_window.platform().ui(), QStringLiteral("frmZip.Dir1_Change"), failure);
+    }
+}
+
+void frmZip::File1_DblClick() {
+    const QString name = File1->fileName();
+    if (name.isEmpty())
+        return;
+    const MsgResult answer =
+        m_window.platform().ui().messageBox(QStringLiteral("Are You Sure You Want To Add ") + name +
+                                                QStringLiteral(" To The Zipfile: ") + Text1->text(),
+                                            QStringLiteral("Add File"), MsgButtons::YesNo);
+    if (answer == MsgResult::Yes)
+        List1->addItem(AddBackslash(Dir1->path()) + name);
+}
+
+void frmZip::List1_Click() {
+    QListWidgetItem* item = List1->currentItem();
+    if (!item || item->text().isEmpty())
+        return;
+    const MsgResult answer = m_window.platform().ui().messageBox(
+        QStringLiteral("Are You Sure You Want To Remove The File: ") + item->text(),
+        QStringLiteral("Remove File"), MsgButtons::YesNo);
+    if (answer == MsgResult::Yes)
+        delete List1->takeItem(List1->row(item));
+}
+
+QString frmZip::archivePath() const {
+    // A bare name goes into the folder the dialog shows, not wherever the program was started.
+    const QString name = Text1->text();
+    const bool hasDrive = name.size() >= 2 && name[1] == u':';
+    if (hasDrive || name.startsWith(u'\\'))
+        return name;
+    return AddBackslash(Dir1->path()) + name;
+}
+
+void frmZip::showError(const ArchiveError& error) {
+    m_window.platform().ui().messageBox(QStringLiteral("Error: ") + QString::number(error.number) +
+                                            QStringLiteral(". ") + error.description,
+                                        error.source);
+}
+
+void frmZip::cmdOk_Click() {
+    platform::Ui& ui = m_window.platform().ui();
+    if (Text1->text().isEmpty()) {
+        ui.messageBox(QStringLiteral("Enter The Name Of The ZipFile"),
+                      QStringLiteral("Enter Zipfile Name"));
+        return;
+    }
+    if (List1->count() == 0) {
+        ui.messageBox(QStringLiteral("Input Some Files First, Then Continue"),
+                      QStringLiteral("Input Files"));
+        return;
+    }
+    auto zip = std::make_shared<CGZipFiles>(m_window.platform().zip32(), *m_messages);
+    zip->setZipFileName(archivePath());
+    try {
+        for (int i = 0; i < List1->count(); ++i)
+            zip->AddFile(List1->item(i)->text());
+    } catch (const ArchiveError& error) {
+        showError(error);
+        return;
+    }
+    setEnabled(false);
+    runArchiveWork(
+        m_window, windowTitle(),
+        [zip](ArchiveHost& host) {
+            zip->setHost(&host);
+            return zip->MakeZipFile();
+        },
+        [this, zip](const ArchiveOutcome& outcome) {
+            setEnabled(true);
+            if (outcome.error) {
+                try {
+                    std::rethrow_exception(outcome.error);
+                } catch (const ArchiveError& error) {
+                    showError(error); // too many names: the dialog stays open
+                    return;
+                } catch (...) {
+                    ReportError(m_window.platform().ui(), QStringLiteral("frmZip.cmdOk_Click"),
+                                failureOf(std::current_exception()));
+                }
+            } else if (outcome.result != 0) {
+                m_window.platform().ui().messageBox(zip->GetLastMessage());
+            } else {
+                const QString name = zip->ZipFileName();
+                refreshWhenShown(m_window, name.left(name.lastIndexOf(u'\\') + 1));
+            }
+            accept();
+        });
+}
+
+void frmZip::cmdCancel_Click() {
+    reject();
+}
+
+} // namespace tq::archive

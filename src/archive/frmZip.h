@@ -1,0 +1,64 @@
+#pragma once
+
+#include "archive/ArchiveMessages.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tq {
+class FileManagerContext;
+}
+namespace tq::controls {
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+} // namespace tq::controls
+
+namespace tq::archive {
+
+struct ArchiveError;
+
+// "Zip Files": the user browses drives and folders, double-clicks files to collect them in
+// List1, names the archive in Text1 and presses "&Ok"; CGZipFiles makes the archive as a job.
+// The handlers are public so tests drive the dialog without running it.
+class frmZip : public QDialog {
+    Q_OBJECT
+
+public:
+    frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> messages,
+           QWidget* parent = nullptr);
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_DblClick();
+    void List1_Click();
+    void cmdOk_Click();
+    void cmdCancel_Click();
+
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* Label3;
+    QLabel* Label2;
+    QLineEdit* Text1;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+    QListWidget* List1;
+    controls::DriveListBox* Drive1;
+    controls::DirListBox* Dir1;
+    controls::FileListBox* File1;
+
+private:
+    void showError(const ArchiveError& error);
+    QString archivePath() const;
+
+    FileManagerContext& m_window;
+    std::shared_ptr<ArchiveMessages> m_messages;
+};
+
+} // namespace tq::archive

@@ -1,0 +1,194 @@
+#include "archive/ArchiveCommands.h"
+#include "archive/frmUnZip.h"
+#include "archive/frmZip.h"
+#include "controls/DirListBox.h"
+#include "controls/FileListBox.h"
+#include "platform/ArchiveNames.h"
+#include "support/ZipTestTools.h"
+#include "support/context/FakeFileManagerContext.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tq::archive {
+namespace {
+
+using platform::MsgButtons;
+using platform::MsgResult;
+using namespace test::ziptools;
+
+// The fake C: with a D: beside it; the process works in C:\ so the dialogs' folder lists
+// start there.
+class ArchiveDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::FakeDrive c = *p.fakeDrives().drive(u'C');
+        test::FakeDrive d{u'D', p.tempRoot() + "/D", platform::drivetype::Fixed, {}, {}};
+        ::mkdir(d.root.c_str(), 0755);
+        p.fakeDrives().setDrives(
+            {c, d}, platform::archivenames::mapOf(p.fakeDrives().map()).recycledFolder());
+        p.makeTree({{"C:\\Data\\a.txt", 10}, {"C:\\Data\\b.txt", 20}, {"C:\\c.txt", 30}});
+        ASSERT_EQ(::chdir(p.native("C:\\").c_str()), 0);
+    }
+    void TearDown() override { (void)::chdir("/"); }
+
+    std::vector<QString> shownTexts() const {
+        std::vector<QString> texts;
+        for (const auto& m : p.fakeUi().messages)
+            texts.push_back(m.text);
+        return texts;
+    }
+
+    test::FakePlatform p;
+    test::FakeFileManagerContext ctx{p};
+    std::shared_ptr<ArchiveMessages> messages = std::make_shared<ArchiveMessages>();
+};
+
+// "&Ok" without a name or without files explains what is missing and keeps the dialog open.
+TEST_F(ArchiveDialogsTest, ZipOkAsksForWhatIsMissing) {
+    struct Case {
+        const char* name;
+        bool withFile;
+        const char* text;
+        const char* title;
+    };
+    for (const Case& c :
+         {Case{"", true, "Enter The Name Of The ZipFile", "Enter Zipfile Name"},
+          Case{"pack.zip", false, "Input Some Files First, Then Continue", "Input Files"}}) {
+        p.fakeUi().messages.clear();
+        frmZip dialog(ctx, messages);
+        dialog.Text1->setText(c.name);
+        if (c.withFile)
+            dialog.List1->addItem("C:\\c.txt");
+        dialog.cmdOk_Click();
+        ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+        EXPECT_EQ(p.fakeUi().messages[0].text, c.text);
+        EXPECT_EQ(p.fakeUi().messages[0].title, c.title);
+        EXPECT_EQ(p.fakeUi().messages[0].buttons, MsgButtons::OkOnly);
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_TRUE(p.fakeZip32().archives.empty());
+    }
+}
+
+// Files double-clicked at a drive's root are collected with one backslash after the drive, each
+// after a Yes; clicking a collected file removes it after a Yes.
+TEST_F(ArchiveDialogsTest, ZipCollectsAndRemovesFilesAfterAsking) {
+    frmZip dialog(ctx, messages);
+    EXPECT_EQ(dialog.windowTitle(), "Zip Files");
+    EXPECT_EQ(dialog.Dir1->path(), "C:\\");
+    dialog.Text1->setText("pack.zip");
+    ASSERT_TRUE(dialog.File1->setFileName("c.txt"));
+    p.fakeUi().messageAnswers = {MsgResult::No, MsgResult::Yes};
+    dialog.File1_DblClick();
+    EXPECT_EQ(dialog.List1->count(), 0);
+    dialog.File1_DblClick();
+    ASSERT_EQ(dialog.List1->count(), 1);
+    EXPECT_EQ(dialog.List1->item(0)->text(), "C:\\c.txt");
+    const test::ShownMessage& asked = p.fakeUi().messages[0];
+    EXPECT_EQ(asked.text, "Are You Sure You Want To Add c.txt To The Zipfile: pack.zip");
+    EXPECT_EQ(asked.title, "Add File");
+    EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+
+    dialog.List1->setCurrentRow(0);
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    dialog.List1_Click();
+    EXPECT_EQ(p.fakeUi().messages.back().text,
+              "Are You Sure You Want To Remove The File: C:\\c.txt");
+    EXPECT_EQ(p.fakeUi().messages.back().title, "Remove File");
+    EXPECT_EQ(dialog.List1->count(), 0);
+}
+
+// "&Ok" makes the archive in the folder shown (a bare name) without announcing it and closes;
+// a file collected twice is reported with the class's error, titled with its source, and the
+// dialog stays open.
+TEST_F(ArchiveDialogsTest, ZipOkMakesTheArchiveOrReportsTheClassError) {
+    frmZip dialog(ctx, messages);
+    dialog.Dir1->setPath("C:\\Data");
+    dialog.Text1->setText("pack.zip");
+    dialog.List1->addItem("C:\\Data\\a.txt");
+    dialog.List1->addItem("C:\\DATA\\A.TXT");
+    dialog.cmdOk_Click();
+    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+    EXPECT_EQ(p.fakeUi().messages[0].text, "Error: -2147219503. File is already in Zip List");
+    EXPECT_EQ(p.fakeUi().messages[0].title, "CGZip::AddFile");
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_TRUE(p.fakeZip32().archives.empty());
+
+    delete dialog.List1->takeItem(1);
+    dialog.List1->addItem("C:\\Data\\b.txt");
+    dialog.cmdOk_Click();
+    EXPECT_EQ(p.fakeUi().messages.size(), 1u);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(p.fakeZip32().archives.size(), 1u);
+    EXPECT_EQ(p.fakeZip32().archives[0].argc, 3);
+    std::string listing;
+    EXPECT_EQ(run("unzip -Z1 " + quoted(p.native("C:\\Data\\pack.zip")), &listing), 0);
+    EXPECT_EQ(listing, "Data/a.txt\nData/b.txt\n");
+}
+
+// The UnZip dialog names the archive and the folder (a drive root with one backslash), unpacks
+// without the stored folders, announces success and stays open; a second run asks before each
+// file it would replace.
+TEST_F(ArchiveDialogsTest, UnzipShowsItsTextsExtractsAndAsksBeforeReplacing) {
+    ASSERT_EQ(run("cd " + quoted(p.native("C:\\")) + " && zip -qr Data/pack.zip Data c.txt"), 0);
+    ctx.showFolder("C:\\Data\\", "pack.zip");
+    frmUnZip dialog(ctx, messages, ctx.CurrentFolder() + ctx.selectedRowText());
+    EXPECT_EQ(dialog.windowTitle(), "UnZip File");
+    EXPECT_EQ(dialog.lblCaption->text(), "Unzip File: C:\\Data\\pack.zip To Folder:");
+    dialog.Dir1->setPath("D:\\");
+    EXPECT_EQ(dialog.lblFolder->text(), "D:\\");
+
+    dialog.cmdOk_Click();
+    EXPECT_EQ(shownTexts(),
+              std::vector<QString>{"C:\\Data\\pack.zip Extracted Successfully to D:\\"});
+    EXPECT_EQ(readNative(p.native("D:\\a.txt")), QByteArray(10, 'x'));
+    EXPECT_EQ(readNative(p.native("D:\\c.txt")), QByteArray(30, 'x'));
+    EXPECT_FALSE(p.files().exists("D:\\Data"));
+    EXPECT_EQ(dialog.result(), 0);
+
+    p.fakeUi().messages.clear();
+    ASSERT_EQ(::truncate(p.native("D:\\a.txt").c_str(), 1), 0);
+    ASSERT_EQ(::truncate(p.native("D:\\b.txt").c_str(), 1), 0);
+    p.fakeUi().messageAnswers = {MsgResult::Yes, MsgResult::No, MsgResult::No};
+    dialog.cmdOk_Click();
+    EXPECT_EQ(shownTexts(),
+              (std::vector<QString>{"Overwrite D:\\a.txt?", "Overwrite D:\\b.txt?",
+                                    "Overwrite D:\\c.txt?",
+                                    "C:\\Data\\pack.zip Extracted Successfully to D:\\"}));
+    EXPECT_EQ(readNative(p.native("D:\\a.txt")).size(), 10);
+    EXPECT_EQ(readNative(p.native("D:\\b.txt")).size(), 1);
+}
+
+// A password-protected archive: one question for all its entries; a failed extraction shows the
+// library's messages instead of the success text.
+TEST_F(ArchiveDialogsTest, UnzipAsksOnceForThePasswordAndReportsFailures) {
+    ASSERT_EQ(run("cd " + quoted(p.native("C:\\Data")) + " && zip -q -P pw lock.zip a.txt b.txt"),
+              0);
+    frmUnZip dialog(ctx, messages, "C:\\Data\\lock.zip");
+    dialog.Dir1->setPath("D:\\");
+    p.fakeUi().inputAnswers = {QStringLiteral("pw")};
+    dialog.cmdOk_Click();
+    EXPECT_EQ(p.fakeUi().inputPrompts.size(), 1u);
+    EXPECT_EQ(readNative(p.native("D:\\b.txt")), QByteArray(20, 'x'));
+
+    p.fakeUi().messages.clear();
+    frmUnZip missing(ctx, messages, "C:\\Data\\gone.zip");
+    missing.cmdOk_Click();
+    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+    EXPECT_TRUE(p.fakeUi().messages[0].text.startsWith("error: cannot open C:\\Data\\gone.zip"))
+        << p.fakeUi().messages[0].text.toStdString();
+    EXPECT_EQ(p.fakeUi().messages[0].title, "Tamsel Quillon");
+}
+
+TEST_F(ArchiveDialogsTest, InstallsTheZipAndUnzipItems) {
+    EXPECT_NO_THROW(installArchiveCommands(ctx.commands(), ctx));
+}
+
+} // namespace
+} // namespace tq::archive
