@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override { (void)::chdir("/"); }
 
-    std::vector<QString> shownTexts() const {
+    std::vector<QString> shownTexts() {
         std::vector<QString> texts;
         for (const auto& m : p.fakeUi().messages)
             texts.push_back(m.text);
@@ -136,7 +136,7 @@ TEST_F(ArchiveDialogsTest, ZipOkMakesTheArchiveOrReportsTheClassError) {
 // without the stored folders, announces success and stays open; a second run asks before each
 // file it would replace.
 TEST_F(ArchiveDialogsTest, UnzipShowsItsTextsExtractsAndAsksBeforeReplacing) {
-    ASSERT_EQ(run("cd " + quoted(p.native("C:\\")) + " && zip -qr Data/pack.zip Data c.txt"), 0);
+    ASSERT_EQ(run("cd " + quoted(p.native("C:\\")) + " && zip -q Data/pack.zip Data/ Data/a.txt Data/b.txt c.txt"), 0);
     ctx.showFolder("C:\\Data\\", "pack.zip");
     frmUnZip dialog(ctx, messages, ctx.CurrentFolder() + ctx.selectedRowText());
     EXPECT_EQ(dialog.windowTitle(), "UnZip File");
