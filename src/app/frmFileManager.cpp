@@ -6,6 +6,7 @@
 #include "controls/ListView.h"
 #include "controls/Twips.h"
 #include "drive/CDriveInfo.h"
+#include "find/FindCommands.h"
 #include "platform/Platform.h"
 #include "tree/FolderTree.h"
 #include "zipview/ZipListing.h"
@@ -94,6 +95,7 @@ void frmFileManager::wireCommands() {
     m_commands->wire(QStringLiteral("mnuExit"), [this] { mnuExit_click(); });
     wireFileList();
     archive::installArchiveCommands(*m_commands, *this);
+    find::installFindCommands(*m_commands, *this);
 }
 
 QString frmFileManager::selectedRowText() {

@@ -1,6 +1,12 @@
 #include "find/frmFilters.h"
 
+#include "find/FindCommands.h"
+#include "support/context/FakeFileManagerContext.h"
+
+#include <QApplication>
+
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -30,6 +36,24 @@ TEST(frmFilters, OkDoesNothingCancelClosesEveryOpeningStartsAfresh) {
         dialog.cmdCancel->click();
         EXPECT_FALSE(dialog.isVisible());
     }
+}
+
+// View > Filters opens the dialog over the window; closing it deletes it.
+TEST(frmFilters, OpenedFromTheViewMenu) {
+    tq::test::FakePlatform p;
+    tq::test::FakeFileManagerContext ctx(p);
+    installFindCommands(ctx.commands(), ctx);
+    ctx.choose("mnuFilters");
+    frmFilters* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<frmFilters*>(w); f && f->isVisible())
+            shown = f;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isModal());
+    QPointer<frmFilters> alive(shown);
+    shown->cmdCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#include "find/FindCommands.h"
+
+#include "common/FileManagerContext.h"
+#include "controls/CommandMap.h"
+#include "find/frmFilters.h"
+
+namespace tq::find {
+
+namespace {
+
+// Modal over the main window without a nested event loop, and gone (deleted) however it is
+// closed.
+template <class Dialog> Dialog* showModal(Dialog* dialog) {
+    dialog->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->show();
+    return dialog;
+}
+
+} // namespace
+
+frmFilters* showFiltersDialog(FileManagerContext& window) {
+    return showModal(new frmFilters(window.ownerWindow()));
+}
+
+void installFindCommands(CommandMap& commands, FileManagerContext& window) {
+    commands.wire(QStringLiteral("mnuFilters"), [&window] { showFiltersDialog(window); });
+}
+
+} // namespace tq::find

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace tq {
+class CommandMap;
+class FileManagerContext;
+} // namespace tq
+
+namespace tq::find {
+
+class frmFilters;
+
+// Wires the Find and Filter dialogs' menu items.
+void installFindCommands(CommandMap& commands, FileManagerContext& window);
+
+// Opens the Filter dialog, modal over the main window; it deletes itself when closed.
+frmFilters* showFiltersDialog(FileManagerContext& window);
+
+} // namespace tq::find
