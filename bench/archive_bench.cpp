@@ -2,6 +2,7 @@
 // the zip and unzip libraries, as the Zip and UnZip dialogs have them do it: creation at the
 // default level with folders recursed, extraction with folders kept, files replaced, modes and
 // times restored.
+#include "platform/ArchiveNames.h"
 #include "platform/LinuxPlatform.h"
 #include "platform/NativeNames.h"
 #include "platform/Platform.h"
@@ -59,7 +60,8 @@ bool makeSourceTree(const std::string& root) {
 }
 
 std::string program(tq::platform::Platform& platform, const std::string& native) {
-    return tq::platform::encodeName(*platform.drives().map().toVirtual(native));
+    return tq::platform::encodeName(
+        *tq::platform::archivenames::mapOf(platform.drives().map()).toVirtual(native));
 }
 
 void BM_ZipTree(benchmark::State& state) {
