@@ -2,6 +2,7 @@
 
 #include "controls/Twips.h"
 
+#include <QScreen>
 #include <QWidget>
 
 namespace tq::archive {
@@ -13,12 +14,15 @@ inline void place(QWidget* widget, int left, int top, int width, int height) {
                         controls::twipsToPixels(height, widget));
 }
 
-// A fixed-size dialog box: no minimise or maximise buttons, client area in twips.
+// A fixed-size dialog box centred on the screen: no minimise or maximise buttons, client area
+// in twips.
 inline void fixDialogSize(QWidget* dialog, int width, int height) {
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog->setFixedSize(controls::twipsToPixels(width, dialog),
                          controls::twipsToPixels(height, dialog));
+    if (const QScreen* screen = dialog->screen())
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
 }
 
 } // namespace tq::archive
