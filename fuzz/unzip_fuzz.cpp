@@ -28,12 +28,7 @@ public:
         : m_map(std::make_shared<const DriveMap>(std::vector<DriveMount>{{u'C', root}}, "")) {}
     // Drives hands the map out as a reference or as a shared snapshot; either serves.
     using MapResult = decltype(std::declval<const Drives&>().map());
-    MapResult map() const override {
-        if constexpr (std::is_reference_v<MapResult>)
-            return *m_map;
-        else
-            return m_map;
-    }
+    MapResult map() const override { return hand<MapResult>(m_map); }
     void refresh() override {}
     uint32_t logicalDrives() override { return 1u << 2; }
     int driveType(const QString&) override { return drivetype::Fixed; }
@@ -42,6 +37,12 @@ public:
     bool setVolumeLabel(const QString&, const std::optional<QString>&) override { return false; }
 
 private:
+    template <class Result> static Result hand(const std::shared_ptr<const DriveMap>& map) {
+        if constexpr (std::is_reference_v<Result>)
+            return *map;
+        else
+            return map;
+    }
     std::shared_ptr<const DriveMap> m_map;
 };
 
