@@ -3,6 +3,7 @@
 #include "app/Layout.h"
 #include "app/MenuTree.h"
 #include "archive/ArchiveCommands.h"
+#include "commands/OpenCommands.h"
 #include "controls/ListView.h"
 #include "controls/Twips.h"
 #include "drive/CDriveInfo.h"
@@ -93,6 +94,12 @@ void frmFileManager::wireCommands() {
     m_commands->wire(QStringLiteral("mnuSaveNow"), [this] { mnuSaveNow_click(); });
     m_commands->wire(QStringLiteral("mnuSaveExit"), [this] { mnuSaveExit_click(); });
     m_commands->wire(QStringLiteral("mnuExit"), [this] { mnuExit_click(); });
+    installOpenCommands(*m_commands, *this);
+    // The toolbar's Properties is the file menu's "File Properties".
+    connect(tbToolBar, &ButtonBar::buttonClick, this, [this](const QString& key) {
+        if (key.compare(QLatin1String("Properties"), Qt::CaseInsensitive) == 0)
+            action(QStringLiteral("mnuFileProperties"))->trigger();
+    });
     wireFileList();
     archive::installArchiveCommands(*m_commands, *this);
     find::installFindCommands(*m_commands, *this);

@@ -1,0 +1,141 @@
+#include "commands/OpenCommands.h"
+
+#include "commands/ShellCalls.h"
+#include "commands/frmRun.h"
+#include "common/FileManagerContext.h"
+#include "common/Helpers.h"
+#include "controls/CommandMap.h"
+#include "controls/ListView.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <stdexcept>
+
+namespace tq {
+
+namespace {
+
+const QString RecycleBinPath = QStringLiteral("C:\\Recycled\\");
+
+// The recent-files separator of the "&Go" menu; its submenu.
+QAction& recentSeparator(CommandMap& commands) {
+    return commands.item(QStringLiteral("mnuRecentFiles"));
+}
+
+QMenu& goMenu(CommandMap& commands) {
+    QMenu* menu = commands.menu(QStringLiteral("mnuGo"));
+    if (!menu)
+        throw std::invalid_argument("no menu named mnuGo");
+    return *menu;
+}
+
+} // namespace
+
+OpenCommands::OpenCommands(FileManagerContext& window)
+    : m_window(window), m_recent(goMenu(window.commands()), recentSeparator(window.commands()),
+                                 [this](const QString& path) { mnuRecentFiles_click(path); }) {}
+
+QString OpenCommands::selectedPath() {
+    const QString name = m_window.selectedRowText();
+    return name.isEmpty() ? QString() : AddBackslash(m_window.CurrentFolder()) + name;
+}
+
+void OpenCommands::openSelected() {
+    const QString path = selectedPath();
+    if (!path.isEmpty())
+        ShellOpen(m_window.platform(), m_window.ownerWindow(), path);
+}
+
+void OpenCommands::mnuOpenFile_click() {
+    openSelected();
+}
+
+void OpenCommands::mnuRBOpen_click() {
+    openSelected();
+}
+
+void OpenCommands::ListView1_DblClick() {
+    const QString path = selectedPath();
+    if (path.isEmpty())
+        return;
+    platform::Ui& ui = m_window.platform().ui();
+    ui.setBusyCursor(true);
+    m_recent.remember(path);
+    if (path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
+        // The UnZip dialog is the "UnZip" command's, which reads the same current folder and
+        // selected row. The command runs whatever its menu item's state after the last pop-up;
+        // that state stays as it was. The dialog is modal: it gets the normal pointer.
+        ui.setBusyCursor(false);
+        QAction& unzip = m_window.commands().item(QStringLiteral("mnuUnzip"));
+        const bool enabled = unzip.isEnabled();
+        unzip.setEnabled(true);
+        unzip.trigger();
+        unzip.setEnabled(enabled);
+        return;
+    }
+    ShellOpen(m_window.platform(), m_window.ownerWindow(), path);
+    ui.setBusyCursor(false);
+}
+
+void OpenCommands::mnuRecentFiles_click(const QString& path) {
+    ShellOpen(m_window.platform(), m_window.ownerWindow(), path);
+}
+
+void OpenCommands::mnuRun_click() {
+    frmRun dialog(m_window.platform(), m_window.ownerWindow());
+    dialog.exec();
+}
+
+void OpenCommands::mnuNewWindow_click() {
+    ShellOpen(m_window.platform(), m_window.ownerWindow(),
+              AddBackslash(programFolderPath(m_window.platform())) +
+                  QStringLiteral("FileManager.exe"));
+}
+
+void OpenCommands::mnuFileProperties_click() {
+    const QString path = selectedPath();
+    if (path.isEmpty())
+        return;
+    if (ShowProperties(m_window.platform(), path, m_window.ownerWindow()) <= 32)
+        m_window.platform().ui().messageBox(QStringLiteral("Error"));
+}
+
+void OpenCommands::folderProperties(const QString& path) {
+    if (ShowProperties(m_window.platform(), path, m_window.ownerWindow()) <= 32)
+        m_window.platform().ui().messageBox(QStringLiteral("Error In Properties Window"),
+                                            QStringLiteral("Error"));
+}
+
+void OpenCommands::mnuRFProperties_click() {
+    folderProperties(m_window.CurrentFolder());
+}
+
+void OpenCommands::mnuRecycleBinProperties_click() {
+    folderProperties(RecycleBinPath);
+}
+
+void installOpenCommands(CommandMap& commands, FileManagerContext& window) {
+    struct Installed {
+        explicit Installed(FileManagerContext& window) : open(window) {}
+        OpenCommands open;
+    };
+    auto installed = std::make_shared<Installed>(window);
+    OpenCommands* open = &installed->open;
+    const auto on = [&commands, installed](const char* name, void (OpenCommands::*handler)()) {
+        commands.wire(QLatin1String(name), [installed, handler] { (installed->open.*handler)(); });
+    };
+    on("mnuOpenFile", &OpenCommands::mnuOpenFile_click);
+    on("mnuRBOpen", &OpenCommands::mnuRBOpen_click);
+    on("mnuRun", &OpenCommands::mnuRun_click);
+    on("mnuNewWindow", &OpenCommands::mnuNewWindow_click);
+    on("mnuFileProperties", &OpenCommands::mnuFileProperties_click);
+    on("mnuProperties", &OpenCommands::mnuRFProperties_click);
+    on("mnuRFProperties", &OpenCommands::mnuRFProperties_click);
+    on("mnuRecycleBinProperties", &OpenCommands::mnuRecycleBinProperties_click);
+    QObject::connect(&window.fileList(), &controls::ListView::doubleClicked, &window.fileList(),
+                     [installed, open](const QModelIndex&) { open->ListView1_DblClick(); });
+}
+
+} // namespace tq

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "commands/RecentFiles.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace tq {
+
+class CommandMap;
+class FileManagerContext;
+
+// The commands that hand files to the shell:
+// - "&Open" (file menu) and "Open" (Recycle Bin menu): the shell open call for the current
+//   folder joined with the selected row's text;
+// - a double-click on a row: remembered under "&Go" (RecentFiles), then a ".zip" (any case)
+//   goes to the "UnZip" command and anything else to the shell open call, under the hourglass;
+// - an element of the recent files: the shell open call for its path (a ".zip" too);
+// - "R&un": the Run dialog; "&New Window": the shell open call for "FileManager.exe" in the
+//   program's folder;
+// - "File Properties" (and the toolbar's Properties): the sheet of the selected file, failing
+//   with "Error"; "&Properties" and the folder menu's "Properties": the sheet of the current
+//   folder, failing with "Error In Properties Window" titled "Error"; the Recycle Bin's
+//   "&Properties": the same for "C:\Recycled\".
+// With no selected row, the commands of the selected file do nothing.
+class OpenCommands {
+public:
+    explicit OpenCommands(FileManagerContext& window);
+
+    void mnuOpenFile_click();
+    void mnuRBOpen_click();
+    void ListView1_DblClick();
+    void mnuRecentFiles_click(const QString& path);
+    void mnuRun_click();
+    void mnuNewWindow_click();
+    void mnuFileProperties_click();
+    void mnuRFProperties_click();
+    void mnuRecycleBinProperties_click();
+
+    RecentFiles& recentFiles() { return m_recent; }
+
+private:
+    void openSelected();
+    void folderProperties(const QString& path);
+    QString selectedPath();
+
+    FileManagerContext& m_window;
+    RecentFiles m_recent;
+};
+
+// Wires the commands above into the window's command map and its file list. The commands
+// live as long as the menu items they are wired to.
+void installOpenCommands(CommandMap& commands, FileManagerContext& window);
+
+} // namespace tq

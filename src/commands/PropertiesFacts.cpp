@@ -1,0 +1,105 @@
+#include "commands/PropertiesFacts.h"
+
+#include "common/FileTypes.h"
+#include "common/LocaleFormats.h"
+#include "drive/CDriveInfo.h"
+#include "platform/Platform.h"
+
+#include <QLocale>
+
+#include <tuple>
+
+namespace tq {
+
+namespace {
+
+// "C:\Data\notes.txt" -> ("C:\Data", "notes.txt"); "C:\Data\" -> ("C:", "Data");
+// "C:\" -> ("", "C:\").
+std::pair<QString, QString> splitPath(const QString& path) {
+    QString trimmed = path;
+    while (trimmed.endsWith(u'\\') && trimmed.size() > 3)
+        trimmed.chop(1);
+    if (trimmed.size() <= 3 && trimmed.size() >= 2 && trimmed[1] == u':')
+        return {QString(), trimmed.size() == 2 ? trimmed + u'\\' : trimmed};
+    const qsizetype cut = trimmed.lastIndexOf(u'\\');
+    if (cut < 0)
+        return {QString(), trimmed};
+    QString folder = trimmed.left(cut);
+    if (folder.size() == 2 && folder[1] == u':')
+        folder += u'\\';
+    return {folder, trimmed.mid(cut + 1)};
+}
+
+QString iconNameOfType(platform::Registry& registry, const QString& ext) {
+    if (!ext.isEmpty()) {
+        const std::optional<QString> mime = registry.value(platform::Hive::ClassesRoot, u'.' + ext);
+        if (mime && mime->contains(u'/'))
+            return QString(*mime).replace(u'/', u'-');
+    }
+    return QStringLiteral("text-x-generic");
+}
+
+} // namespace
+
+QString sizeText(int64_t bytes) {
+    return CDriveInfo::FormatSize(static_cast<long double>(bytes), bytes >= 1024);
+}
+
+QString contentsText(int64_t files, int64_t folders) {
+    const QLocale locale;
+    return locale.toString(static_cast<qlonglong>(files)) +
+           (files == 1 ? QStringLiteral(" File, ") : QStringLiteral(" Files, ")) +
+           locale.toString(static_cast<qlonglong>(folders)) +
+           (folders == 1 ? QStringLiteral(" Folder") : QStringLiteral(" Folders"));
+}
+
+QString dateTimeText(int64_t utcSecs) {
+    static const LocaleFormats formats;
+    QDate date;
+    QTime time;
+    LocaleFormats::toLocal(utcSecs, date, time);
+    return formats.longDate(date) + QStringLiteral(", ") + formats.longTime(time);
+}
+
+PropertiesFacts readPropertiesFacts(platform::Platform& platform, const QString& path) {
+    const platform::FileFacts facts = platform.fileProperties().facts(path);
+
+    PropertiesFacts f;
+    f.path = path;
+    std::tie(f.location, f.name) = splitPath(path);
+    f.isFolder = facts.attributes & platform::attr::Directory;
+    f.isRecycleBin = platform::DriveMap::isRecycledFolder(path);
+    f.size = facts.size;
+    f.modified = dateTimeText(facts.modifiedSecs);
+    f.accessed = dateTimeText(facts.accessedSecs);
+    if (facts.createdSecs)
+        f.created = dateTimeText(*facts.createdSecs);
+    f.readOnly = facts.readOnly;
+    f.hidden = facts.attributes & platform::attr::Hidden;
+    f.archive = facts.attributes & platform::attr::Archive;
+    f.owner = facts.owner;
+    f.group = facts.group;
+    f.permissions = facts.permissions;
+
+    if (f.isRecycleBin) {
+        f.name = QStringLiteral("Recycle Bin");
+        f.typeName = QStringLiteral("System Folder");
+        f.iconName = QStringLiteral("user-trash");
+        auto finder = platform.files().findFirst(path, platform::FindDetail::NamesAndKinds);
+        platform::FileEntry entry;
+        while (finder->next(entry))
+            ++f.binItems;
+    } else if (f.isFolder) {
+        f.typeName =
+            f.location.isEmpty() ? QStringLiteral("Local Disk") : QStringLiteral("File Folder");
+        f.iconName =
+            f.location.isEmpty() ? QStringLiteral("drive-harddisk") : QStringLiteral("folder");
+    } else {
+        const QString ext = GetExt(f.name);
+        f.typeName = GetFileType(platform.registry(), platform.ui(), ext).trimmed();
+        f.iconName = iconNameOfType(platform.registry(), ext);
+    }
+    return f;
+}
+
+} // namespace tq

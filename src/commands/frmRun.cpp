@@ -1,0 +1,102 @@
+#include "commands/frmRun.h"
+
+#include "commands/ShellCalls.h"
+#include "controls/Twips.h"
+#include "platform/Platform.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace tq {
+
+namespace {
+
+void place(QWidget& control, double left, double top, double width, double height) {
+    using controls::twipsToPixels;
+    control.setGeometry(twipsToPixels(left, &control), twipsToPixels(top, &control),
+                        twipsToPixels(width, &control), twipsToPixels(height, &control));
+}
+
+} // namespace
+
+frmRun::frmRun(platform::Platform& platform, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_platform(platform) {
+    setObjectName(QStringLiteral("frmRun"));
+    setWindowTitle(QStringLiteral("Run"));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("system-run"),
+                                   style()->standardIcon(QStyle::SP_ComputerIcon)));
+    setFixedSize(controls::twipsToPixels(5070, this), controls::twipsToPixels(1515, this));
+
+    Label1 = new QLabel(QStringLiteral("Enter The Location Of The  File You Wish To Run, Or "
+                                       "Click On Browse To Locate File:"),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    place(*Label1, 240, 120, 4215, 495);
+
+    txtLocation = new QLineEdit(this);
+    txtLocation->setObjectName(QStringLiteral("txtLocation"));
+    place(*txtLocation, 120, 600, 4815, 285);
+
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    place(*cmdOk, 1920, 1080, 975, 375);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    place(*cmdCancel, 3000, 1080, 975, 375);
+    cmdBrowse = new QPushButton(QStringLiteral("&Browse"), this);
+    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
+    place(*cmdBrowse, 4080, 1080, 975, 375);
+
+    connect(txtLocation, &QLineEdit::textChanged, this, &frmRun::txtLocation_Change);
+    connect(cmdOk, &QPushButton::clicked, this, &frmRun::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmRun::cmdCancel_Click);
+    connect(cmdBrowse, &QPushButton::clicked, this, &frmRun::cmdBrowse_Click);
+
+    Form_Load();
+
+    // Centred on the screen the owner is on.
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void frmRun::Form_Load() {
+    txtLocation->setText(m_platform.files().programFolder());
+    txtLocation_Change(); // the rule holds from the start, for an empty text too
+}
+
+void frmRun::txtLocation_Change() {
+    cmdOk->setEnabled(!txtLocation->text().isEmpty());
+}
+
+void frmRun::cmdBrowse_Click() {
+    // Cancelling is not an error: the box just keeps its text.
+    const std::optional<QString> chosen = m_platform.ui().openFileDialog(
+        QStringLiteral("Browse For File"), QStringLiteral("All Files (*.*)|*.*|"), QString());
+    if (chosen && !chosen->isEmpty())
+        txtLocation->setText(*chosen);
+}
+
+void frmRun::cmdOk_Click() {
+    ShellOpen(m_platform, this, txtLocation->text());
+    accept();
+}
+
+void frmRun::cmdCancel_Click() {
+    reject();
+}
+
+} // namespace tq

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tq {
+
+namespace platform {
+class Platform;
+}
+
+// The Run dialog: a location box prefilled with the program's folder (with its trailing
+// backslash), "&Ok" enabled exactly while the box holds text, "&Browse" to pick a file through
+// the open-file dialog, and "&Ok" handing the whole text to the shell open call (no arguments)
+// with this dialog as owner before closing. Shown modally; a new one each time.
+class frmRun : public QDialog {
+    Q_OBJECT
+public:
+    frmRun(platform::Platform& platform, QWidget* owner);
+
+    QLabel* Label1;
+    QLineEdit* txtLocation;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+    QPushButton* cmdBrowse;
+
+    void txtLocation_Change();
+    void cmdBrowse_Click();
+    void cmdOk_Click();
+    void cmdCancel_Click();
+
+private:
+    void Form_Load();
+
+    platform::Platform& m_platform;
+};
+
+} // namespace tq
