@@ -10,6 +10,7 @@ packages=(
     xvfb xauth fonts-dejavu-core
     shared-mime-info hicolor-icon-theme adwaita-icon-theme
     libglib2.0-bin
+    libx11-dev x11-xserver-utils desktop-file-utils
 )
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"

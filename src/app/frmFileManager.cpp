@@ -6,9 +6,11 @@
 #include "commands/OpenCommands.h"
 #include "controls/ListView.h"
 #include "controls/Twips.h"
+#include "desktop/DesktopCommands.h"
 #include "drive/CDriveInfo.h"
 #include "find/FindCommands.h"
 #include "platform/Platform.h"
+#include "shortcut/ShortcutCommands.h"
 #include "tree/FolderTree.h"
 #include "zipview/ZipListing.h"
 
@@ -103,6 +105,8 @@ void frmFileManager::wireCommands() {
     wireFileList();
     archive::installArchiveCommands(*m_commands, *this);
     find::installFindCommands(*m_commands, *this);
+    installDesktopCommands(*m_commands, *this);
+    installShortcutCommands(*m_commands, *this);
 }
 
 QString frmFileManager::selectedRowText() {

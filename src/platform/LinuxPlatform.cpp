@@ -2,11 +2,14 @@
 
 #include "platform/DragSource.h"
 #include "platform/IniSettings.h"
+#include "platform/LinuxDesktop.h"
 #include "platform/LinuxDrives.h"
 #include "platform/LibUnzip32.h"
 #include "platform/LibZip32.h"
 #include "platform/LinuxRegistry.h"
 #include "platform/LinuxShell.h"
+#include "platform/LinuxShellLinks.h"
+#include "platform/LinuxSystem.h"
 #include "platform/NativeNames.h"
 #include "platform/PosixFileProperties.h"
 #include "platform/PosixFiles.h"
@@ -58,7 +61,11 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     services.drives = std::move(drives);
     services.files = std::make_unique<PosixFiles>(driveRef);
     services.fileProperties = std::make_unique<PosixFileProperties>(driveRef, *services.files);
-    services.registry = std::make_unique<LinuxRegistry>();
+    auto registry = std::make_unique<LinuxRegistry>();
+    registry->machineKeys().toProgramPath = [&driveRef](const std::string& native) {
+        return driveRef.map().toVirtual(native);
+    };
+    services.registry = std::move(registry);
     services.settings = std::make_unique<IniSettings>();
     auto ui = std::make_unique<QtUi>();
     ui->toProgramPath = [&driveRef](const QString& native) {
@@ -78,6 +85,9 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     services.dragSource = std::make_unique<QtDragSource>(driveRef);
     services.zip32 = std::make_unique<LibZip32>(driveRef);
     services.unzip32 = std::make_unique<LibUnzip32>(driveRef);
+    services.desktop = std::make_unique<LinuxDesktop>();
+    services.system = std::make_unique<LinuxSystem>(driveRef);
+    services.shellLinks = std::make_unique<LinuxShellLinks>(driveRef, ShellPlaces::forUser());
     return std::make_unique<Platform>(std::move(services));
 }
 

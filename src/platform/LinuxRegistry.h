@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/LinuxMachineKeys.h"
 #include "platform/Registry.h"
 
 #include <QHash>
@@ -13,11 +14,19 @@ class LinuxRegistry : public Registry {
 public:
     bool keyExists(Hive hive, const QString& key) override;
     std::optional<QString> value(Hive hive, const QString& key, const QString& name) override;
+    // Keys are virtual: one that exists opens for any access.
+    bool openKey(Hive hive, const QString& key, KeyAccess access) override;
+    std::optional<RegistryData> queryValue(Hive hive, const QString& key,
+                                           const QString& name) override;
+
+    // HKEY_LOCAL_MACHINE (the machine's facts).
+    LinuxMachineKeys& machineKeys() { return m_machine; }
 
 private:
     std::optional<QString> classesRootDefault(const QString& key);
 
     QHash<QString, std::optional<QString>> m_classes;
+    LinuxMachineKeys m_machine;
 };
 
 } // namespace tq::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/Desktop.h"
 #include "platform/DragSource.h"
 #include "platform/Drives.h"
 #include "platform/FileProperties.h"
@@ -8,6 +9,8 @@
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
+#include "platform/ShellLinks.h"
+#include "platform/System.h"
 #include "platform/Ui.h"
 #include "platform/Unzip32.h"
 #include "platform/Zip32.h"
@@ -32,6 +35,9 @@ public:
         std::unique_ptr<Zip32> zip32;     // may refer to *drives
         std::unique_ptr<Unzip32> unzip32; // may refer to *drives
         std::unique_ptr<Shell> shell;
+        std::unique_ptr<Desktop> desktop;
+        std::unique_ptr<System> system;
+        std::unique_ptr<ShellLinks> shellLinks;
     };
 
     explicit Platform(Services services) : m(std::move(services)) {}
@@ -50,6 +56,9 @@ public:
     Zip32& zip32() { return *m.zip32; }
     Unzip32& unzip32() { return *m.unzip32; }
     Shell& shell() { return *m.shell; }
+    Desktop& desktop() { return *m.desktop; }
+    System& system() { return *m.system; }
+    ShellLinks& shellLinks() { return *m.shellLinks; }
 
 protected:
     Services m;

@@ -100,6 +100,14 @@ std::optional<QString> QtUi::saveFileDialog(const QString& title, const QString&
     return toProgramPath ? toProgramPath(chosen) : std::optional<QString>(chosen);
 }
 
+std::optional<QString> QtUi::browseForFolder(const QString& title) {
+    const QString chosen = QFileDialog::getExistingDirectory(owner(), title, QString(),
+                                                             QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return toProgramPath ? toProgramPath(chosen) : std::optional<QString>(chosen);
+}
+
 void QtUi::popupMenu(QMenu& menu, const QPoint& globalPos) { menu.exec(globalPos); }
 
 void QtUi::setBusyCursor(bool busy) {

@@ -12,6 +12,7 @@ public:
     std::optional<QString> saveFileDialog(const QString& title, const QString& filter,
                                           const QString& initialFolder,
                                           const QString& initialName) override;
+    std::optional<QString> browseForFolder(const QString& title) override;
     void popupMenu(QMenu& menu, const QPoint& globalPos) override;
     void setBusyCursor(bool busy) override;
     void processEvents() override;

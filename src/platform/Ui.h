@@ -42,6 +42,9 @@ public:
     virtual std::optional<QString> saveFileDialog(const QString& title, const QString& filter,
                                                   const QString& initialFolder,
                                                   const QString& initialName) = 0;
+    // The folder browser over every drive: the chosen folder's Windows path (file-system folders
+    // only), or nullopt when cancelled.
+    virtual std::optional<QString> browseForFolder(const QString& title) = 0;
 
     // Shows `menu` as a pop-up at the screen position and runs the chosen item (its triggered
     // signal) before returning.

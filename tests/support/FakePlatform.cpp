@@ -100,6 +100,28 @@ void FakeRegistry::set(Hive hive, const QString& key, const QString& name, const
     m_values[{int(hive), key.toLower(), name.toLower()}] = value;
 }
 
+bool FakeRegistry::openKey(Hive hive, const QString& key, KeyAccess access) {
+    bool exists = keyExists(hive, key);
+    for (const auto& [k, v] : m_data)
+        exists = exists || (std::get<0>(k) == int(hive) && std::get<1>(k) == key.toLower());
+    return exists && (access == KeyAccess::Query || !writeProtected.contains(key, Qt::CaseInsensitive));
+}
+
+std::optional<RegistryData> FakeRegistry::queryValue(Hive hive, const QString& key,
+                                                     const QString& name) {
+    ++lookups;
+    if (auto it = m_data.find({int(hive), key.toLower(), name.toLower()}); it != m_data.end())
+        return it->second;
+    auto it = m_values.find({int(hive), key.toLower(), name.toLower()});
+    if (it == m_values.end())
+        return std::nullopt;
+    return RegistryData{regtype::Sz, it->second.toUtf8() + '\0'};
+}
+
+void FakeRegistry::setData(Hive hive, const QString& key, const QString& name, RegistryData data) {
+    m_data[{int(hive), key.toLower(), name.toLower()}] = std::move(data);
+}
+
 // ---- FakeSettings
 
 QString FakeSettings::value(const QString& application, const QString& section, const QString& key,
@@ -164,6 +186,10 @@ std::optional<QString> FakeUi::saveFileDialog(const QString& title, const QStrin
     return openFileDialog(title, filter, initialFolder);
 }
 
+std::optional<QString> FakeUi::browseForFolder(const QString& title) {
+    return openFileDialog(title, QString(), QString());
+}
+
 static QAction* findAction(QMenu& menu, const QString& caption) {
     for (QAction* a : menu.actions()) {
         if (a->menu()) {
@@ -219,6 +245,9 @@ static Platform::Services makeServices() {
     services.clock = std::make_unique<FakeClock>();
     services.dragSource = std::make_unique<FakeDragSource>();
     services.shell = std::make_unique<FakeShell>(*services.drives, *services.ui, *services.clock);
+    services.desktop = std::make_unique<FakeDesktop>();
+    services.system = std::make_unique<FakeSystem>();
+    services.shellLinks = std::make_unique<FakeShellLinks>(*services.drives);
     return services;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "support/FakeShell.h"
 #include "support/FakeZip32.h"
+#include "support/FakeDesktop.h"
 
 #include <QHash>
 #include <QMap>
@@ -53,6 +54,14 @@ public:
     bool keyExists(platform::Hive hive, const QString& key) override;
     std::optional<QString> value(platform::Hive hive, const QString& key,
                                  const QString& name) override;
+    // Keys named in `writeProtected` open for querying only.
+    bool openKey(platform::Hive hive, const QString& key, platform::KeyAccess access) override;
+    // A value set with setData as it is; one set with set as a text with its NUL.
+    std::optional<platform::RegistryData> queryValue(platform::Hive hive, const QString& key,
+                                                     const QString& name) override;
+    void setData(platform::Hive hive, const QString& key, const QString& name,
+                 platform::RegistryData data);
+    QStringList writeProtected;
     // Sets a value; `name` empty is the key's default value.
     void set(platform::Hive hive, const QString& key, const QString& name, const QString& value);
 
@@ -60,6 +69,7 @@ public:
 
 private:
     std::map<std::tuple<int, QString, QString>, QString> m_values;
+    std::map<std::tuple<int, QString, QString>, platform::RegistryData> m_data;
 };
 
 class FakeSettings : public platform::Settings {
@@ -98,6 +108,8 @@ public:
     std::optional<QString> saveFileDialog(const QString& title, const QString& filter,
                                           const QString& initialFolder,
                                           const QString& initialName) override;
+    // Answered from fileAnswers; the title is recorded in fileDialogTitles.
+    std::optional<QString> browseForFolder(const QString& title) override;
     void popupMenu(QMenu& menu, const QPoint& globalPos) override;
     void setBusyCursor(bool busy) override;
     void processEvents() override { ++processEventsCount; }
@@ -153,6 +165,9 @@ public:
     FakeZip32& fakeZip32() { return static_cast<FakeZip32&>(zip32()); }
     FakeUnzip32& fakeUnzip32() { return static_cast<FakeUnzip32&>(unzip32()); }
     FakeShell& fakeShell() { return static_cast<FakeShell&>(shell()); }
+    FakeDesktop& fakeDesktop() { return static_cast<FakeDesktop&>(desktop()); }
+    FakeSystem& fakeSystem() { return static_cast<FakeSystem&>(system()); }
+    FakeShellLinks& fakeShellLinks() { return static_cast<FakeShellLinks&>(shellLinks()); }
 
     // The temp folder holding every drive's folder.
     std::string tempRoot() const;

@@ -1,0 +1,70 @@
+#include "desktop/frmAbout.h"
+
+#include "controls/DialogPlacement.h"
+#include "controls/Twips.h"
+#include "desktop/SystemInfo.h"
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tq {
+
+using controls::placeTwips;
+using controls::twipsToPixels;
+
+frmAbout::frmAbout(platform::Platform& platform, QWidget* owner)
+    // No caption and no control box: a border without a title bar.
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint), m_platform(platform) {
+    setObjectName(QStringLiteral("frmAbout"));
+    resize(twipsToPixels(4965, this), twipsToPixels(3135, this));
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    placeTwips(picIcon, 165, 0, 540, 540);
+    picIcon->resize(picIcon->sizeHint()); // sizes itself to its picture
+
+    lblTitle = new QLabel(QStringLiteral("Tamsel Quillon "), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    QFont title = font(); // the desktop's sans-serif face
+    title.setPointSize(24);
+    title.setBold(true);
+    lblTitle->setFont(title);
+    placeTwips(lblTitle, 1005, 0, 3015, 615);
+    // A face wider than the design's keeps the title whole: the label widens about its centre,
+    // within the box.
+    const int needed = QFontMetrics(title).horizontalAdvance(lblTitle->text()) + 4;
+    if (needed > lblTitle->width()) {
+        const int centre = lblTitle->geometry().center().x();
+        const int left = std::max(0, std::min(centre - needed / 2, width() - needed));
+        lblTitle->setGeometry(left, lblTitle->y(), std::min(needed, width()), lblTitle->height());
+    }
+
+    lblVersion = new QLabel(QStringLiteral("Version 2"), this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setAlignment(Qt::AlignCenter);
+    placeTwips(lblVersion, 1800, 600, 975, 255);
+
+    cmdUnload = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdUnload->setObjectName(QStringLiteral("cmdUnload"));
+    placeTwips(cmdUnload, 3720, 2280, 1215, 375);
+    cmdSysInfo = new QPushButton(QStringLiteral("&System Info"), this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    cmdSysInfo->setAutoDefault(false);
+    placeTwips(cmdSysInfo, 3720, 2760, 1245, 345);
+
+    connect(cmdUnload, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    controls::centreOnScreen(this);
+}
+
+void frmAbout::cmdSysInfo_Click() {
+    StartSysInfo(m_platform);
+}
+
+} // namespace tq

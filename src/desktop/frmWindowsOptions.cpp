@@ -1,0 +1,206 @@
+#include "desktop/frmWindowsOptions.h"
+
+#include "controls/DialogPlacement.h"
+#include "controls/Twips.h"
+#include "platform/Platform.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace tq {
+
+using controls::centreOnScreen;
+using controls::placeTwips;
+using controls::twipsToPixels;
+
+frmWindowsOptions::frmWindowsOptions(platform::Platform& platform, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::CustomizeWindowHint),
+      m_platform(platform) {
+    setObjectName(QStringLiteral("frmWindowsOptions"));
+    setWindowTitle(QStringLiteral("Windows Options"));
+    buildControls();
+    Form_Load();
+}
+
+void frmWindowsOptions::buildControls() {
+    setFixedSize(twipsToPixels(6690, this), twipsToPixels(4545, this));
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    placeTwips(SSTab1, 278, 240, 6135, 3855);
+    auto* saver = new QWidget;
+    auto* settings = new QWidget;
+    auto* resolution = new QWidget;
+    SSTab1->addTab(saver, QStringLiteral("Screen Saver"));
+    SSTab1->addTab(settings, QStringLiteral("Settings"));
+    SSTab1->addTab(resolution, QStringLiteral("Screen Resolution"));
+
+    // Places inside a tab are measured from the tab control's corner, its row of tabs included;
+    // a page starts below that row.
+    const QPoint page(1, SSTab1->tabBar()->sizeHint().height() + 1);
+    const auto button = [&](QWidget* tab, const char* name, const char* caption, int l, int t,
+                            int w, int h) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), tab);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        placeTwips(b, l, t, w, h, page);
+        return b;
+    };
+    const auto label = [&](QWidget* tab, const char* name, const char* caption, int l, int t, int w,
+                           int h) {
+        auto* text = new QLabel(QString::fromUtf8(caption), tab);
+        text->setObjectName(QLatin1String(name));
+        placeTwips(text, l, t, w, h, page);
+        return text;
+    };
+
+    cmdEnable = button(saver, "cmdEnable", "Enable ScreenSaver", 1298, 540, 1935, 375);
+    cmdDisable = button(saver, "cmdDisable", "Disable ScreenSaver", 3458, 540, 1935, 375);
+    frmActivateSS = button(saver, "frmActivateSS", "Activate Screen Saver", 2258, 1620, 2175, 255);
+    Label1 = label(saver, "Label1", "ScreenSaver (Enabled-Disabled)", 1538, 3000, 3615, 255);
+    Label1->setAlignment(Qt::AlignCenter);
+
+    cmdMinimize = button(settings, "cmdMinimize", "Minimize ALL Windows", 240, 600, 1815, 255);
+    cmdShowIcons = button(settings, "cmdShowIcons", "Show Desktop Icons", 240, 960, 1815, 255);
+    cmdHideIcons = button(settings, "cmdHideIcons", "Hide Desktop Icons", 240, 1320, 1815, 255);
+    cmdShowTaskbar = button(settings, "cmdShowTaskbar", "Show Taskbar", 240, 1680, 1815, 255);
+    cmdHideTaskbar = button(settings, "cmdHideTaskbar", "Hide Taskbar", 240, 2040, 1815, 255);
+    lblComputerName = label(settings, "lblComputerName", "Computer Name", 2760, 600, 3255, 255);
+    lblUserName = label(settings, "lblUserName", "User Name", 2760, 840, 3255, 255);
+    lblOSPlatform = label(settings, "lblOSPlatform", "OS Platform", 2760, 1080, 3255, 255);
+    lblOSVersion = label(settings, "lblOSVersion", "OS Version", 2760, 1320, 3255, 255);
+    lblUpdate = label(settings, "lblUpdate", "Update", 2760, 1560, 3255, 255);
+    lblCPUMake = label(settings, "lblCPUMake", "CPU Make", 2760, 1800, 3255, 255);
+    lblModel = label(settings, "lblModel", "Model", 2760, 2040, 3255, 255);
+    lblSpeed = label(settings, "lblSpeed", "Speed", 2760, 2280, 3255, 255);
+    lblRegisteredUser =
+        label(settings, "lblRegisteredUser", "Registered User", 2760, 2520, 3255, 255);
+    lblOrganization = label(settings, "lblOrganization", "Organization", 2760, 2760, 3255, 255);
+    lblProductID = label(settings, "lblProductID", "Product ID", 2760, 3000, 3255, 255);
+
+    Image1 = label(resolution, "Image1", "", 120, 360, 480, 480);
+    const QIcon display = QIcon::fromTheme(QStringLiteral("video-display"),
+                                           style()->standardIcon(QStyle::SP_ComputerIcon));
+    Image1->setPixmap(display.pixmap(32, 32));
+    List1 = new QListWidget(resolution);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    placeTwips(List1, 720, 600, 2535, 2595, page);
+    cmdApplyRes = button(resolution, "cmdApplyRes", "Apply", 4920, 2880, 975, 255);
+
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    placeTwips(cmdOk, 2258, 4200, 1095, 255);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    placeTwips(cmdCancel, 3338, 4200, 1095, 255);
+
+    connect(cmdEnable, &QPushButton::clicked, this, &frmWindowsOptions::cmdEnable_Click);
+    connect(cmdDisable, &QPushButton::clicked, this, &frmWindowsOptions::cmdDisable_Click);
+    connect(frmActivateSS, &QPushButton::clicked, this, &frmWindowsOptions::frmActivateSS_Click);
+    connect(cmdMinimize, &QPushButton::clicked, this, &frmWindowsOptions::cmdMinimize_Click);
+    connect(cmdShowIcons, &QPushButton::clicked, this, &frmWindowsOptions::cmdShowIcons_Click);
+    connect(cmdHideIcons, &QPushButton::clicked, this, &frmWindowsOptions::cmdHideIcons_Click);
+    connect(cmdShowTaskbar, &QPushButton::clicked, this, &frmWindowsOptions::cmdShowTaskbar_Click);
+    connect(cmdHideTaskbar, &QPushButton::clicked, this, &frmWindowsOptions::cmdHideTaskbar_Click);
+    connect(cmdApplyRes, &QPushButton::clicked, this, &frmWindowsOptions::cmdApplyRes_Click);
+    // Ok and Cancel only close: nothing is applied or undone.
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Apply acts on the selected entry; without one there is nothing to apply.
+    connect(List1, &QListWidget::currentRowChanged, this,
+            [this](int row) { cmdApplyRes->setEnabled(row >= 0); });
+}
+
+void frmWindowsOptions::Form_Load() {
+    const SystemFactLabels facts = ReadSystemFacts(m_platform);
+    if (facts.osPlatform)
+        lblOSPlatform->setText(*facts.osPlatform);
+    lblOSVersion->setText(facts.osVersion);
+    lblUpdate->setText(facts.update);
+    lblOrganization->setText(facts.organization);
+    lblRegisteredUser->setText(facts.registeredUser);
+    lblProductID->setText(facts.productId);
+    lblCPUMake->setText(facts.cpuMake);
+    lblModel->setText(facts.model);
+    lblSpeed->setText(facts.speed);
+    lblUserName->setText(facts.userName);
+    lblComputerName->setText(facts.computerName);
+    Label1->setText(QStringLiteral("ScreenSaver Is Enabled"));
+
+    m_modes.load(m_platform.desktop());
+    for (const platform::DisplayMode& mode : m_modes.modes())
+        List1->addItem(DisplayModeTable::entryText(mode));
+    List1->setCurrentRow(m_modes.selected());
+    cmdApplyRes->setEnabled(m_modes.selected() >= 0);
+
+    SSTab1->setCurrentIndex(1); // opens on "Settings"
+    centreOnScreen(this);
+}
+
+bool frmWindowsOptions::ToggleScreenSaverActive(bool active) {
+    return m_platform.desktop().setScreenSaverActive(active);
+}
+
+void frmWindowsOptions::cmdEnable_Click() {
+    ToggleScreenSaverActive(true);
+    Label1->setText(QStringLiteral("ScreenSaver Is Enabled"));
+}
+
+void frmWindowsOptions::cmdDisable_Click() {
+    ToggleScreenSaverActive(false);
+    Label1->setText(QStringLiteral("ScreenSaver Is Disabled"));
+}
+
+void frmWindowsOptions::frmActivateSS_Click() {
+    m_platform.desktop().startScreenSaver();
+}
+
+void frmWindowsOptions::cmdMinimize_Click() {
+    m_platform.desktop().showDesktop();
+}
+
+void frmWindowsOptions::cmdShowIcons_Click() {
+    m_platform.desktop().setDesktopIconsVisible(true);
+}
+
+void frmWindowsOptions::cmdHideIcons_Click() {
+    m_platform.desktop().setDesktopIconsVisible(false);
+}
+
+void frmWindowsOptions::cmdShowTaskbar_Click() {
+    m_platform.desktop().setTaskbarVisible(true);
+}
+
+void frmWindowsOptions::cmdHideTaskbar_Click() {
+    m_platform.desktop().setTaskbarVisible(false);
+}
+
+void frmWindowsOptions::cmdApplyRes_Click() {
+    const int row = List1->currentRow();
+    if (row < 0 || row >= int(m_modes.modes().size()))
+        return;
+    platform::Ui& ui = m_platform.ui();
+    switch (m_platform.desktop().changeDisplayMode(m_modes.modes()[size_t(row)])) {
+    case platform::DisplayChange::Successful:
+        break;
+    case platform::DisplayChange::Restart:
+        if (ui.messageBox(QStringLiteral("This Change Will Not Take Effect Until You Reboot. "
+                                         "Reboot Now?"),
+                          QString(), platform::MsgButtons::YesNo) == platform::MsgResult::Yes)
+            m_platform.desktop().reboot();
+        break;
+    case platform::DisplayChange::Failed:
+        ui.messageBox(QStringLiteral("Error Changing Resolution"));
+        break;
+    }
+}
+
+} // namespace tq

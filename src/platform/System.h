@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace tq::platform {
+
+// Platform numbers of the version record: the two Windows families and ours.
+namespace osplatform {
+constexpr uint32_t Win32Windows = 1;
+constexpr uint32_t Win32NT = 2;
+constexpr uint32_t Linux = 10;
+} // namespace osplatform
+
+// The operating system's version record.
+struct OsVersion {
+    uint32_t platformId = 0;
+    uint32_t major = 0;
+    uint32_t minor = 0;
+    uint32_t build = 0;
+    QString servicePack; // the update text (at most 127 characters)
+    QString systemName;  // the system's own name for itself ("Debian GNU/Linux 12 (bookworm)")
+};
+
+// Facts about the machine and its user, and starting programs by command line.
+class System {
+public:
+    virtual ~System() = default;
+
+    virtual OsVersion version() = 0;
+    // The computer's name in full (callers cut it to their buffer).
+    virtual QString computerName() = 0;
+    // The login name of the user running the program.
+    virtual QString userName() = 0;
+    // Starts a program with a normal window: `commandLine` is its Windows path (in double
+    // quotes when it holds spaces) and its arguments. Never through a shell. Throws Failure
+    // (53 when the program does not exist or cannot be started).
+    virtual void startProgram(const QString& commandLine) = 0;
+};
+
+} // namespace tq::platform

@@ -1,0 +1,217 @@
+#include "shortcut/frmCreateShortcut.h"
+
+#include "controls/DialogPlacement.h"
+#include "controls/Twips.h"
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace tq {
+
+using controls::placeTwips;
+using controls::twipsToPixels;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+QString BadNameCharacterMessage() {
+    return QStringLiteral("A filename cannot contain any of the following characters:\r\n\r\n") +
+           QString(30, u' ') + QStringLiteral("/ \\ : * ? \" < > |");
+}
+
+frmCreateShortcut::frmCreateShortcut(platform::Platform& platform, QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_platform(platform), m_maker(platform) {
+    setObjectName(QStringLiteral("frmCreateShortcut"));
+    setWindowTitle(QStringLiteral("Create Shortcut"));
+    buildControls();
+    controls::centreOnScreen(this);
+}
+
+void frmCreateShortcut::buildControls() {
+    setFixedSize(twipsToPixels(5625, this), twipsToPixels(3810, this));
+    const auto label = [](QWidget* parent, const char* name, const char* caption, int l, int t,
+                          int w, int h) {
+        auto* text = new QLabel(QString::fromUtf8(caption), parent);
+        text->setObjectName(QLatin1String(name));
+        text->setAlignment(Qt::AlignCenter);
+        placeTwips(text, l, t, w, h);
+        return text;
+    };
+    const auto field = [](QWidget* parent, const char* name, int l, int t, int w, int h) {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(QLatin1String(name));
+        placeTwips(edit, l, t, w, h);
+        return edit;
+    };
+    const auto button = [](QWidget* parent, const char* name, const char* caption, int l, int t,
+                           int w, int h) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        placeTwips(b, l, t, w, h);
+        return b;
+    };
+
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    placeTwips(Frame2, 120, 0, 5415, 1935);
+    lblExename =
+        label(Frame2, "lblExename", "Path and File Name For Shortcut:", 165, 120, 4770, 285);
+    txtExename = field(Frame2, "txtExename", 120, 360, 5130, 285);
+    txtExename->setEnabled(false);
+    lblShortcutName =
+        label(Frame2, "lblShortcutName", "Enter Name For Shortcut:", 165, 720, 4770, 285);
+    txtShortcutName = field(Frame2, "txtShortcutName", 120, 960, 5130, 285);
+    lblShortcutDir =
+        label(Frame2, "lblShortcutDir",
+              "Enter Directory For Shortcut To Be Created Or Browse:", 165, 1305, 4890, 270);
+    txtShortcutDir = field(Frame2, "txtShortcutDir", 120, 1560, 4770, 285);
+    cmdShortcutPathDialog = button(Frame2, "cmdShortcutPathDialog", "...", 4920, 1560, 375, 285);
+
+    Frame1 = new QGroupBox(QStringLiteral("Quick Access"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox::title { color: #0000C0; }"));
+    placeTwips(Frame1, 120, 1920, 5415, 1335);
+    struct Box {
+        QCheckBox** box;
+        const char* name;
+        const char* caption;
+        int left, top, width, height;
+        bool captionLeft;
+        const char* subfolder;
+    };
+    const Box boxes[] = {
+        {&chkDesktop, "chkDesktop", "&Desktop", 120, 240, 1215, 255, false, "\\Desktop"},
+        {&chkStartmenu, "chkStartmenu", "&Start Menu", 120, 600, 1215, 255, false, "\\Start Menu"},
+        {&chkPrograms, "chkPrograms", "&Programs", 120, 960, 1215, 195, false,
+         "\\Start Menu\\Programs"},
+        {&chkQuickLaunchBar, "chkQuickLaunchBar", "Quick Launch Bar", 1680, 600, 1695, 255, false,
+         "\\Application Data\\Microsoft\\Internet Explorer\\Quick Launch"},
+        {&chkStartup, "chkStartup", "S&tartup", 3960, 240, 1335, 255, true,
+         "\\Start Menu\\Programs\\Startup"},
+        {&chkAccessories, "chkAccessories", "&Accessories", 3960, 600, 1335, 255, true,
+         "\\Start Menu\\Programs\\Accessories"},
+        {&chkFavorites, "chkFavorites", "&Favorites", 3960, 960, 1335, 255, true, "\\Favorites"},
+    };
+    size_t i = 0;
+    for (const Box& b : boxes) {
+        auto* box = new QCheckBox(QString::fromUtf8(b.caption), Frame1);
+        box->setObjectName(QLatin1String(b.name));
+        if (b.captionLeft)
+            box->setLayoutDirection(Qt::RightToLeft);
+        placeTwips(box, b.left, b.top, b.width, std::max(b.height, 255));
+        *b.box = box;
+        m_boxes[i++] = box;
+        const QString subfolder = QLatin1String(b.subfolder);
+        connect(box, &QCheckBox::toggled, this, [this, box, subfolder](bool ticked) {
+            if (ticked)
+                quickAccessTicked(box, subfolder);
+        });
+    }
+
+    cmdCreateShortcut = button(this, "cmdCreateShortcut", "&Create Shortcut", 120, 3405, 1650, 375);
+    cmdReset = button(this, "cmdReset", "&Reset", 1800, 3405, 2055, 375);
+    cmdExit = button(this, "cmdExit", "E&xit", 3880, 3405, 1650, 375);
+
+    connect(cmdCreateShortcut, &QPushButton::clicked, this,
+            &frmCreateShortcut::cmdCreateShortcut_Click);
+    connect(cmdReset, &QPushButton::clicked, this, &frmCreateShortcut::cmdReset_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmCreateShortcut::cmdExit_Click);
+    connect(cmdShortcutPathDialog, &QPushButton::clicked, this,
+            &frmCreateShortcut::cmdShortcutPathDialog_Click);
+    txtShortcutName->installEventFilter(this);
+    txtShortcutDir->installEventFilter(this);
+}
+
+void frmCreateShortcut::quickAccessTicked(QCheckBox* box, const QString& subfolder) {
+    for (QCheckBox* other : m_boxes)
+        if (other != box)
+            other->setChecked(false);
+    txtShortcutDir->setText(WindowsDir() + subfolder);
+}
+
+bool frmCreateShortcut::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtShortcutName && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        static const QString forbidden = QStringLiteral("\"*/:<>?\\|");
+        if (text.size() == 1 && forbidden.contains(text[0])) {
+            m_platform.ui().messageBox(BadNameCharacterMessage(), QString(), MsgButtons::OkOnly,
+                                       MsgIcon::Critical);
+            return true; // the key is discarded
+        }
+    } else if (watched == txtShortcutDir && event->type() == QEvent::FocusOut) {
+        // Leaving for another window (or a message box) is not leaving the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            QWidget* next = QApplication::focusWidget();
+            // After the focus change has finished, so the message box does not interrupt it.
+            QMetaObject::invokeMethod(
+                this, [this, next = QPointer<QWidget>(next)] { txtShortcutDir_LostFocus(next); },
+                Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmCreateShortcut::txtShortcutDir_LostFocus(QWidget* next) {
+    if (next == cmdShortcutPathDialog)
+        return;
+    if (m_maker.FileOrDirExists(std::nullopt, txtShortcutDir->text()))
+        return;
+    m_platform.ui().messageBox(QStringLiteral("Path Not Found\r\n\r\n") + txtShortcutDir->text(),
+                               QString(), MsgButtons::OkOnly, MsgIcon::Information);
+    // A button pressed to leave the field lost its click to the message.
+    if (auto* button = qobject_cast<QPushButton*>(next))
+        button->setDown(false);
+    txtShortcutDir->selectAll();
+    txtShortcutDir->setFocus(Qt::OtherFocusReason);
+}
+
+void frmCreateShortcut::cmdShortcutPathDialog_Click() {
+    txtShortcutDir->setFocus(Qt::OtherFocusReason);
+    if (const std::optional<QString> folder =
+            m_platform.ui().browseForFolder(QStringLiteral("Select a folder for Shortcut")))
+        txtShortcutDir->setText(*folder);
+}
+
+void frmCreateShortcut::cmdCreateShortcut_Click() {
+    platform::Ui& ui = m_platform.ui();
+    if (txtShortcutName->text().isEmpty()) {
+        ui.messageBox(QStringLiteral("Please enter a Shortcut Name. Eg... Notepad"), QString(),
+                      MsgButtons::OkOnly, MsgIcon::Question);
+        txtShortcutName->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (txtShortcutDir->text().isEmpty()) {
+        ui.messageBox(QStringLiteral("Please enter a Directory to create you new shortcut in."
+                                     "\r\n\r\nEg... C:\\Windows\\Desktop"),
+                      QString(), MsgButtons::OkOnly, MsgIcon::Question);
+        txtShortcutDir->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_maker.CreateShortcut(txtShortcutDir->text(), txtShortcutName->text(), txtExename->text(),
+                           QString());
+    accept();
+}
+
+void frmCreateShortcut::cmdReset_Click() {
+    txtShortcutName->clear();
+    txtShortcutDir->clear();
+    for (QCheckBox* box : m_boxes)
+        box->setChecked(false);
+}
+
+void frmCreateShortcut::cmdExit_Click() {
+    reject();
+}
+
+} // namespace tq

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/Desktop.h"
+#include "platform/Drives.h"
+#include "platform/ShellLinks.h"
+#include "platform/System.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace tq::test {
+
+// Records what the program asked of the desktop ("setScreenSaverActive(false)", "showDesktop",
+// "setTaskbarVisible(false)", "changeDisplayMode(800x600x16)", "reboot", ...) and answers
+// from its fields.
+class FakeDesktop : public platform::Desktop {
+public:
+    bool setScreenSaverActive(bool active) override;
+    void startScreenSaver() override { calls << QStringLiteral("startScreenSaver"); }
+    void showDesktop() override { calls << QStringLiteral("showDesktop"); }
+    void setDesktopIconsVisible(bool visible) override;
+    void setTaskbarVisible(bool visible) override;
+    std::vector<platform::DisplayMode> displayModes() override { return modes; }
+    std::optional<platform::DisplayMode> currentDisplayMode() override { return current; }
+    platform::DisplayChange changeDisplayMode(const platform::DisplayMode& mode) override;
+    void reboot() override { calls << QStringLiteral("reboot"); }
+    void shutDown() override { calls << QStringLiteral("shutDown"); }
+
+    QStringList calls;
+    bool screenSaverAnswer = true;
+    std::vector<platform::DisplayMode> modes;
+    std::optional<platform::DisplayMode> current;
+    platform::DisplayChange changeAnswer = platform::DisplayChange::Successful;
+};
+
+// A machine described by its fields; started programs are recorded, not run.
+class FakeSystem : public platform::System {
+public:
+    platform::OsVersion version() override { return osVersion; }
+    QString computerName() override { return computer; }
+    QString userName() override { return user; }
+    // Records the command line; throws 53 when `startFails`.
+    void startProgram(const QString& commandLine) override;
+
+    platform::OsVersion osVersion{platform::osplatform::Win32NT,    5,        1, 2600,
+                                  QStringLiteral("Service Pack 2"), QString()};
+    QString computer = QStringLiteral("TESTPC");
+    QString user = QStringLiteral("tester");
+    QStringList started;
+    bool startFails = false;
+};
+
+// Shell folders under C:\WINDOWS of the fake drives. A link is a real file holding its target,
+// so listings and moves see it; calls are recorded.
+class FakeShellLinks : public platform::ShellLinks {
+public:
+    explicit FakeShellLinks(platform::Drives& drives) : m_drives(drives) {}
+
+    QString windowsDirectory() override { return QStringLiteral("C:\\WINDOWS"); }
+    // Records "group|name|target|arguments"; when `createAnswer` is nonzero, writes the file
+    // "<name><linkExtension>" into C:\WINDOWS\Start Menu\Programs\.
+    int32_t createShellLink(const QString& group, const QString& name, const QString& target,
+                            const QString& arguments) override;
+    // Records "from -> to"; when `moveAnswer` is 0 and not `moveAborted`, moves the file (to
+    // "Name (2).lnk" and so on where the name is taken).
+    int moveLink(const QString& from, const QString& to, bool& aborted) override;
+    // Records "folder|name|target".
+    bool announceLink(const QString& folder, const QString& name, const QString& target) override;
+
+    QStringList created;
+    QStringList moves;
+    QStringList announced;
+    int32_t createAnswer = 1;
+    QString linkExtension = QStringLiteral(".lnk");
+    int moveAnswer = 0;
+    bool moveAborted = false;
+
+private:
+    platform::Drives& m_drives;
+};
+
+} // namespace tq::test
