@@ -96,6 +96,13 @@ void ListModel::setChecked(int row, bool checked) {
         emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
 }
 
+void ListModel::setAllChecked(bool checked) {
+    for (ListRow& row : m_rows)
+        row.checked = checked;
+    if (!m_batch && !m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCountOf() - 1, 0), {Qt::CheckStateRole});
+}
+
 void ListModel::removeRow(int row) {
     if (m_batch) {
         m_rows.erase(m_rows.begin() + row);
@@ -122,19 +129,35 @@ void ListModel::endBatch() {
     endResetModel();
 }
 
+// Sorting builds one key per row so that a compare allocates nothing. Qt's collator ignores its
+// case setting in the keys it builds for the C locale (the default of a fresh machine, where it
+// compares code points), so there the keys are the case-folded texts themselves: the same order
+// as the collator's own compare, which ignores case.
 void ListModel::sortRows() {
     const size_t n = m_rows.size();
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(n);
-    for (const auto& r : m_rows)
-        keys.push_back(m_collator.sortKey(r.cells.value(m_sortColumn)));
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
     const bool ascending = m_order == Qt::AscendingOrder;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const int c = keys[a].compare(keys[b]);
-        return ascending ? c < 0 : c > 0;
-    });
+    const auto sortBy = [&](const auto& keys, auto compare) {
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const int c = compare(keys[a], keys[b]);
+            return ascending ? c < 0 : c > 0;
+        });
+    };
+    if (m_collator.locale().language() == QLocale::C) {
+        std::vector<QString> keys;
+        keys.reserve(n);
+        for (const auto& r : m_rows)
+            keys.push_back(r.cells.value(m_sortColumn).toCaseFolded());
+        sortBy(keys, [](const QString& a, const QString& b) { return QString::compare(a, b); });
+    } else {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(n);
+        for (const auto& r : m_rows)
+            keys.push_back(m_collator.sortKey(r.cells.value(m_sortColumn)));
+        sortBy(keys,
+               [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b); });
+    }
     std::vector<ListRow> sorted;
     sorted.reserve(n);
     for (size_t i : order)
@@ -204,7 +227,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     const ListRow& r = m_rows[index.row()];
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole: return r.cells.value(index.column());
+    case Qt::ToolTipRole:
+        return r.cells.value(index.column());
     case Qt::CheckStateRole:
         if (index.column() == 0 && m_checkBoxes)
             return r.checked ? Qt::Checked : Qt::Unchecked;
@@ -213,13 +237,17 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         if (index.column() >= columnCountOf())
             return {};
         switch (m_columns[index.column()].alignment) {
-        case ColumnAlignment::Right: return int(Qt::AlignRight | Qt::AlignVCenter);
-        case ColumnAlignment::Center: return int(Qt::AlignHCenter | Qt::AlignVCenter);
-        case ColumnAlignment::Left: return int(Qt::AlignLeft | Qt::AlignVCenter);
+        case ColumnAlignment::Right:
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        case ColumnAlignment::Center:
+            return int(Qt::AlignHCenter | Qt::AlignVCenter);
+        case ColumnAlignment::Left:
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
         }
         return {};
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -237,9 +265,12 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
         return m_columns[section].text;
     if (role == Qt::TextAlignmentRole) {
         switch (m_columns[section].alignment) {
-        case ColumnAlignment::Right: return int(Qt::AlignRight | Qt::AlignVCenter);
-        case ColumnAlignment::Center: return int(Qt::AlignHCenter | Qt::AlignVCenter);
-        case ColumnAlignment::Left: return int(Qt::AlignLeft | Qt::AlignVCenter);
+        case ColumnAlignment::Right:
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        case ColumnAlignment::Center:
+            return int(Qt::AlignHCenter | Qt::AlignVCenter);
+        case ColumnAlignment::Left:
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
     return {};

@@ -25,8 +25,9 @@ struct ListRow {
 
 // The rows and columns of a report-view list, with the list's sort settings. While sorting is
 // on, rows stay in sorted order: the column's texts compared without regard to case in the
-// user's locale (texts, not values: "1,024" before "512"). Sorting builds one collation key per
-// row, so a compare allocates nothing. Row indices are positions in the shown order.
+// user's locale (texts, not values: "1,024" before "512"), in every locale including C. Sorting
+// builds one key per row, so a compare allocates nothing. Row indices are positions in the shown
+// order.
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -48,6 +49,8 @@ public:
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     void setChecked(int row, bool checked);
+    // Every row's check at once, told to the views as one change.
+    void setAllChecked(bool checked);
     void removeRow(int row);
 
     // A batch adds many rows without telling the views row by row; rows are sorted once when
