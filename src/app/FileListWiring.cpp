@@ -4,6 +4,7 @@
 
 #include "common/ErrorReporting.h"
 #include "controls/ListView.h"
+#include "filelist/CheckedRowsPanel.h"
 #include "filelist/DiskInfo.h"
 #include "filelist/SelectionTotals.h"
 #include "filelist/StatusTexts.h"
@@ -30,9 +31,17 @@ void frmFileManager::wireFileList() {
     on("mnuRDescending", [this] { mnuRDescending_click(); });
 
     connect(ListView1, &controls::ListView::listClicked, this, &frmFileManager::ListView1_Click);
+    // The checked-rows panel also follows checks made with the keyboard or a command, and rows
+    // rebuilt by a listing; the window owns it as a child.
+    new CheckedRowsPanel(
+        m_platform.files(), ListView1->items(),
+        [this](const QString& text) { setPanelText(3, text); }, this);
 
-    m_refresh = std::make_unique<ListRefresh>(*m_listing, *ListView1, m_currentFolder,
-                                              [this] { LoadZip2(); });
+    // An archive listed again takes the caption its node's selection gave it, not the reader's.
+    m_refresh = std::make_unique<ListRefresh>(*m_listing, *ListView1, m_currentFolder, [this] {
+        LoadZip2();
+        setWindowTitle(QStringLiteral("Tamsel Quillon   --->  ") + m_currentFolder);
+    });
     // The menu commands report a listing that fails (a folder removed meanwhile) and go on.
     on("mnuRefresh1", [this] {
         Steps(m_platform.ui(),

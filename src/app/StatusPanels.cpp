@@ -2,7 +2,10 @@
 
 #include "controls/Twips.h"
 
+#include <QEvent>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace tq {
 
@@ -41,8 +44,12 @@ QLabel* StatusPanels::panel(int panel) const {
 }
 
 void StatusPanels::setPanelText(int panel, const QString& text) {
-    if (QLabel* label = this->panel(panel))
-        label->setText(text);
+    QLabel* label = this->panel(panel);
+    if (!label || label->text() == text)
+        return;
+    label->setText(text);
+    placePanels(); // the clock's text changes its length every second
+    updateGeometry();
 }
 
 QString StatusPanels::panelText(int panel) const {
@@ -50,10 +57,44 @@ QString StatusPanels::panelText(int panel) const {
     return label ? label->text() : QString();
 }
 
+StatusPanels::Widths StatusPanels::panelWidths(const Widths& wanted, const Widths& design,
+                                               int available) {
+    Widths widths{};
+    long long total = 0, designTotal = 0, extra = 0;
+    for (int i = 0; i < PanelCount; ++i) {
+        widths[i] = std::max(wanted[i], design[i]);
+        total += widths[i];
+        designTotal += design[i];
+        extra += widths[i] - design[i];
+    }
+    if (total <= available || extra == 0)
+        return widths;
+    const long long room = std::max(0LL, available - designTotal);
+    for (int i = 0; i < PanelCount; ++i)
+        widths[i] = design[i] + static_cast<int>((widths[i] - design[i]) * room / extra);
+    return widths;
+}
+
+StatusPanels::Widths StatusPanels::designWidths() const {
+    Widths widths{};
+    for (int i = 0; i < PanelCount; ++i)
+        widths[i] = controls::twipsToPixels(designs[i].widthTwips, this);
+    return widths;
+}
+
+// A label's size hint holds its text in its font with its frame and indent.
+StatusPanels::Widths StatusPanels::wantedWidths() const {
+    Widths widths{};
+    for (int i = 0; i < PanelCount; ++i)
+        widths[i] = m_panels[static_cast<size_t>(i)]->sizeHint().width();
+    return widths;
+}
+
 QSize StatusPanels::sizeHint() const {
     int width = Gap;
-    for (const Design& d : designs)
-        width += controls::twipsToPixels(d.widthTwips, this) + Gap;
+    const Widths design = designWidths(), wanted = wantedWidths();
+    for (int i = 0; i < PanelCount; ++i)
+        width += std::max(design[i], wanted[i]) + Gap;
     return QSize(width, m_panels[0]->sizeHint().height() + 2 * Gap);
 }
 
@@ -61,15 +102,28 @@ QSize StatusPanels::minimumSizeHint() const {
     return QSize(0, sizeHint().height());
 }
 
-// Panels are placed by hand: a layout would squeeze them when the window is narrow, where a
-// status bar keeps its panels' widths and lets the window's edge cut the last ones.
 void StatusPanels::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
+    placePanels();
+}
+
+void StatusPanels::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        placePanels();
+        updateGeometry();
+    }
+}
+
+// Panels are placed by hand: a layout would squeeze them below their design widths when the
+// window is narrow, where a status bar keeps those and lets the window's edge cut the last ones.
+void StatusPanels::placePanels() {
+    const Widths widths =
+        panelWidths(wantedWidths(), designWidths(), width() - (PanelCount + 1) * Gap);
     int x = Gap;
     for (int i = 0; i < PanelCount; ++i) {
-        const int w = controls::twipsToPixels(designs[i].widthTwips, this);
-        m_panels[static_cast<size_t>(i)]->setGeometry(x, Gap, w, height() - 2 * Gap);
-        x += w + Gap;
+        m_panels[static_cast<size_t>(i)]->setGeometry(x, Gap, widths[i], height() - 2 * Gap);
+        x += widths[i] + Gap;
     }
 }
 

@@ -23,6 +23,11 @@ double clampTwips(double twips) {
     return std::clamp(twips, -MaxTwips, MaxTwips);
 }
 
+// The kinds of listing whose column widths the user sets: folders and archives.
+QStringList listViews() {
+    return {QStringLiteral("Folder"), QStringLiteral("Archive")};
+}
+
 } // namespace
 
 void frmFileManager::Form_Load() {
@@ -30,6 +35,8 @@ void frmFileManager::Form_Load() {
     action(QStringLiteral("mnuCHKOn"))->setChecked(true);
     action(QStringLiteral("mnuTurnOn"))->setChecked(true);
     // The list is a report view from its making; there is no other view style to set.
+    for (const QString& view : listViews())
+        ListView1->setUserColumnWidths(view, m_settings.columnWidths(view));
 
     LoadTree6();
 
@@ -87,14 +94,29 @@ QRect frmFileManager::placementRect(const StartPlacement& placement) const {
 
     const WindowBounds& b = placement.bounds;
     QRect rect(px(b.left), px(b.top), std::max(1, px(b.width)), std::max(1, px(b.height)));
-    // The window must be reachable: some screen has to show a grip of its top edge, else it
-    // keeps its size and is centred on this screen.
-    const QRect grip(rect.left(), rect.top(), rect.width(), std::min(rect.height(), 32));
+    // Bounds saved on a bigger screen are shrunk to the free area of a screen (never below the
+    // window's minimum size). The window must be reachable: a screen has to show a grip of its
+    // top edge, and there it is moved wholly into view; else it is centred on this screen.
+    const auto fitted = [this](QRect r, const QRect& area) {
+        r.setSize(r.size().boundedTo(area.size()).expandedTo(minimumSize()));
+        return r;
+    };
     for (const QScreen* s : QGuiApplication::screens()) {
-        const QRect seen = grip.intersected(s->availableGeometry());
-        if (seen.width() >= 48 && seen.height() >= 8)
-            return rect;
+        const QRect area = s->availableGeometry();
+        const QRect shrunk = fitted(rect, area);
+        const QRect grip(shrunk.left(), shrunk.top(), shrunk.width(),
+                         std::min(shrunk.height(), 32));
+        const QRect seen = grip.intersected(area);
+        if (seen.width() >= 48 && seen.height() >= 8) {
+            QRect placed = shrunk;
+            placed.moveLeft(std::clamp(placed.left(), area.left(),
+                                       std::max(area.left(), area.right() + 1 - placed.width())));
+            placed.moveTop(std::clamp(placed.top(), area.top(),
+                                      std::max(area.top(), area.bottom() + 1 - placed.height())));
+            return placed;
+        }
     }
+    rect = fitted(rect, available);
     rect.moveCenter(available.center());
     return rect;
 }
@@ -125,6 +147,8 @@ void frmFileManager::saveSettings() {
         controls::pixelsToTwips(pos().x(), this), controls::pixelsToTwips(pos().y(), this),
         controls::pixelsToTwips(width(), this), controls::pixelsToTwips(height(), this)};
     m_settings.save(show, bounds, m_currentFolder, ListView1->viewStyle());
+    for (const QString& view : listViews())
+        m_settings.saveColumnWidths(view, ListView1->userColumnWidths(view));
 }
 
 void frmFileManager::mnuSaveNow_click() {

@@ -3,6 +3,8 @@
 #include "platform/Settings.h"
 #include "platform/Ui.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <limits>
 
@@ -78,6 +80,35 @@ void WindowSettings::save(WindowShow show, const WindowBounds& bounds, const QSt
     }
     write("Directory", currentFolder);
     write("ViewMode", QString::number(viewStyle));
+}
+
+QHash<QString, double> WindowSettings::columnWidths(const QString& view) const {
+    constexpr double MaxWidthTwips = 200'000; // wider than any screen: a hand-edited value
+    const QString text = m_store.value(platform::Ui::applicationTitle(), section,
+                                       view + QStringLiteral("ColumnWidths"), QString());
+    QHash<QString, double> widths;
+    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+        const qsizetype equals = part.indexOf(u'=');
+        if (equals <= 0)
+            continue;
+        bool ok = false;
+        const double width = part.mid(equals + 1).trimmed().toDouble(&ok);
+        if (ok && width > 0 && width <= MaxWidthTwips)
+            widths.insert(part.left(equals).trimmed(), width);
+    }
+    return widths;
+}
+
+void WindowSettings::saveColumnWidths(const QString& view, const QHash<QString, double>& widths) {
+    if (widths.isEmpty())
+        return;
+    QStringList keys = widths.keys();
+    keys.sort(); // the same widths always read the same
+    QStringList parts;
+    for (const QString& key : keys)
+        parts << key + u'=' + decimal(widths.value(key));
+    m_store.setValue(platform::Ui::applicationTitle(), section,
+                     view + QStringLiteral("ColumnWidths"), parts.join(u','));
 }
 
 } // namespace tq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace tq {
@@ -28,7 +29,8 @@ struct StartPlacement {
 };
 
 // The main window's per-user settings: application "Tamsel Quillon", section "Settings", keys
-// "MainLeft", "MainTop", "MainWidth", "MainHeight", "Maximized", "Directory", "ViewMode".
+// "MainLeft", "MainTop", "MainWidth", "MainHeight", "Maximized", "Directory", "ViewMode", and
+// the list's column widths set by hand.
 // Numbers are written in plain decimal.
 class WindowSettings {
 public:
@@ -51,6 +53,14 @@ public:
     // "Directory" and "ViewMode".
     void save(WindowShow show, const WindowBounds& bounds, const QString& currentFolder,
               int viewStyle);
+
+    // Column widths the user set by hand in a view of the file list ("Folder", "Archive"), in
+    // twips by column key, under the view's name followed by "ColumnWidths" (for example
+    // "FolderColumnWidths" = "siz=1500,dat=1400"). Parts that do not read as a key and a
+    // positive width are left out; an absent key gives none.
+    QHash<QString, double> columnWidths(const QString& view) const;
+    // Writes them; nothing at all when there are none, so a store without them stays as it was.
+    void saveColumnWidths(const QString& view, const QHash<QString, double>& widths);
 
 private:
     double number(const char* key, double defaultValue) const;

@@ -116,6 +116,8 @@ public:
     std::function<void()> endProgram;
 
     // The placement `startPlacement` gives, on this window's screen: outer bounds in pixels.
+    // Stored bounds are shrunk to a screen's free area and kept where its top edge can be
+    // reached; bounds that no screen shows are centred on this one.
     QRect placementRect(const StartPlacement& placement) const;
 
 protected:

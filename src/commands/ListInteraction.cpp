@@ -24,9 +24,7 @@ ListInteraction::ListInteraction(FileManagerContext& window)
 }
 
 void ListInteraction::SetAllChecks(bool checked) {
-    controls::ListModel& rows = m_list.items();
-    for (int i = 0; i < rows.rowCountOf(); ++i)
-        rows.setChecked(i, checked);
+    m_list.items().setAllChecked(checked);
 }
 
 bool ListInteraction::eventFilter(QObject* watched, QEvent* event) {
@@ -93,7 +91,18 @@ void ListInteraction::pointerMoved(const QPoint& viewportPos) {
     const int row = m_list.rowAt(viewportPos);
     if (row < 0)
         return;
-    const QString path = m_window.CurrentFolder() + m_list.items().cell(row, 0);
+    const controls::ListModel& rows = m_list.items();
+    const QString& folder = m_window.CurrentFolder();
+    QString path;
+    if (folder.endsWith(u'\\')) {
+        path = folder + rows.cell(row, 0);
+    } else {
+        // An archive is shown: its path names a file, and an entry is named by all it stores
+        // (its folders inside the archive, then its name) after a separator.
+        const int stored = rows.columnIndex(QStringLiteral("pth"));
+        path =
+            folder + u'\\' + (stored >= 0 ? rows.cell(row, stored) : QString()) + rows.cell(row, 0);
+    }
     m_window.setCaption(QStringLiteral("Tamsel Quillon   --->  ") + path);
     m_list.setToolTip(path);
 }

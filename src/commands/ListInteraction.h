@@ -20,8 +20,10 @@ class ListView;
 //   redrawn after;
 // - pointer moved: with the left button held past the drag distance, the selected row's file
 //   is dragged out as a copy (nothing for no selected row or an archive listing); over a row,
-//   the window caption becomes "Tamsel Quillon   --->  " + current folder + the row's text and
-//   the list's tooltip the current folder + the row's text; over empty space both stay.
+//   the window caption becomes "Tamsel Quillon   --->  " + the row's path and the list's
+//   tooltip the row's path: the current folder + the row's text, or while an archive is shown
+//   the archive's path, "\" and the entry's stored name ("C:\a.zip\docs/b.txt"); over empty
+//   space both stay.
 // Menus and drag use the selected row, not the row under the pointer. The owner keeps this
 // object no longer than the list.
 class ListInteraction : public QObject {

@@ -18,15 +18,16 @@ DiskInfoTexts diskInfoTexts(platform::Platform& platform, const QString& current
     try {
         if (const auto space = platform.drives().diskFreeSpace(currentFolder.left(3))) {
             total = wordsToDouble(space->total);
-            free = wordsToDouble(space->totalFree);
+            // What the user can still write: blocks kept for the superuser are not free to them.
+            free = wordsToDouble(space->availableToCaller);
         }
     } catch (...) {
     }
     DiskInfoTexts texts;
     const QDateTime now = platform.clock().now();
     const LocaleFormats formats;
-    texts.dateTime = formats.shortDate(now.date()) + QStringLiteral("  ") +
-                     formats.longTime(now.time());
+    texts.dateTime =
+        formats.shortDate(now.date()) + QStringLiteral("  ") + formats.longTime(now.time());
     texts.driveSpace = currentFolder.left(2) + u' ' + FormatBytes(total) + QStringLiteral(" (") +
                        FormatBytes(free) + QStringLiteral(" Free)");
     return texts;

@@ -15,6 +15,7 @@ struct DiskInfoTexts {
 };
 
 // The drive of `currentFolder` (its first three characters are the root) and the clock's time.
+// The free figure is the space available to the user, as file managers and `df` show it.
 DiskInfoTexts diskInfoTexts(platform::Platform& platform, const QString& currentFolder);
 
 } // namespace tq

@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,6 +30,8 @@ protected:
         p.writeFile(QStringLiteral("C:\\Data\\Archive.ZIP"), QByteArray(512, 'z'));
         p.fakeSettings().values[QStringLiteral("Tamsel Quillon/Settings/Directory")] =
             QStringLiteral("C:\\Data\\");
+        // 5 GB available to the user of 6 GB free.
+        p.fakeDrives().drive(u'C')->space = {5ULL << 30, 10ULL << 30, 6ULL << 30};
         w = std::make_unique<frmFileManager>(p);
         w->show();
     }
@@ -83,6 +87,20 @@ TEST_F(FileListWindowTest, ClickShowsCheckedTotals) {
     list().items().setChecked(row("b.bin"), true);
     mouseUp(Qt::LeftButton, emptySpace());
     EXPECT_EQ(w->panelText(3), QStringLiteral("2 Selected  3048 Bytes"));
+}
+
+// Panel 3 shows the checked rows as the list holds them: a check toggled with the Space key
+// counts at once, and rows rebuilt by a refresh (none checked) count nothing.
+TEST_F(FileListWindowTest, CheckedPanelFollowsTheKeyboardAndARefresh) {
+    list().setFocus();
+    list().setSelectedRow(row("a.txt"));
+    QTest::keyClick(&list(), Qt::Key_Space);
+    ASSERT_TRUE(list().items().row(row("a.txt")).checked);
+    EXPECT_EQ(w->panelText(3), QStringLiteral("1 Selected  1000 Bytes"));
+    choose("mnuSelectAll");
+    EXPECT_EQ(w->panelText(3), QStringLiteral("3 Selected  3560 Bytes"));
+    choose("mnuRefresh1");
+    EXPECT_EQ(w->panelText(3), QStringLiteral("0 Selected  0 Bytes"));
 }
 
 TEST_F(FileListWindowTest, HeaderClicksToggleOrderAndOptionsMarks) {
@@ -190,6 +208,9 @@ TEST_F(FileListWindowTest, RefreshShowsAnArchiveAgain) {
     EXPECT_EQ(names(), QStringList({"one.txt", "two.txt"}));
     EXPECT_EQ(w->CurrentFolder(), archive);
     EXPECT_TRUE(p.fakeUi().messages.empty());
+
+    // The caption is the one selecting the archive's node gives, not the reader's own.
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Tamsel Quillon   --->  ") + archive);
 
     // A checked entry adds its uncompressed size.
     list().items().setChecked(1, true);

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
@@ -56,6 +57,7 @@ protected:
 // listing the process's current directory (C:\ here), sorted by name, with the start-up's
 // marks, captions and panel texts.
 TEST_F(MainWindowTest, FirstStartWithEmptyStore) {
+    platform.fakeDrives().drive(u'C')->space = {5ULL << 30, 10ULL << 30, 6ULL << 30};
     auto w = start();
     EXPECT_FALSE(w->isMaximized());
     EXPECT_EQ(w->pos(), QPoint(px(1000, *w), px(1000, *w)));
@@ -253,6 +255,68 @@ TEST_F(MainWindowTest, StartPlacementFromStore) {
             EXPECT_EQ(w->geometry(), c.expected);
         }
     }
+}
+
+// Bounds stored on a bigger screen: the window is shrunk to the screen's free area and placed
+// with its title bar in reach; closing it saves that sane place, not the stored one.
+TEST_F(MainWindowTest, PlacementFromABiggerScreenIsShrunkIntoReach) {
+    frmFileManager probe(platform);
+    const QRect screen = probe.screen()->availableGeometry();
+    const auto twips = [&](int pixels) {
+        return QString::number(controls::pixelsToTwips(pixels, &probe));
+    };
+    const QSize small(px(6000, probe), px(4500, probe));
+    QRect centred(QPoint(), small);
+    centred.moveCenter(screen.center());
+    const struct {
+        const char* name;
+        QString left, top, width, height;
+        QRect expected;
+    } cases[] = {
+        {"far away and huge", "40000", "30000", "45000", "30000", screen},
+        {"huge", "1000", "1000", "45000", "30000", screen},
+        {"left edge outside", twips(-200), twips(100), "6000", "4500",
+         QRect(QPoint(screen.left(), 100), small)},
+        {"title bar above the top", twips(100), twips(-20), "6000", "4500",
+         QRect(QPoint(100, screen.top()), small)},
+        {"title bar out of reach", twips(100), twips(-100), "6000", "4500", centred},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set("Maximized", QStringLiteral("0"));
+        set("MainLeft", c.left);
+        set("MainTop", c.top);
+        set("MainWidth", c.width);
+        set("MainHeight", c.height);
+        auto w = start();
+        EXPECT_EQ(w->geometry(), c.expected);
+        w->show();
+        w->close();
+        EXPECT_GE(stored("MainLeft").toInt(), 0);
+        EXPECT_GE(stored("MainTop").toInt(), 0);
+    }
+}
+
+// Column widths set by hand are saved with the window's settings under keys of their own and
+// come back at the next start; parts of a hand-edited value that do not read are left out, and
+// a view without such widths writes nothing.
+TEST_F(MainWindowTest, ColumnWidthsSetByHandAreSavedAndRestored) {
+    set("FolderColumnWidths", QStringLiteral("siz=3000,bad,=5,typ=-1"));
+    auto w = start();
+    QHeaderView* header = w->ListView1->header();
+    EXPECT_EQ(header->sectionSize(2), px(3000, *w));
+    EXPECT_GE(header->sectionSize(3), px(2100, *w));
+    header->resizeSection(4, 200);
+    w->show();
+    w->close();
+    EXPECT_EQ(stored("FolderColumnWidths"),
+              QStringLiteral("dat=") + tw(200, *w) + QStringLiteral(",siz=3000"));
+    EXPECT_FALSE(
+        platform.fakeSettings().values.contains(store + QStringLiteral("ArchiveColumnWidths")));
+    w.reset();
+
+    auto next = start();
+    EXPECT_EQ(next->ListView1->header()->sectionSize(4), 200);
 }
 
 // However far the window shrinks, the tree keeps the left quarter and the list the rest of the

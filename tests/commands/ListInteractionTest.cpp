@@ -100,6 +100,26 @@ TEST_F(InteractionFixture, HoverSetsCaptionAndTooltipOnlyOverRows) {
     EXPECT_EQ(list->toolTip(), QStringLiteral("C:\\Data\\a.txt"));
 }
 
+// Over an archive's entry, the archive's path, a separator and the entry's whole stored name.
+TEST_F(InteractionFixture, HoverOverAnArchiveEntryNamesItInsideTheArchive) {
+    ctx.current = QStringLiteral("C:\\Data\\pack.zip");
+    list->clearColumns();
+    list->addColumn(QStringLiteral("nam"), QStringLiteral("Name"), 1800);
+    list->addColumn(QStringLiteral("pth"), QStringLiteral("Path"), 2000);
+    list->items().clearRows();
+    list->items().addRow({QString(), {QStringLiteral("a.txt"), QString()}});
+    list->items().addRow({QString(), {QStringLiteral("b.txt"), QStringLiteral("docs/")}});
+    const struct {
+        int row;
+        const char* path;
+    } cases[] = {{0, "C:\\Data\\pack.zip\\a.txt"}, {1, "C:\\Data\\pack.zip\\docs/b.txt"}};
+    for (const auto& c : cases) {
+        hover(rowCenter(c.row));
+        EXPECT_EQ(ctx.caption, QStringLiteral("Tamsel Quillon   --->  ") + QLatin1String(c.path));
+        EXPECT_EQ(list->toolTip(), QLatin1String(c.path));
+    }
+}
+
 TEST_F(InteractionFixture, DragCarriesTheSelectedRowsFileOnce) {
     dragFrom(rowCenter(2));
     EXPECT_EQ(p.fakeDragSource().dragged, std::vector<QString>{"C:\\Data\\readme.txt"});

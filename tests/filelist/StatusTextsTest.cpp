@@ -1,5 +1,5 @@
-#include "filelist/DiskInfo.h"
 #include "filelist/StatusTexts.h"
+#include "filelist/DiskInfo.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,8 @@ TEST(SelectedText, SinglePrecisionGeneralForm) {
 
 TEST(DiskInfo, DriveFiguresAndClock) {
     test::FakePlatform p;
-    p.fakeDrives().drive(u'C')->space = {1ULL << 30, 10ULL << 30, (5ULL << 30) / 2};
+    // 2.5 GB available to the user of 3 GB free: the rest is kept for the superuser.
+    p.fakeDrives().drive(u'C')->space = {(5ULL << 30) / 2, 10ULL << 30, 3ULL << 30};
     const DiskInfoTexts texts = diskInfoTexts(p, QStringLiteral("C:\\Data\\"));
     EXPECT_EQ(texts.driveSpace, QStringLiteral("C: 10.00 GB (2.50 GB Free)"));
     EXPECT_EQ(texts.dateTime, QStringLiteral("12/15/26  2:30:05 PM"));
