@@ -1,10 +1,14 @@
 #include "controls/ListView.h"
 
+#include "controls/ColumnFit.h"
 #include "controls/Twips.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace tq::controls {
 
@@ -21,27 +25,81 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), m_model(new ListModel(t
     header()->setStretchLastSection(false);
     header()->setSortIndicatorShown(false);
     connect(header(), &QHeaderView::sectionClicked, this, &ListView::columnClicked);
+    connect(header(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (m_applyingWidths || m_view.isEmpty() || column >= m_model->columnCountOf())
+            return;
+        m_userWidths[m_view][m_model->column(column).key] = pixelsToTwips(size, this);
+    });
 }
 
-void ListView::clearColumns() { m_model->clearColumns(); }
+void ListView::clearColumns() {
+    const QScopedValueRollback ours(m_applyingWidths, true);
+    m_model->clearColumns();
+}
 
 void ListView::addColumn(const QString& key, const QString& text, double widthTwips,
                          ColumnAlignment alignment) {
+    const QScopedValueRollback ours(m_applyingWidths, true);
     m_model->addColumn(ListColumn{key, text, widthTwips, alignment});
     if (!m_model->inBatch())
         header()->resizeSection(m_model->columnCountOf() - 1, twipsToPixels(widthTwips, this));
 }
 
-void ListView::beginFill() {
+void ListView::beginFill(const QString& view) {
+    const QScopedValueRollback ours(m_applyingWidths, true);
+    m_view = view;
     setVisible(false);
     m_model->beginBatch();
 }
 
 void ListView::endFill() {
+    const QScopedValueRollback ours(m_applyingWidths, true);
     m_model->endBatch();
-    for (int i = 0; i < m_model->columnCountOf(); ++i)
-        header()->resizeSection(i, twipsToPixels(m_model->column(i).widthTwips, this));
+    applyColumnWidths();
     setVisible(true);
+}
+
+QHash<QString, double> ListView::userColumnWidths(const QString& view) const {
+    return m_userWidths.value(view);
+}
+
+void ListView::setUserColumnWidths(const QString& view, const QHash<QString, double>& widths) {
+    m_userWidths[view] = widths;
+}
+
+void ListView::applyColumnWidths() {
+    const QHash<QString, double> user = m_userWidths.value(m_view);
+    TextWidthEstimate estimate(fontMetrics());
+    for (int i = 0; i < m_model->columnCountOf(); ++i) {
+        const ListColumn& column = m_model->column(i);
+        const auto set = user.find(column.key);
+        const int width = set != user.end() ? twipsToPixels(*set, this)
+                                            : std::max(twipsToPixels(column.widthTwips, this),
+                                                       fittedWidth(i, estimate));
+        header()->resizeSection(i, width);
+    }
+}
+
+// Every row's text is estimated cheaply; only the few estimated widest are measured the way
+// the view draws them (check box, margins), so a fill of many rows costs little more.
+int ListView::fittedWidth(int column, TextWidthEstimate& estimate) {
+    constexpr int Candidates = 8;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int width = header()->sectionSizeHint(column);
+    for (const int row : widestRows(*m_model, column, estimate, Candidates))
+        width =
+            std::max(width, itemDelegate()->sizeHint(option, m_model->index(row, column)).width());
+    return width;
+}
+
+void ListView::changeEvent(QEvent* event) {
+    QTreeView::changeEvent(event);
+    // Texts in a new font need other widths; the user's own widths stay.
+    if (event->type() == QEvent::FontChange && m_model->columnCountOf() > 0) {
+        const QScopedValueRollback ours(m_applyingWidths, true);
+        applyColumnWidths();
+    }
 }
 
 int ListView::selectedRow() const {

@@ -2,9 +2,12 @@
 
 #include "controls/ListModel.h"
 
+#include <QHash>
 #include <QTreeView>
 
 namespace tq::controls {
+
+class TextWidthEstimate;
 
 // A report-view list: keyed columns with twip widths, rows with a key, a text, sub-items and a
 // check box, sort settings, grid lines and full-row selection. The rows live in a ListModel.
@@ -21,9 +24,18 @@ public:
     void addColumn(const QString& key, const QString& text, double widthTwips,
                    ColumnAlignment alignment = ColumnAlignment::Left);
 
-    // Filling: hides the list and batches the rows; endFill sorts and shows it again.
-    void beginFill();
+    // Filling: hides the list and batches the rows; endFill sorts and shows it again. `view`
+    // names the kind of listing ("Folder", "Archive"). When a fill ends, each column is as wide
+    // as its design width or as the widest text of its rows needs, whichever is more; a width
+    // the user set by hand in a named view is kept for that view and column instead.
+    void beginFill(const QString& view = QString());
     void endFill();
+    const QString& view() const { return m_view; }
+
+    // The widths (twips, by column key) the user set by hand in `view`; setting them makes them
+    // count as set by hand (widths saved by an earlier run).
+    QHash<QString, double> userColumnWidths(const QString& view) const;
+    void setUserColumnWidths(const QString& view, const QHash<QString, double>& widths);
 
     // The selected (current) row, or -1.
     int selectedRow() const;
@@ -52,9 +64,16 @@ protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void applyColumnWidths();
+    int fittedWidth(int column, TextWidthEstimate& estimate);
+
     ListModel* m_model;
+    QString m_view;
+    QHash<QString, QHash<QString, double>> m_userWidths; // view -> column key -> twips
+    bool m_applyingWidths = false;                       // our own resizing is not the user's
     bool m_gridLines = false;
     bool m_fullRowSelect = false;
 };

@@ -1,9 +1,9 @@
 #include "filelist/DirectoryListing.h"
 
-#include "common/Helpers.h"
 #include "common/FileTypes.h"
-#include "platform/Platform.h"
+#include "common/Helpers.h"
 #include "controls/ListView.h"
+#include "platform/Platform.h"
 
 #include <QLocale>
 
@@ -42,7 +42,7 @@ void DirectoryListing::FillListView1WithFiles(const QString& path) {
     const QString folder = AddBackslash(path);
     m_currentFolder = folder;
 
-    m_list.beginFill();
+    m_list.beginFill(QStringLiteral("Folder"));
     m_list.items().clearRows();
     m_list.clearColumns();
     using controls::ColumnAlignment;
@@ -75,8 +75,7 @@ void DirectoryListing::FillListView1WithFiles(const QString& path) {
         row.key = folder + entry.name;
         row.cells.reserve(7);
         row.cells << entry.name << ext << locale.toString(static_cast<qlonglong>(entry.size))
-                  << *type << dateText(date) << timeText(time)
-                  << AttributeText(entry.attributes);
+                  << *type << dateText(date) << timeText(time) << AttributeText(entry.attributes);
         m_list.items().addRow(std::move(row));
     }
     m_list.endFill();

@@ -1,8 +1,8 @@
 #include "zipview/ZipListing.h"
 
 #include "common/ErrorReporting.h"
-#include "platform/Platform.h"
 #include "controls/ListView.h"
+#include "platform/Platform.h"
 #include "zipview/ZipDirectoryReader.h"
 #include "zipview/ZipRows.h"
 
@@ -15,7 +15,7 @@ ZipListing::ZipListing(platform::Platform& platform, controls::ListView& list,
 
 void ZipListing::LoadZip2() {
     Steps step(m_platform.ui(), QStringLiteral("frmFileManager.LoadZip2"));
-    m_list.beginFill();
+    m_list.beginFill(QStringLiteral("Archive"));
     m_list.items().clearRows();
     m_list.clearColumns();
     using controls::ColumnAlignment;
