@@ -93,8 +93,9 @@ std::vector<int64_t> centralDirectoryOffsets(ZipByteWindow& window) {
         start - static_cast<int64_t>(std::min<uint64_t>(facts.declaredOffset, INT64_MAX));
     const int64_t end = std::min(start + static_cast<int64_t>(facts.size), facts.endRecord);
 
+    // No room is set aside from the directory's claimed size: a sparse file can claim a
+    // terabyte of headers it does not hold. The list grows with the headers actually read.
     std::vector<int64_t> offsets;
-    offsets.reserve(static_cast<size_t>((end - start) / int64_t(CentralHeaderSize)) + 1);
     int64_t at = start;
     while (end - at >= int64_t(CentralHeaderSize)) {
         const auto header = window.at(at, CentralHeaderSize);

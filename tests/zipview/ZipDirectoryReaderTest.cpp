@@ -280,5 +280,65 @@ TEST(ZipDirectoryReader, KeepsEntriesReadBeforeAFailedRead) {
     EXPECT_EQ(fullNames(entries), QStringList({"f0", "f1"}));
 }
 
+// A file of `size` bytes, zeros except for the pieces placed in it, as a sparse file reads.
+class SparseFile : public platform::ReadableFile {
+public:
+    SparseFile(int64_t size, std::vector<std::pair<int64_t, QByteArray>> pieces)
+        : m_size(size), m_pieces(std::move(pieces)) {}
+
+    int64_t read(char* buffer, int64_t count) override {
+        const int64_t n = std::max<int64_t>(0, std::min(count, m_size - m_position));
+        std::fill_n(buffer, n, '\0');
+        for (const auto& [at, bytes] : m_pieces) {
+            const int64_t from = std::max(at, m_position);
+            const int64_t to = std::min<int64_t>(at + bytes.size(), m_position + n);
+            if (from < to)
+                std::copy(bytes.constData() + (from - at), bytes.constData() + (to - at),
+                          buffer + (from - m_position));
+        }
+        m_position += n;
+        return n;
+    }
+    void seek(int64_t position) override { m_position = std::max<int64_t>(0, position); }
+    int64_t position() const override { return m_position; }
+    int64_t size() const override { return m_size; }
+
+private:
+    int64_t m_size;
+    std::vector<std::pair<int64_t, QByteArray>> m_pieces;
+    int64_t m_position = 0;
+};
+
+// A sparse file of a pebibyte whose ZIP64 end record claims a directory that fills it: the
+// entry whose sizes follow its data is found through that directory without setting aside
+// memory for the claimed size.
+TEST(ZipDirectoryReader, ClaimedDirectorySizeSetsAsideNoMemory) {
+    const int64_t size = int64_t(1) << 50;
+    const int64_t directoryAt = 1000;
+    const int64_t zip64At = size - 22 - 20 - 56;
+    QByteArray zip64;
+    test::put32(zip64, 0x06064B50);
+    test::put64(zip64, 44); // size of the rest of the record
+    test::put32(zip64, 0);  // versions
+    test::put64(zip64, 0);  // disks
+    test::put64(zip64, 1);  // entries on this disk
+    test::put64(zip64, 1);  // entries
+    test::put64(zip64, uint64_t(zip64At - directoryAt));
+    test::put64(zip64, uint64_t(directoryAt));
+    QByteArray locator;
+    test::put32(locator, 0x07064B50);
+    test::put32(locator, 0);
+    test::put64(locator, uint64_t(zip64At));
+    test::put32(locator, 1);
+    SparseFile file(
+        size,
+        {{0, entry({.name = "a.txt", .data = "x", .flags = 8, .compressed = 0, .uncompressed = 0})},
+         {directoryAt, test::centralHeader("a.txt", 0)},
+         {zip64At, zip64 + locator + test::endRecord(0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF)}});
+    std::vector<ZipEntry> entries;
+    ZipDirectoryReader(file).read(entries);
+    EXPECT_EQ(fullNames(entries), QStringList({"a.txt"}));
+}
+
 } // namespace
 } // namespace tq
