@@ -1,8 +1,13 @@
 #include "platform/NativeNames.h"
 
+#include <algorithm>
+
 namespace tq::platform {
 
 namespace {
+
+// What a '\' byte decoded to before it had a visible look-alike; texts may still hold it.
+constexpr char16_t FormerBackslashEscape = 0xDC5C;
 
 // Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not valid
 // (overlong forms, surrogates and code points past U+10FFFF are invalid, as in strict decoders).
@@ -43,9 +48,11 @@ QString decodeName(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
         char32_t cp = 0;
         const int len = validSequence(bytes, i, cp);
-        if (len == 0) {
-            out.append(QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[i]))));
-            ++i;
+        // A real look-alike would read back as a '\' byte: its bytes are escaped one by one.
+        if (len == 0 || cp == EscapedBackslash) {
+            for (int k = 0; k < std::max(len, 1); ++k)
+                out.append(QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[i + k]))));
+            i += std::max(len, 1);
             continue;
         }
         if (cp == '\\') {
@@ -84,7 +91,7 @@ std::string encodeName(QStringView text) {
     out.reserve(static_cast<size_t>(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c == EscapedBackslash) {
+        if (c == EscapedBackslash || c == FormerBackslashEscape) {
             out += '\\';
         } else if (c >= 0xDC80 && c <= 0xDCFF) {
             out += char(c - 0xDC00);

@@ -9,12 +9,14 @@ namespace tq::platform {
 
 // Lossless conversion between native file-name bytes and the program's texts.
 // Valid UTF-8 decodes as usual; each byte that is not part of valid UTF-8 becomes U+DC80..U+DCFF
-// (the "surrogate escape"), and a '\' byte becomes U+DC5C so it is never read as a separator.
-// encodeName reverses both, so decodeName/encodeName round-trip every byte string.
+// (the "surrogate escape"). A '\' byte becomes the look-alike U+29F5 (reverse solidus operator),
+// so it is shown as what it is and never read as a separator; a name that really holds U+29F5
+// has that character's three bytes escaped instead. encodeName reverses all of it (and takes the
+// former escape U+DC5C for a '\' byte too), so decodeName/encodeName round-trip every byte string.
 QString decodeName(std::string_view bytes);
 std::string encodeName(QStringView text);
 
-// The escape a '\' byte inside a native name takes in the program's texts.
-inline constexpr char16_t EscapedBackslash = 0xDC5C;
+// The look-alike a '\' byte inside a native name takes in the program's texts.
+inline constexpr char16_t EscapedBackslash = 0x29F5;
 
 } // namespace tq::platform

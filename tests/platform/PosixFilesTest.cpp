@@ -1,5 +1,6 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/NativeNames.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST(PosixFiles, NamesThatAreNotUtf8OrHoldBackslashes) {
 
     const auto entries = listAll(files, QStringLiteral("C:\\"));
     const QString latin = QStringLiteral("caf") + QChar(0xDCE9) + QStringLiteral(".txt");
-    const QString slash = QStringLiteral("a") + QChar(0xDC5C) + QStringLiteral("b.txt");
+    const QString slash = QStringLiteral("a") + QChar(EscapedBackslash) + QStringLiteral("b.txt");
     ASSERT_TRUE(entries.count(latin));
     ASSERT_TRUE(entries.count(slash));
     EXPECT_EQ(entries.at(latin).size, 5);
