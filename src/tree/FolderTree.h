@@ -41,8 +41,11 @@ public:
     // Adds the node's subfolder, archive and recycled-folder children, sorted by name.
     void EnumFilesUnder(QTreeWidgetItem* node);
 
-    // The node selection step: lists the node's folder or archive, empties the list for
-    // Control Panel and Printers, lists the Recycle Bin; panel 2 shows the row count.
+    // The node selection step: lists the node's folder or archive (an archive node is a plain
+    // file; a folder named "x.zip" is a folder), empties the list for Control Panel and
+    // Printers, lists the Recycle Bin; panel 2 shows the row count. A listing that fails asks
+    // for a disk on A:, stays quiet for a drive without medium (the list stays hidden), and
+    // otherwise reports the failure under "frmFileManager.TreeView1_NodeClick" and shows the list.
     void selectNode(QTreeWidgetItem* node);
     // The caption step: the place's name or CurrentFolder after the caption prefix.
     void updateCaption();

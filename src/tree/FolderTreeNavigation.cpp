@@ -1,3 +1,4 @@
+#include "common/ErrorReporting.h"
 #include "common/FileManagerContext.h"
 #include "common/Helpers.h"
 #include "controls/CommandMap.h"
@@ -37,6 +38,12 @@ bool textIs(const QString& text, QLatin1String word) {
     return text.compare(word, Qt::CaseInsensitive) == 0;
 }
 
+// An archive node is a plain file the expansion found by its ".zip" name; a folder with such a
+// name is a folder node and is listed as one.
+bool isArchiveNode(const QTreeWidgetItem* node) {
+    return nodeImage(node) == QLatin1String("zip");
+}
+
 } // namespace
 
 QTreeWidgetItem* FolderTree::selectedNode() const {
@@ -48,12 +55,15 @@ void FolderTree::selectNode(QTreeWidgetItem* node) {
     if (!node)
         return;
     QString& current = m_host.CurrentFolder();
-    // One handler for the whole step: the only failure shown is a floppy drive without a disk.
+    // One handler for the whole step. A floppy drive without a disk asks for one and any drive
+    // without medium is otherwise quiet (its node simply shows nothing); a folder that cannot
+    // be read or is gone is reported as a refresh reports it, and the list is shown (empty)
+    // rather than left hidden as a grey pane.
     try {
         m_nodeFolder = BuildFullPath(nodeFullPath(node));
         const QString& path = m_nodeFolder;
         const QString key = nodeKey(node);
-        if (path.right(5).toUpper() == QLatin1String(".ZIP\\")) {
+        if (isArchiveNode(node)) {
             current = path.chopped(1);
             m_host.LoadZip2();
         } else if (textIs(key, QLatin1String("RDesktop"))) {
@@ -78,9 +88,17 @@ void FolderTree::selectNode(QTreeWidgetItem* node) {
             m_host.FillListView1WithFiles(current);
         }
     } catch (...) {
-        if (current.compare(QLatin1String("a:\\"), Qt::CaseInsensitive) == 0)
+        const platform::Failure failure = failureOf(std::current_exception());
+        if (current.compare(QLatin1String("a:\\"), Qt::CaseInsensitive) == 0) {
             m_platform.ui().messageBox(QStringLiteral("Insert Disk In A:\\ First then Continue"),
                                        QStringLiteral("Error:"), platform::MsgButtons::OkOnly);
+        } else if (failure.code != platform::errors::DiskNotReady) {
+            ReportError(m_platform.ui(), QStringLiteral("frmFileManager.TreeView1_NodeClick"),
+                        failure);
+            ListView& list = m_host.fileList();
+            if (list.items().inBatch() || list.isHidden())
+                list.endFill();
+        }
     }
     showFileCount();
 }

@@ -2,7 +2,9 @@
 
 #include <QTest>
 
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tq::test {
 namespace {
@@ -19,6 +21,8 @@ protected:
         platform.writeFile(QStringLiteral("C:\\Data\\a.txt"), "a");
         platform.writeFile(QStringLiteral("C:\\Data\\b.txt"), "b");
         platform.writeFile(QStringLiteral("C:\\Data\\old.zip"), "PK");
+        platform.makeFolder(QStringLiteral("C:\\Data\\photos.zip"));
+        platform.writeFile(QStringLiteral("C:\\Data\\photos.zip\\beach.jpg"), "j");
         platform.writeFile(QStringLiteral("C:\\root.txt"));
         setDrives({drive(u'A', dt::Removable, QString(), false),
                    drive(u'C', dt::Fixed, QStringLiteral("SYSTEM")),
@@ -53,6 +57,63 @@ TEST_F(NavigationTest, SelectingAnArchiveListsItWithoutTrailingBackslash) {
     EXPECT_EQ(host.current, QStringLiteral("C:\\Data\\old.zip"));
     EXPECT_EQ(host.zipLoads, std::vector<QString>{QStringLiteral("C:\\Data\\old.zip")});
     EXPECT_EQ(host.caption, caption(QStringLiteral("C:\\Data\\old.zip")));
+}
+
+// A folder whose name ends in ".zip" is a folder node: selecting it lists its files.
+TEST_F(NavigationTest, AFolderNamedLikeAnArchiveIsListedAsAFolder) {
+    select(child(data, QStringLiteral("photos.zip")));
+    EXPECT_EQ(host.current, QStringLiteral("C:\\Data\\photos.zip\\"));
+    EXPECT_TRUE(host.zipLoads.empty());
+    ASSERT_EQ(host.list.items().rowCountOf(), 1);
+    EXPECT_EQ(host.list.items().cell(0, 0), QStringLiteral("beach.jpg"));
+    EXPECT_EQ(host.caption, caption(QStringLiteral("C:\\Data\\photos.zip\\")));
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
+}
+
+// A folder that is gone or cannot be read is reported as a refresh reports it, and the list is
+// shown, empty, with the folder's columns.
+TEST_F(NavigationTest, AFolderThatCannotBeListedIsReported) {
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"gone", "Error: 76. Path not found"},
+        {"locked", "Error: 70. Permission denied"},
+    };
+    widget.show();
+    host.list.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool locked = QLatin1String(c.name) == QLatin1String("locked");
+        if (locked && geteuid() == 0) {
+            std::printf("root reads every folder, so none is locked: case skipped\n");
+            continue;
+        }
+        platform.makeFolder(QStringLiteral("C:\\Data\\sub\\") + QLatin1String(c.name));
+        QTreeWidgetItem* sub = child(data, QStringLiteral("sub"));
+        qDeleteAll(sub->takeChildren());
+        tree.EnumFilesUnder(sub);
+        QTreeWidgetItem* folder = child(sub, QLatin1String(c.name));
+        ASSERT_TRUE(folder);
+        const std::string native =
+            platform.native(QStringLiteral("C:\\Data\\sub\\") + QLatin1String(c.name));
+        if (locked)
+            ::chmod(native.c_str(), 0);
+        else
+            ::rmdir(native.c_str());
+        select(data);
+        platform.fakeUi().messages.clear();
+        select(folder);
+        ::chmod(native.c_str(), 0755);
+        ASSERT_EQ(platform.fakeUi().messages.size(), 1u);
+        EXPECT_EQ(platform.fakeUi().messages[0].text, QLatin1String(c.message));
+        EXPECT_EQ(platform.fakeUi().messages[0].title,
+                  QStringLiteral("frmFileManager.TreeView1_NodeClick"));
+        EXPECT_FALSE(host.list.isHidden());
+        EXPECT_EQ(host.list.items().rowCountOf(), 0);
+        EXPECT_EQ(host.list.items().columnCountOf(), 7);
+        EXPECT_EQ(host.panels[2], QStringLiteral("Total Of: 0 File(s)"));
+    }
 }
 
 // After C:\Data is listed, each place is selected in turn: what the list shows, where
