@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the program, starts it as on a first run (empty settings store, started from the
-# repository's folder) on a virtual X server and saves a picture of its window.
+# Builds the program, starts it on a virtual X server with a stored placement of 1100 x 700
+# pixels on a folder of varied files, and saves a picture of its window: the tree's names, the
+# columns and the status bar can be read whole. (A real first run opens smaller.)
 # Usage: scripts/screenshot.sh [output.png]   (default docs/screenshot.png)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,12 +34,43 @@ for _ in $(seq 20); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
 done
 export DISPLAY=:$n
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 server=$!
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
-# A first run: no stored settings, so the window opens at its first-run place and size and
-# lists the folder it was started from.
+# A folder of the kind a user keeps: mixed case, spaces, several types, sizes from nothing to
+# gigabytes (sparse), dates over a few years.
+docs="$work/Documents"
+mkdir -p "$docs/Old letters"
+printf 'Meeting at ten.\n' >"$docs/notes.txt"
+head -c 48213 /dev/urandom >"$docs/Holiday photo.jpg"
+head -c 1536 /dev/urandom >"$docs/icon.png"
+head -c 734002 /dev/urandom >"$docs/Annual Report 2026.pdf"
+head -c 20480 /dev/urandom >"$docs/budget.ods"
+printf '# Read me\n' >"$docs/README.md"
+: >"$docs/empty.log"
+truncate -s 5368709120 "$docs/Debian 12 backup.iso"
+head -c 3210 /dev/urandom >"$docs/song.mp3"
+printf 'x' >"$docs/NOEXT"
+(cd "$docs" && zip -q -r "letters.zip" "notes.txt" "README.md")
+touch -d "2024-03-08 09:15:00" "$docs/Annual Report 2026.pdf" "$docs/budget.ods"
+touch -d "2025-11-30 18:42:10" "$docs/Holiday photo.jpg" "$docs/song.mp3"
+touch -d "2026-12-15 14:30:05" "$docs/notes.txt" "$docs/README.md" "$docs/letters.zip"
+
+# The stored placement (twips: 15 to a pixel at 96 dpi) and folder, as a saved run leaves them;
+# C: is the root folder, and the store writes a backslash doubled.
+mkdir -p "$work/config/Tamsel Quillon"
+folder='C:'$(printf '%s/' "$docs" | sed 's|/|\\\\|g')
+cat >"$work/config/Tamsel Quillon/settings.ini" <<INI
+[Settings]
+MainLeft=1500
+MainTop=750
+MainWidth=16500
+MainHeight=10500
+Maximized=0
+Directory=$folder
+INI
+
 cd "$root"
 XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$root/build/src/tamsel-quillon" \
     2>"$work/program.log" &
