@@ -1,5 +1,6 @@
 #include "platform/Failure.h"
 #include "platform/LinuxShell.h"
+#include "platform/NativeNames.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ struct TrashFixture : ::testing::Test {
 // show in the Recycle Bin under the same name, and go for good with their info file.
 TEST_F(TrashFixture, RoundTripOfNativeNames) {
     const QString latin = QStringLiteral("caf") + QChar(0xDCE9);
-    const QString slash = QStringLiteral("a") + QChar(0xDC5C) + QStringLiteral("b.txt");
+    const QString slash = QStringLiteral("a") + QChar(EscapedBackslash) + QStringLiteral("b.txt");
     struct Case {
         std::string native;
         QString name;
