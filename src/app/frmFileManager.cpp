@@ -3,7 +3,9 @@
 #include "app/Layout.h"
 #include "app/MenuTree.h"
 #include "archive/ArchiveCommands.h"
+#include "commands/DeleteCommands.h"
 #include "commands/OpenCommands.h"
+#include "commands/RenameCommands.h"
 #include "controls/ListView.h"
 #include "controls/Twips.h"
 #include "desktop/DesktopCommands.h"
@@ -107,6 +109,8 @@ void frmFileManager::wireCommands() {
     find::installFindCommands(*m_commands, *this);
     installDesktopCommands(*m_commands, *this);
     installShortcutCommands(*m_commands, *this);
+    installDeleteCommands(*m_commands, *this);
+    installRenameCommands(*m_commands, *this);
 }
 
 QString frmFileManager::selectedRowText() {

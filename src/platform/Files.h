@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WorkProgress.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -19,9 +21,9 @@ constexpr uint32_t Archive = 32;
 } // namespace attr
 
 struct FileEntry {
-    QString name;            // the name alone, converted losslessly from the native bytes
-    uint32_t attributes = 0; // attr:: bits
-    int64_t size = 0;        // bytes; 0 for folders
+    QString name;              // the name alone, converted losslessly from the native bytes
+    uint32_t attributes = 0;   // attr:: bits
+    int64_t size = 0;          // bytes; 0 for folders
     int64_t lastWriteSecs = 0; // seconds since 1970-01-01 UTC
     int32_t lastWriteNsecs = 0;
     bool isLink = false; // a symbolic link; the fields above describe what it points to
@@ -77,6 +79,12 @@ public:
     virtual void createFolder(const QString& path) = 0;
     virtual void deleteFile(const QString& path) = 0;
     virtual void removeFolder(const QString& path) = 0; // an empty folder
+    // MoveFileA: moves a file or folder and never overwrites (58 when `to` exists). Within one
+    // volume it is a rename; a file across volumes is copied, flushed and only then removed, and
+    // any failure or a cancel (false) leaves the source whole and no partial copy. A folder is
+    // not moved across volumes (74). Progress counts bytes.
+    virtual bool moveFile(const QString& from, const QString& to,
+                          WorkProgress* progress = nullptr) = 0;
     virtual std::unique_ptr<ReadableFile> openRead(const QString& path) = 0;
 
     // The process's current directory, program folder and "Windows folder", each as a Windows

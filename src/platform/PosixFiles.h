@@ -19,6 +19,7 @@ public:
     void createFolder(const QString& path) override;
     void deleteFile(const QString& path) override;
     void removeFolder(const QString& path) override;
+    bool moveFile(const QString& from, const QString& to, WorkProgress* progress) override;
     std::unique_ptr<ReadableFile> openRead(const QString& path) override;
     QString currentDirectory() override;
     QString programFolder() override;

@@ -1,0 +1,85 @@
+#include "commands/DeleteCommands.h"
+
+#include "commands/WorkJobs.h"
+#include "common/ErrorReporting.h"
+#include "common/FileManagerContext.h"
+#include "common/ShellDelete.h"
+#include "controls/CommandMap.h"
+#include "platform/Platform.h"
+
+namespace tq {
+
+namespace {
+
+// Lists CurrentFolder again as the Refresh command does, reporting a listing that fails.
+void refreshAfter(FileManagerContext& window, const QString& routine) {
+    Steps(window.platform().ui(),
+          QStringLiteral("frmFileManager.") + routine)([&] { window.Refresh(); });
+}
+
+} // namespace
+
+void mnuDeleteFile_Click(FileManagerContext& window) {
+    const QString name = window.selectedRowText();
+    if (name.isEmpty())
+        return;
+    ShellDelete(window.platform(), {window.CurrentFolder() + name});
+    refreshAfter(window, QStringLiteral("mnuDeleteFile_Click"));
+}
+
+void mnuPermDel_Click(FileManagerContext& window) {
+    const QString name = window.selectedRowText();
+    if (name.isEmpty())
+        return;
+    const QString path = window.CurrentFolder() + name;
+    const auto answer = window.platform().ui().messageBox(
+        QStringLiteral("Are You Sure You Want To Delete File: ") + path + u'?',
+        QStringLiteral("Delete File"), platform::MsgButtons::YesNo);
+    if (answer != platform::MsgResult::Yes) {
+        refreshAfter(window, QStringLiteral("mnuPermDel_Click"));
+        return;
+    }
+    platform::Shell& shell = window.platform().shell();
+    runWork(
+        window, QStringLiteral("Delete File"),
+        [&shell, path](platform::WorkProgress& progress) {
+            shell.deletePermanently(path, &progress);
+        },
+        [&window](const WorkOutcome& outcome) {
+            if (outcome.failure)
+                ReportError(window.platform().ui(),
+                            QStringLiteral("frmFileManager.mnuPermDel_Click"), *outcome.failure);
+            refreshAfter(window, QStringLiteral("mnuPermDel_Click"));
+        });
+}
+
+void mnuEmptyRecycleBin_Click(FileManagerContext& window) {
+    platform::Shell& shell = window.platform().shell();
+    QWidget* owner = window.ownerWindow();
+    runWork(
+        window, QStringLiteral("Empty Recycle Bin"),
+        [&shell, owner](platform::WorkProgress& progress) {
+            // "" (not a drive's root) means the bins of every drive.
+            shell.emptyRecycleBin(owner, QStringLiteral(""), platform::sherb::NoProgressUi,
+                                  &progress);
+        },
+        [&window](const WorkOutcome&) {
+            // The shell reported its own failures; the result is not used.
+            refreshAfter(window, QStringLiteral("mnuEmptyRecycleBin_Click"));
+        });
+}
+
+void mnuDeleteFolder_Click(FileManagerContext& window) {
+    window.platform().ui().messageBox(QStringLiteral("Code Goes Here"), QStringLiteral("Code"));
+}
+
+void installDeleteCommands(CommandMap& commands, FileManagerContext& window) {
+    for (const char* name : {"mnuDeleteFile", "mnuFileDelete"})
+        commands.wire(QLatin1String(name), [&window] { mnuDeleteFile_Click(window); });
+    commands.wire(QStringLiteral("mnuPermDel"), [&window] { mnuPermDel_Click(window); });
+    for (const char* name : {"mnuEmptyRecycleBin", "mnuREmptyBin"})
+        commands.wire(QLatin1String(name), [&window] { mnuEmptyRecycleBin_Click(window); });
+    commands.wire(QStringLiteral("mnuDeleteFolder"), [&window] { mnuDeleteFolder_Click(window); });
+}
+
+} // namespace tq

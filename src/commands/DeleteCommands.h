@@ -1,0 +1,30 @@
+#pragma once
+
+namespace tq {
+
+class CommandMap;
+class FileManagerContext;
+
+// The commands that remove files, all on the list's selected row (never on ticked rows) and
+// CurrentFolder, each doing nothing when no row is selected:
+// - File > Delete > "&File" and the file menu's "&Delete File": ShellDelete of CurrentFolder +
+//   the row's text (the shell asks and moves it to the Recycle Bin), then the list is listed
+//   again;
+// - the Recycle Bin menu's "Permanetly Delete": asks "Are You Sure You Want To Delete File: "
+//   + the path + "?" (Yes/No, "Delete File"); on Yes deletes it for good (a folder with all it
+//   holds, and its trash record), as a job; a failure goes to the error box; listed again
+//   after either answer;
+// - Tools > Recycle Bin > "&Empty Recycle Bin" and the folder menu's "Empty Recycle Bin": the
+//   shell empties every drive's bin (root "", no progress window of the shell's own) after its
+//   own question, as a job; the list is refreshed whatever the answer;
+// - File > Delete > "F&older": the notice "Code Goes Here" titled "Code". The folder menu's
+//   "Delete" stays without action.
+void installDeleteCommands(CommandMap& commands, FileManagerContext& window);
+
+// The commands themselves, as the menu items run them.
+void mnuDeleteFile_Click(FileManagerContext& window);
+void mnuPermDel_Click(FileManagerContext& window);
+void mnuEmptyRecycleBin_Click(FileManagerContext& window);
+void mnuDeleteFolder_Click(FileManagerContext& window);
+
+} // namespace tq

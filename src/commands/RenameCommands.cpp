@@ -1,0 +1,121 @@
+#include "commands/RenameCommands.h"
+
+#include "commands/frmMoveFile.h"
+#include "common/ErrorReporting.h"
+#include "common/FileManagerContext.h"
+#include "common/Helpers.h"
+#include "controls/CommandMap.h"
+#include "platform/Platform.h"
+
+#include <QLabel>
+
+namespace tq {
+
+namespace {
+
+using platform::Failure;
+
+// A new name is one name: a separator in it would move the file elsewhere.
+void checkName(const QString& name) {
+    if (name.contains(u'\\') || name.contains(u'/'))
+        throw Failure(platform::errors::BadFileNameOrNumber,
+                      platform::errorText(platform::errors::BadFileNameOrNumber));
+}
+
+} // namespace
+
+void mnuRename_Click(FileManagerContext& window) {
+    const QString name = window.selectedRowText();
+    if (name.isEmpty())
+        return;
+    platform::Platform& platform = window.platform();
+    const QString answer = platform.ui()
+                               .inputBox(QStringLiteral("Enter The New Name For ") + name + u':',
+                                         QStringLiteral("Rename File"))
+                               .value_or(QString());
+    if (answer.isEmpty())
+        return;
+    Steps step(platform.ui(), QStringLiteral("frmFileManager.mnuRename_Click"));
+    const QString folder = AddBackslash(window.CurrentFolder());
+    if (!step([&] {
+            checkName(answer);
+            platform.files().rename(folder + name, folder + answer);
+        }))
+        return;
+    step([&] { window.Refresh(); });
+}
+
+void mnuRRenameFolder_Click(FileManagerContext& window) {
+    platform::Platform& platform = window.platform();
+    const QString current = window.CurrentFolder();
+    const QString answer = platform.ui()
+                               .inputBox(QStringLiteral("Enter The New Name For ") + current,
+                                         QStringLiteral("Rename Folder"))
+                               .value_or(QString());
+    if (answer.isEmpty())
+        return;
+    Steps(platform.ui(), QStringLiteral("frmFileManager.mnuRRenameFolder_Click"))([&] {
+        checkName(answer);
+        QString own = current;
+        if (own.endsWith(u'\\'))
+            own.chop(1);
+        const qsizetype cut = own.lastIndexOf(u'\\');
+        // A drive's root has no parent to be renamed in.
+        if (cut < 0 || own.isEmpty())
+            throw Failure(platform::errors::PathFileAccessError,
+                          platform::errorText(platform::errors::PathFileAccessError));
+        platform.files().rename(own, AddBackslash(own.left(cut)) + answer);
+    });
+}
+
+void mnuFolder_Click(FileManagerContext& window) {
+    platform::Platform& platform = window.platform();
+    const QString answer = platform.ui()
+                               .inputBox(QStringLiteral("Type the name of the new folder"),
+                                         QStringLiteral("New Folder"))
+                               .value_or(QString());
+    // An empty answer names the current folder itself, which exists: nothing to create.
+    if (answer.isEmpty())
+        return;
+    try {
+        platform.files().createFolder(AddBackslash(window.CurrentFolder()) + answer);
+    } catch (const Failure&) {
+        // Refused (exists, no access): nothing is reported; the tree shows the outcome.
+    }
+}
+
+void mnuMoveTo_Click(FileManagerContext& window, const ShowModal& showModal) {
+    if (window.selectedRowText().isEmpty())
+        return;
+    {
+        frmMoveFile dialog(window, window.ownerWindow());
+        dialog.lblCaption->setText(QStringLiteral("Move File: ") + window.CurrentFolder() +
+                                   window.selectedRowText() + QStringLiteral(" To Directory:"));
+        if (showModal)
+            showModal(dialog);
+        else
+            dialog.exec();
+    }
+    Steps(window.platform().ui(),
+          QStringLiteral("frmFileManager.mnuMoveTo_Click"))([&] { window.Refresh(); });
+}
+
+void mnuCopyTo_Click(FileManagerContext& window) {
+    window.platform().ui().messageBox(QStringLiteral("Copy File Code Goes Here"),
+                                      QStringLiteral("Code"));
+}
+
+void installRenameCommands(CommandMap& commands, FileManagerContext& window, ShowModal showModal) {
+    for (const char* name : {"mnuRename", "mnuRenameFile"})
+        commands.wire(QLatin1String(name), [&window] { mnuRename_Click(window); });
+    commands.wire(QStringLiteral("mnuRRenameFolder"),
+                  [&window] { mnuRRenameFolder_Click(window); });
+    for (const char* name : {"mnuFolder", "mnuCreateDir"})
+        commands.wire(QLatin1String(name), [&window] { mnuFolder_Click(window); });
+    for (const char* name : {"mnuMoveTo", "mnuMoveFileTo"})
+        commands.wire(QLatin1String(name),
+                      [&window, showModal] { mnuMoveTo_Click(window, showModal); });
+    commands.wire(QStringLiteral("mnuCopyTo"), [&window] { mnuCopyTo_Click(window); });
+}
+
+} // namespace tq

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+class QDialog;
+
+namespace tq {
+
+class CommandMap;
+class FileManagerContext;
+
+// Shows a dialog modally (the program: QDialog::exec; tests drive its handlers instead).
+using ShowModal = std::function<void(QDialog&)>;
+
+// The commands that change names and places, on the list's selected row and CurrentFolder
+// (the row commands do nothing when no row is selected):
+// - File > "&Rename" and the file menu's "&Rename File": asks "Enter The New Name For " + the
+//   row's text + ":" ("Rename File"); a non-empty answer renames the file in CurrentFolder
+//   (the answer is the whole new name; one holding "\" or "/" is refused with 52) and the
+//   list is refreshed; a refusal goes to the error box and nothing else changes;
+// - the folder menu's "Rename": asks "Enter The New Name For " + CurrentFolder ("Rename
+//   Folder") and renames the current folder within its parent; nothing is refreshed;
+// - File > New > "&Folder" and the folder menu's "Create Directory": asks "Type the name of
+//   the new folder" ("New Folder") and creates it in CurrentFolder; nothing is reported or
+//   refreshed;
+// - File > "&Move To" and the file menu's "&Move File To...": the Move File dialog, then the
+//   list is refreshed;
+// - File > "&Copy To": the notice "Copy File Code Goes Here" titled "Code".
+void installRenameCommands(CommandMap& commands, FileManagerContext& window,
+                           ShowModal showModal = {});
+
+void mnuRename_Click(FileManagerContext& window);
+void mnuRRenameFolder_Click(FileManagerContext& window);
+void mnuFolder_Click(FileManagerContext& window);
+void mnuMoveTo_Click(FileManagerContext& window, const ShowModal& showModal);
+void mnuCopyTo_Click(FileManagerContext& window);
+
+} // namespace tq

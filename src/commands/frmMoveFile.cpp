@@ -1,0 +1,143 @@
+#include "commands/frmMoveFile.h"
+
+#include "commands/WorkJobs.h"
+#include "common/ErrorReporting.h"
+#include "common/FileManagerContext.h"
+#include "common/Helpers.h"
+#include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
+#include "controls/Twips.h"
+#include "platform/Platform.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tq {
+
+namespace {
+
+QRect twipRect(int left, int top, int width, int height, const QWidget* w) {
+    return QRect(controls::twipsToPixels(left, w), controls::twipsToPixels(top, w),
+                 controls::twipsToPixels(width, w), controls::twipsToPixels(height, w));
+}
+
+} // namespace
+
+frmMoveFile::frmMoveFile(FileManagerContext& window, QWidget* parent)
+    : QDialog(parent), m_window(window), m_fileName(window.selectedRowText()) {
+    setObjectName(QStringLiteral("frmMoveFile"));
+    setWindowTitle(QStringLiteral("Move File"));
+    // A fixed tool window without close, minimise or maximise buttons.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(controls::twipsToPixels(5805, this), controls::twipsToPixels(3600, this));
+
+    lblCaption = new QLabel(QStringLiteral("Label1"), this);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption->setWordWrap(true);
+    lblCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblCaption->setGeometry(twipRect(0, 0, 5775, 735, this));
+    platform::Platform& platform = window.platform();
+    Drive1 = new controls::DriveListBox(platform, this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setGeometry(twipRect(0, 840, 2055, 315, this));
+    Dir1 = new controls::DirListBox(platform, this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setGeometry(twipRect(0, 1200, 2055, 2340, this));
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setGeometry(twipRect(3195, 1680, 1815, 375, this));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(twipRect(3195, 2280, 1815, 375, this));
+
+    // Both lists start at the process's current folder (not at the list's folder).
+    const QString start = platform.files().currentDirectory();
+    Drive1->setDrive(start);
+    m_lastDrive = Drive1->drive();
+    try {
+        Dir1->setPath(start);
+    } catch (const platform::Failure&) {
+        try {
+            Dir1->setPath(Drive1->driveRoot());
+        } catch (const platform::Failure&) {
+        }
+    }
+
+    connect(Drive1, &controls::DriveListBox::driveChanged, this, [this] { Drive1_Change(); });
+    connect(Dir1, &controls::DirListBox::pathChanged, this, [this] { Dir1_Change(); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QString frmMoveFile::sourcePath() const {
+    return m_window.CurrentFolder() + m_fileName;
+}
+
+QString frmMoveFile::targetPath() const {
+    return AddBackslash(Dir1->path()) + m_fileName;
+}
+
+void frmMoveFile::Drive1_Change() {
+    if (m_revertingDrive)
+        return;
+    const QString root = Drive1->driveRoot();
+    try {
+        Dir1->setPath(root);
+        m_lastDrive = Drive1->drive();
+    } catch (const platform::Failure& failure) {
+        if (failure.code == platform::errors::DiskNotReady)
+            m_window.platform().ui().messageBox(QStringLiteral("Drive ") + root.left(2) +
+                                                    QStringLiteral(" is not ready."),
+                                                QStringLiteral("Move File"));
+        else
+            ReportError(m_window.platform().ui(), QStringLiteral("frmMoveFile.Drive1_Change"),
+                        failure);
+        // Back to the drive the folder list still shows, which keeps its folder.
+        m_revertingDrive = true;
+        Drive1->setDrive(m_lastDrive);
+        m_revertingDrive = false;
+    }
+}
+
+void frmMoveFile::Dir1_Change() {
+    lblCaption->setText(QStringLiteral("Move File: ") + sourcePath() +
+                        QStringLiteral(" To Directory: ") + targetPath());
+}
+
+void frmMoveFile::cmdOk_Click() {
+    if (m_busy)
+        return;
+    const auto answer = m_window.platform().ui().messageBox(
+        QStringLiteral("Are You Sure You Want To Move File: ") + sourcePath() +
+            QStringLiteral("  TO  ") + Dir1->path(),
+        QStringLiteral("Move File"), platform::MsgButtons::YesNo);
+    if (answer != platform::MsgResult::Yes) {
+        done(QDialog::Rejected);
+        return;
+    }
+    m_busy = true;
+    cmdOk->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    platform::Files& files = m_window.platform().files();
+    const QString from = sourcePath();
+    const QString to = targetPath();
+    // A refused move (the name exists there, no access) reports nothing: the list shows it.
+    runWork(
+        m_window, QStringLiteral("Move File"),
+        [&files, from, to](platform::WorkProgress& progress) {
+            files.moveFile(from, to, &progress);
+        },
+        [this](const WorkOutcome&) { done(QDialog::Accepted); });
+}
+
+void frmMoveFile::cmdCancel_Click() {
+    if (!m_busy)
+        done(QDialog::Rejected);
+}
+
+} // namespace tq

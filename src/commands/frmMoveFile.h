@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace tq {
+
+class FileManagerContext;
+namespace controls {
+class DirListBox;
+class DriveListBox;
+} // namespace controls
+
+// The Move File dialog: moves the list's selected file (CurrentFolder + the row's text) into a
+// folder chosen with a drive list and a folder list, which start at the process's current
+// folder. Its handlers are public so tests drive them without running the dialog modally.
+class frmMoveFile : public QDialog {
+public:
+    frmMoveFile(FileManagerContext& window, QWidget* parent = nullptr);
+
+    QLabel* lblCaption;
+    controls::DriveListBox* Drive1;
+    controls::DirListBox* Dir1;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+
+    // The chosen drive goes to the folder list; a drive that is not ready says so and the drive
+    // list goes back to the drive before.
+    void Drive1_Change();
+    // The label shows the file's new full path.
+    void Dir1_Change();
+    // Asks, moves on Yes (across volumes as a job), and closes after either answer.
+    void cmdOk_Click();
+    void cmdCancel_Click();
+
+private:
+    QString sourcePath() const;
+    QString targetPath() const;
+
+    FileManagerContext& m_window;
+    QString m_fileName;
+    QString m_lastDrive;
+    bool m_busy = false;
+    bool m_revertingDrive = false;
+};
+
+} // namespace tq

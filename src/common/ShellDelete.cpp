@@ -1,0 +1,29 @@
+#include "common/ShellDelete.h"
+
+#include "platform/Platform.h"
+
+namespace tq {
+
+platform::FileOperation shellDeleteRecord(const QStringList& paths) {
+    QString buffer;
+    for (const QString& path : paths) {
+        buffer += path;
+        buffer += QChar(u'\0');
+    }
+    buffer += QChar(u'\0');
+    platform::FileOperation record;
+    record.owner = nullptr;
+    record.operation = platform::fo::Delete;
+    record.from = platform::ansiBytes(buffer);
+    record.to = std::nullopt;
+    record.flags = platform::fof::AllowUndo;
+    record.progressTitle = std::nullopt;
+    return record;
+}
+
+int ShellDelete(platform::Platform& platform, const QStringList& paths) {
+    platform::FileOperation record = shellDeleteRecord(paths);
+    return platform.shell().fileOperation(record);
+}
+
+} // namespace tq

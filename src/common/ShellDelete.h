@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Shell.h"
+
+#include <QStringList>
+
+namespace tq {
+
+namespace platform {
+class Platform;
+}
+
+// The shell record ShellDelete hands over: no owner, fo::Delete, the path list (each path and
+// a NUL, then one more NUL) in its ANSI bytes, no destination, fof::AllowUndo only, no title.
+platform::FileOperation shellDeleteRecord(const QStringList& paths);
+
+// The one way the program deletes files through the shell: every path of `paths`, in order,
+// goes to the Recycle Bin after the shell's own question; the shell shows its own progress and
+// error messages. Returns the shell's result (0 on success); shows nothing of its own.
+int ShellDelete(platform::Platform& platform, const QStringList& paths);
+
+} // namespace tq

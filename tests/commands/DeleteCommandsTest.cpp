@@ -1,0 +1,139 @@
+#include "commands/DeleteCommands.h"
+#include "controls/ListView.h"
+#include "support/context/FakeFileManagerContext.h"
+
+#include <gtest/gtest.h>
+
+namespace tq {
+namespace {
+
+using platform::MsgButtons;
+using platform::MsgResult;
+
+struct DeleteFixture : ::testing::Test {
+    test::FakePlatform p;
+    test::FakeFileManagerContext ctx{p};
+    test::FakeShell& shell = p.fakeShell();
+
+    void SetUp() override {
+        installDeleteCommands(ctx.commands(), ctx);
+        p.makeTree({{"C:\\Data\\report.doc", 5},
+                    {"C:\\Data\\other.txt", 3},
+                    {"C:\\RECYCLED\\DC3.TXT", 4},
+                    {"C:\\RECYCLED\\Old\\deep.txt", 2}});
+    }
+};
+
+// Both delete items hand the shell exactly one path: CurrentFolder + the selected row, as a
+// path list closed by two NULs, operation 3, flags 0x0040 only, no owner, no destination; ticked
+// rows do not widen it. The list is listed again.
+TEST_F(DeleteFixture, DeleteHandsTheSelectedRowToTheShell) {
+    for (const char* item : {"mnuDeleteFile", "mnuFileDelete"}) {
+        ctx.showFolder("C:\\Data\\", "report.doc");
+        for (int row = 0; row < ctx.list.items().rowCountOf(); ++row)
+            ctx.list.items().setChecked(row, true);
+        shell.operations.clear();
+        const int refreshes = ctx.refreshCount;
+        ctx.choose(item);
+        ASSERT_EQ(shell.operations.size(), 1u) << item;
+        const platform::FileOperation& op = shell.operations[0];
+        EXPECT_EQ(op.from, QByteArray("C:\\Data\\report.doc\0\0", 20));
+        EXPECT_EQ(op.operation, 3u);
+        EXPECT_EQ(op.flags, 0x0040);
+        EXPECT_EQ(op.owner, nullptr);
+        EXPECT_FALSE(op.to.has_value());
+        EXPECT_FALSE(op.progressTitle.has_value());
+        EXPECT_EQ(ctx.refreshCount, refreshes + 1);
+    }
+}
+
+// Through the real shell, the file lands in the Recycle Bin after the shell's question.
+TEST_F(DeleteFixture, DeletedFileShowsInTheRecycleBin) {
+    shell.perform = true;
+    ctx.showFolder("C:\\Data\\", "other.txt");
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    ctx.choose("mnuDeleteFile");
+    EXPECT_EQ(p.fakeUi().messages.at(0).text,
+              "Are you sure you want to send \"other.txt\" to the Recycle Bin?");
+    EXPECT_FALSE(p.files().exists("C:\\Data\\other.txt"));
+    EXPECT_TRUE(p.files().exists("C:\\RECYCLED\\other.txt"));
+    EXPECT_EQ(ctx.list.items().rowCountOf(), 1); // listed again: report.doc only
+}
+
+TEST_F(DeleteFixture, PermanentDeleteAsksAndRelistsWhateverTheAnswer) {
+    struct Case {
+        const char* name;
+        MsgResult answer;
+        bool gone;
+    } cases[] = {{"DC3.TXT", MsgResult::No, false}, {"DC3.TXT", MsgResult::Yes, true}};
+    for (const Case& c : cases) {
+        ctx.nodeText = "RECYCLED";
+        ctx.showFolder("C:\\RECYCLED\\", c.name);
+        p.fakeUi().messages.clear();
+        p.fakeUi().messageAnswers = {c.answer};
+        const int refreshes = ctx.refreshCount;
+        ctx.choose("mnuPermDel");
+        ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+        const test::ShownMessage& m = p.fakeUi().messages[0];
+        EXPECT_EQ(m.text, QStringLiteral("Are You Sure You Want To Delete File: C:\\RECYCLED\\") +
+                              c.name + "?");
+        EXPECT_EQ(m.title, "Delete File");
+        EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(m.icon, platform::MsgIcon::None);
+        EXPECT_EQ(p.files().exists(QStringLiteral("C:\\RECYCLED\\") + c.name), !c.gone);
+        EXPECT_EQ(ctx.refreshCount, refreshes + 1);
+        EXPECT_TRUE(shell.operations.empty()); // for good: not through the Recycle Bin
+    }
+}
+
+TEST_F(DeleteFixture, PermanentDeleteThatFailsIsReported) {
+    ctx.showFolder("C:\\RECYCLED\\", "DC3.TXT");
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    std::remove(p.native("C:\\RECYCLED\\DC3.TXT").c_str()); // gone meanwhile
+    ctx.choose("mnuPermDel");
+    ASSERT_EQ(p.fakeUi().messages.size(), 2u);
+    EXPECT_EQ(p.fakeUi().messages[1].text, "Error: 53. File not found");
+    EXPECT_EQ(p.fakeUi().messages[1].title, "frmFileManager.mnuPermDel_Click");
+}
+
+TEST_F(DeleteFixture, EmptyBinPassesAllDrivesAndNoProgressAndRefreshes) {
+    for (const char* item : {"mnuEmptyRecycleBin", "mnuREmptyBin"}) {
+        ctx.showFolder("C:\\Data\\");
+        ctx.item(item)->setEnabled(true); // the folder menu enables its item over the bin
+        shell.emptyCalls.clear();
+        shell.result = platform::shellresult::Cancelled; // the user declined the shell's question
+        const int refreshes = ctx.refreshCount;
+        ctx.choose(item);
+        ASSERT_EQ(shell.emptyCalls.size(), 1u);
+        EXPECT_EQ(shell.emptyCalls[0].root, QString(""));
+        EXPECT_FALSE(shell.emptyCalls[0].root.isNull());
+        EXPECT_EQ(shell.emptyCalls[0].flags, 2u);
+        EXPECT_EQ(ctx.refreshCount, refreshes + 1);
+    }
+    // Through the real shell, Yes empties the bin.
+    shell.perform = true;
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    ctx.choose("mnuEmptyRecycleBin");
+    EXPECT_FALSE(p.files().exists("C:\\RECYCLED\\DC3.TXT"));
+    EXPECT_FALSE(p.files().exists("C:\\RECYCLED\\Old"));
+}
+
+TEST_F(DeleteFixture, NoSelectedRowDoesNothingAndFolderItemsArePlaceholders) {
+    ctx.showFolder("C:\\Data\\");
+    for (const char* item : {"mnuDeleteFile", "mnuFileDelete", "mnuPermDel"})
+        ctx.choose(item);
+    EXPECT_TRUE(shell.operations.empty());
+    EXPECT_TRUE(p.fakeUi().messages.empty());
+    EXPECT_EQ(ctx.refreshCount, 0);
+
+    ctx.choose("mnuDeleteFolder");
+    ctx.choose("mnuRDeleteFolder");
+    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+    EXPECT_EQ(p.fakeUi().messages[0].text, "Code Goes Here");
+    EXPECT_EQ(p.fakeUi().messages[0].title, "Code");
+    EXPECT_EQ(p.fakeUi().messages[0].buttons, MsgButtons::OkOnly);
+    EXPECT_TRUE(p.files().exists("C:\\Data\\report.doc"));
+}
+
+} // namespace
+} // namespace tq

@@ -1,0 +1,210 @@
+#include "commands/RenameCommands.h"
+#include "commands/frmMoveFile.h"
+#include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
+#include "controls/ListView.h"
+#include "support/context/FakeFileManagerContext.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tq {
+namespace {
+
+using platform::MsgButtons;
+using platform::MsgResult;
+
+struct RenameFixture : ::testing::Test {
+    test::FakePlatform p;
+    test::FakeFileManagerContext ctx{p};
+    // The Move File dialog is driven by the test instead of running modally.
+    std::function<void(frmMoveFile&)> drive;
+    std::vector<QString> labels;
+
+    void SetUp() override {
+        installRenameCommands(ctx.commands(), ctx, [this](QDialog& dialog) {
+            auto& form = static_cast<frmMoveFile&>(dialog);
+            labels.push_back(form.lblCaption->text());
+            drive(form);
+        });
+        p.makeTree(
+            {{"C:\\Data\\a.txt", 1}, {"C:\\Data\\Old\\"}, {"C:\\Temp\\"}, {"C:\\top.txt", 1}});
+    }
+};
+
+// Renaming joins folder and names with exactly one backslash, at a drive's root too.
+TEST_F(RenameFixture, RenameFileJoinsWithOneBackslash) {
+    struct Case {
+        const char* folder;
+        const char* from;
+        const char* to;
+    } cases[] = {{"C:\\Data\\", "a.txt", "b.txt"}, {"C:\\", "top.txt", "TOP.md"}};
+    for (const char* item : {"mnuRename", "mnuRenameFile"}) {
+        for (const Case& c : cases) {
+            ctx.showFolder(c.folder, c.from);
+            p.fakeUi().inputAnswers = {QString(c.to)};
+            const int refreshes = ctx.refreshCount;
+            ctx.choose(item);
+            EXPECT_EQ(p.fakeUi().inputPrompts.back(),
+                      QStringLiteral("Enter The New Name For ") + c.from + ":");
+            EXPECT_TRUE(p.files().exists(QString(c.folder) + c.to)) << item << c.to;
+            EXPECT_FALSE(p.files().exists(QString(c.folder) + c.from));
+            EXPECT_EQ(ctx.refreshCount, refreshes + 1);
+            p.files().rename(QString(c.folder) + c.to, QString(c.folder) + c.from); // back
+        }
+    }
+}
+
+// Cancel, an empty answer, a name that exists or holds a separator: nothing changes; the
+// refusals are reported under the command's name.
+TEST_F(RenameFixture, RenameRefusals) {
+    p.writeFile("C:\\Data\\taken.txt", "t");
+    struct Case {
+        std::optional<QString> answer;
+        QString error; // empty: no message
+    } cases[] = {{std::nullopt, ""},
+                 {QString(""), ""},
+                 {QString("taken.txt"), "Error: 58. File already exists"},
+                 {QString("..\\x.txt"), "Error: 52. Bad file name or number"},
+                 {QString("sub/x.txt"), "Error: 52. Bad file name or number"}};
+    for (const Case& c : cases) {
+        ctx.showFolder("C:\\Data\\", "a.txt");
+        p.fakeUi().messages.clear();
+        p.fakeUi().inputAnswers = {c.answer};
+        const int refreshes = ctx.refreshCount;
+        ctx.choose("mnuRename");
+        EXPECT_TRUE(p.files().exists("C:\\Data\\a.txt"));
+        EXPECT_EQ(ctx.refreshCount, refreshes);
+        if (c.error.isEmpty()) {
+            EXPECT_TRUE(p.fakeUi().messages.empty());
+        } else {
+            ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+            EXPECT_EQ(p.fakeUi().messages[0].text, c.error);
+            EXPECT_EQ(p.fakeUi().messages[0].title, "frmFileManager.mnuRename_Click");
+        }
+    }
+    EXPECT_EQ(p.fakeUi().messages.size(), 1u);
+}
+
+TEST_F(RenameFixture, RenameFolderRenamesWithinItsParentAndRefreshesNothing) {
+    ctx.showFolder("C:\\Data\\Old\\");
+    p.fakeUi().inputAnswers = {QString("New")};
+    ctx.choose("mnuRRenameFolder");
+    EXPECT_EQ(p.fakeUi().inputPrompts.back(), "Enter The New Name For C:\\Data\\Old\\");
+    EXPECT_TRUE(p.files().exists("C:\\Data\\New"));
+    EXPECT_FALSE(p.files().exists("C:\\Data\\Old"));
+    EXPECT_EQ(ctx.current, "C:\\Data\\Old\\");
+    EXPECT_EQ(ctx.refreshCount, 0);
+
+    // A drive's root has no parent: refused and reported.
+    ctx.showFolder("C:\\");
+    p.fakeUi().inputAnswers = {QString("Other")};
+    ctx.choose("mnuRRenameFolder");
+    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+    EXPECT_EQ(p.fakeUi().messages[0].title, "frmFileManager.mnuRRenameFolder_Click");
+}
+
+TEST_F(RenameFixture, NewFolderIsCreatedSilently) {
+    ctx.showFolder("C:\\Data\\");
+    for (const char* item : {"mnuFolder", "mnuCreateDir"}) {
+        p.fakeUi().inputAnswers = {QString(item) + "Made", QString("Old")};
+        ctx.choose(item);
+        ctx.choose(item); // exists: refused without a word
+        EXPECT_EQ(p.fakeUi().inputPrompts.back(), "Type the name of the new folder");
+        EXPECT_TRUE(p.files().stat(QString("C:\\Data\\") + item + "Made").isFolder());
+    }
+    EXPECT_TRUE(p.fakeUi().messages.empty());
+    EXPECT_EQ(ctx.refreshCount, 0);
+}
+
+// The dialog's texts, the question, the move on Yes with one backslash (also at a drive's
+// root), and a refresh after either answer.
+TEST_F(RenameFixture, MoveFileDialog) {
+    struct Case {
+        const char* target;
+        MsgResult answer;
+        const char* label;
+        const char* question;
+        const char* movedTo; // empty: not moved
+    } cases[] = {
+        {"C:\\Temp", MsgResult::No, "Move File: C:\\Data\\a.txt To Directory: C:\\Temp\\a.txt",
+         "Are You Sure You Want To Move File: C:\\Data\\a.txt  TO  C:\\Temp", ""},
+        {"C:\\Temp", MsgResult::Yes, "Move File: C:\\Data\\a.txt To Directory: C:\\Temp\\a.txt",
+         "Are You Sure You Want To Move File: C:\\Data\\a.txt  TO  C:\\Temp", "C:\\Temp\\a.txt"},
+        {"C:\\", MsgResult::Yes, "Move File: C:\\Data\\a.txt To Directory: C:\\a.txt",
+         "Are You Sure You Want To Move File: C:\\Data\\a.txt  TO  C:\\", "C:\\a.txt"},
+    };
+    for (const Case& c : cases) {
+        for (const char* moved : {"C:\\Temp\\a.txt", "C:\\a.txt"})
+            if (p.files().exists(moved))
+                p.files().moveFile(moved, "C:\\Data\\a.txt");
+        ctx.showFolder("C:\\Data\\", "a.txt");
+        p.fakeUi().messages.clear();
+        p.fakeUi().messageAnswers = {c.answer};
+        QString label;
+        drive = [&](frmMoveFile& form) {
+            form.Dir1->setPath("C:\\Data");
+            form.Dir1->setPath(c.target);
+            label = form.lblCaption->text();
+            form.cmdOk_Click();
+        };
+        const int refreshes = ctx.refreshCount;
+        ctx.choose("mnuMoveTo");
+        EXPECT_EQ(labels.back(), "Move File: C:\\Data\\a.txt To Directory:");
+        EXPECT_EQ(label, c.label);
+        ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+        EXPECT_EQ(p.fakeUi().messages[0].text, c.question);
+        EXPECT_EQ(p.fakeUi().messages[0].title, "Move File");
+        EXPECT_EQ(p.fakeUi().messages[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(p.files().exists("C:\\Data\\a.txt"), QString(c.movedTo).isEmpty());
+        if (*c.movedTo) {
+            EXPECT_TRUE(p.files().exists(c.movedTo));
+        }
+        EXPECT_EQ(ctx.refreshCount, refreshes + 1);
+    }
+}
+
+// The lists start at the process's current folder; a drive without medium says so and the
+// drive list goes back; a name taken at the target moves nothing and says nothing.
+TEST_F(RenameFixture, MoveFileDialogDrivesAndRefusals) {
+    std::vector<test::FakeDrive> drives{*p.fakeDrives().drive(u'C')};
+    drives.push_back(test::FakeDrive{u'A', "", platform::drivetype::Removable, {}, {}});
+    p.fakeDrives().setDrives(drives, p.fakeDrives().map().recycledFolder());
+    p.writeFile("C:\\Temp\\a.txt", "other");
+    ctx.showFolder("C:\\Data\\", "a.txt");
+    drive = [&](frmMoveFile& form) {
+        EXPECT_EQ(form.Dir1->path(), p.files().currentDirectory().chopped(
+                                         p.files().currentDirectory().size() > 3 ? 1 : 0));
+        form.Dir1->setPath("C:\\Temp");
+        form.Drive1->setDrive("A:");
+        EXPECT_EQ(form.Drive1->driveRoot(), "C:\\");
+        EXPECT_EQ(form.Dir1->path(), "C:\\Temp");
+        p.fakeUi().messageAnswers = {MsgResult::Yes};
+        form.cmdOk_Click();
+    };
+    ctx.choose("mnuMoveFileTo");
+    ASSERT_EQ(p.fakeUi().messages.size(), 2u);
+    EXPECT_EQ(p.fakeUi().messages[0].text, "Drive A: is not ready.");
+    EXPECT_EQ(p.fakeUi().messages[0].title, "Move File");
+    EXPECT_TRUE(p.files().exists("C:\\Data\\a.txt"));
+    EXPECT_EQ(p.files().stat("C:\\Temp\\a.txt").size, 5);
+}
+
+TEST_F(RenameFixture, CopyToIsAPlaceholderAndNoRowDoesNothing) {
+    ctx.showFolder("C:\\Temp\\");
+    for (const char* item : {"mnuRename", "mnuRenameFile", "mnuMoveTo", "mnuMoveFileTo"})
+        ctx.choose(item);
+    EXPECT_TRUE(labels.empty());
+    EXPECT_TRUE(p.fakeUi().inputPrompts.empty());
+    ctx.choose("mnuCopyTo");
+    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+    EXPECT_EQ(p.fakeUi().messages[0].text, "Copy File Code Goes Here");
+    EXPECT_EQ(p.fakeUi().messages[0].title, "Code");
+}
+
+} // namespace
+} // namespace tq
