@@ -10,6 +10,7 @@
 #include "platform/LinuxShell.h"
 #include "platform/LinuxShellLinks.h"
 #include "platform/LinuxSystem.h"
+#include "platform/LinuxWallpaper.h"
 #include "platform/NativeNames.h"
 #include "platform/PosixFileProperties.h"
 #include "platform/PosixFiles.h"
@@ -88,6 +89,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     services.desktop = std::make_unique<LinuxDesktop>();
     services.system = std::make_unique<LinuxSystem>(driveRef);
     services.shellLinks = std::make_unique<LinuxShellLinks>(driveRef, ShellPlaces::forUser());
+    services.wallpaper = std::make_unique<LinuxWallpaper>(
+        driveRef, qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
     return std::make_unique<Platform>(std::move(services));
 }
 

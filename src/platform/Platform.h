@@ -14,6 +14,7 @@
 #include "platform/Ui.h"
 #include "platform/Unzip32.h"
 #include "platform/Zip32.h"
+#include "platform/Wallpaper.h"
 
 #include <memory>
 
@@ -38,6 +39,7 @@ public:
         std::unique_ptr<Desktop> desktop;
         std::unique_ptr<System> system;
         std::unique_ptr<ShellLinks> shellLinks;
+        std::unique_ptr<Wallpaper> wallpaper;
     };
 
     explicit Platform(Services services) : m(std::move(services)) {}
@@ -59,6 +61,7 @@ public:
     Desktop& desktop() { return *m.desktop; }
     System& system() { return *m.system; }
     ShellLinks& shellLinks() { return *m.shellLinks; }
+    Wallpaper& wallpaper() { return *m.wallpaper; }
 
 protected:
     Services m;

@@ -248,6 +248,7 @@ static Platform::Services makeServices() {
     services.desktop = std::make_unique<FakeDesktop>();
     services.system = std::make_unique<FakeSystem>();
     services.shellLinks = std::make_unique<FakeShellLinks>(*services.drives);
+    services.wallpaper = std::make_unique<FakeWallpaper>();
     return services;
 }
 

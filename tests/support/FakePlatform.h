@@ -4,6 +4,8 @@
 #include "support/FakeShell.h"
 #include "support/FakeZip32.h"
 #include "support/FakeDesktop.h"
+#include "support/FakeTimer.h"
+#include "support/FakeWallpaper.h"
 
 #include <QHash>
 #include <QMap>
@@ -146,7 +148,13 @@ public:
 class FakeClock : public platform::Clock {
 public:
     QDateTime now() override { return time; }
+    std::unique_ptr<platform::Timer> makeTimer() override { return timers.make(); }
+    // Moves the time on, firing the timers' ticks that fall due on the way.
+    void advance(int milliseconds) {
+        timers.advance(milliseconds, [this](int step) { time = time.addMSecs(step); });
+    }
     QDateTime time = QDateTime(QDate(2026, 12, 15), QTime(14, 30, 5));
+    FakeTimers timers;
 };
 
 // The platform of the tests: real files under a temp folder, reached through a drive map of
@@ -168,6 +176,7 @@ public:
     FakeDesktop& fakeDesktop() { return static_cast<FakeDesktop&>(desktop()); }
     FakeSystem& fakeSystem() { return static_cast<FakeSystem&>(system()); }
     FakeShellLinks& fakeShellLinks() { return static_cast<FakeShellLinks&>(shellLinks()); }
+    FakeWallpaper& fakeWallpaper() { return static_cast<FakeWallpaper&>(wallpaper()); }
 
     // The temp folder holding every drive's folder.
     std::string tempRoot() const;

@@ -1,0 +1,30 @@
+#include "imaging/ImagingCommands.h"
+
+#include "common/FileManagerContext.h"
+#include "controls/CommandMap.h"
+
+namespace tq::imaging {
+
+ImagingTools::ImagingTools(FileManagerContext& window, ViewerShell shell)
+    : m_window(window), m_shell(std::move(shell)) {}
+
+void ImagingTools::showImageViewer() {
+    frmImageViewer viewer(m_window.platform(), slideIndex, m_shell, m_window.ownerWindow());
+    runModal(viewer);
+}
+
+void ImagingTools::showExtractIcon() {
+    frmExtractIcon dialog(m_window.platform(), extractIcon, m_window.ownerWindow());
+    runModal(dialog);
+}
+
+std::shared_ptr<ImagingTools> installImagingCommands(CommandMap& commands,
+                                                     FileManagerContext& window,
+                                                     ViewerShell shell) {
+    auto tools = std::make_shared<ImagingTools>(window, std::move(shell));
+    commands.wire(QStringLiteral("mnuImageViewer"), [tools] { tools->showImageViewer(); });
+    commands.wire(QStringLiteral("mnuExtractIcon"), [tools] { tools->showExtractIcon(); });
+    return tools;
+}
+
+} // namespace tq::imaging

@@ -1,0 +1,241 @@
+#include "imaging/frmImageViewer.h"
+
+#include "common/Helpers.h"
+#include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
+#include "controls/FileListBox.h"
+#include "controls/Twips.h"
+#include "imaging/PictureLoader.h"
+#include "imaging/ScrollBars.h"
+#include "platform/Failure.h"
+#include "platform/Platform.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace tq::imaging {
+
+namespace {
+const QString Title = QStringLiteral("Image Viewer");
+}
+
+frmImageViewer::frmImageViewer(platform::Platform& platform, int& slideIndex, ViewerShell shell,
+                               QWidget* owner)
+    : QDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      m_platform(platform), m_shell(std::move(shell)) {
+    setObjectName(QStringLiteral("frmImageViewer"));
+    setWindowTitle(Title);
+    setModal(true);
+    buildControls();
+
+    Timer1 = platform.clock().makeTimer();
+    Timer1->setInterval(0);
+    SlideShow::Outlets outlets;
+    outlets.setLabel = [this](const QString& text) { lblCurrentFile->setText(text); };
+    outlets.showSlide = [this](const QString& name) { ShowSlide(folderPath(name)); };
+    outlets.setRunning = [this](bool running) {
+        cmdSlideShow->setEnabled(!running);
+        cmdStopSlideShow->setEnabled(running);
+    };
+    outlets.loop = [this] { return Check1->isChecked(); };
+    m_slides = std::make_unique<SlideShow>(*Timer1, slideIndex, std::move(outlets));
+
+    // The folder the program was started in, and its drive.
+    const QString start = platform.files().currentDirectory();
+    QSignalBlocker blockDrive(Drive1), blockDir(Dir1);
+    Drive1->setDrive(start);
+    m_drive = Drive1->drive();
+    try {
+        Dir1->setPath(start);
+    } catch (const platform::Failure&) {
+        Dir1->setPath(Drive1->driveRoot());
+    }
+    m_filling = true;
+    File1->setPath(Dir1->path());
+    m_filling = false;
+    Form_Load();
+}
+
+frmImageViewer::~frmImageViewer() = default;
+
+QSize frmImageViewer::frameSize() const { return Picture1->contentsRect().size(); }
+
+QString frmImageViewer::folderPath(const QString& name) const {
+    return AddBackslash(Dir1->path()) + name;
+}
+
+void frmImageViewer::Form_Load() {
+    cmdStopSlideShow->setEnabled(false);
+    for (const char* pattern : {"*.jpg", "*.bmp", "*.gif", "*.pcx"})
+        Combo1->addItem(QString::fromLatin1(pattern));
+    m_filling = true;
+    File1->setPattern(QStringLiteral("*.jpg"));
+    m_filling = false;
+    lblCurrentFile->setText(AddBackslash(Dir1->path()));
+}
+
+void frmImageViewer::Drive1_Change() {
+    // The drive's "current folder": where the program started when it is on that drive.
+    const QString root = Drive1->driveRoot();
+    const QString current = m_platform.files().currentDirectory();
+    const QString folder = current.startsWith(root, Qt::CaseInsensitive) ? current : root;
+    try {
+        Dir1->setPath(folder);
+        m_drive = Drive1->drive();
+    } catch (const platform::Failure& failure) {
+        const QString text = failure.code == platform::errors::DiskNotReady
+                                 ? QStringLiteral("Drive %1 is not ready.").arg(root.left(2))
+                                 : QStringLiteral("Cannot open %1: %2").arg(folder, failure.description);
+        m_platform.ui().messageBox(text, Title, platform::MsgButtons::OkOnly,
+                                   platform::MsgIcon::Exclamation);
+        QSignalBlocker block(Drive1);
+        Drive1->setDrive(m_drive);
+    }
+}
+
+void frmImageViewer::Dir1_Change() {
+    lblCurrentFile->setText(AddBackslash(Dir1->path()));
+    m_filling = true;
+    try {
+        File1->setPath(Dir1->path());
+    } catch (const platform::Failure&) {
+        // The folder box read it a moment ago; a folder gone since leaves the list as it was.
+    }
+    m_filling = false;
+}
+
+void frmImageViewer::Combo1_Click() {
+    const QString text = Combo1->currentText();
+    if (text.isEmpty())
+        return;
+    static const QStringList known = {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"),
+                                      QStringLiteral("*.pcx"), QStringLiteral("*.gif")};
+    m_filling = true;
+    File1->setPattern(known.contains(text) ? text : QStringLiteral("*."));
+    m_filling = false;
+}
+
+void frmImageViewer::File1_Click() {
+    const QString path = AddBackslash(File1->path()) + File1->fileName();
+    m_platform.ui().setBusyCursor(true);
+    m_platform.ui().processEvents();
+    QString error;
+    const QImage image = loadPicture(m_platform.files(), path, &error);
+    if (!image.isNull()) {
+        setPicture(image);
+        const BarsShown shown = barsFor(image.size(), frameSize());
+        VS->setVisible(shown.vertical);
+        HS->setVisible(shown.horizontal);
+        cmdNothing->setVisible(shown.corner);
+        // A shown bar reaches the picture's far edge and no further; a hidden bar keeps its
+        // range, so the offset stays as it was.
+        if (shown.vertical)
+            VS->setMaximum(scrollMaximum(controls::pixelsToTwips(image.height(), this),
+                                         controls::pixelsToTwips(frameSize().height(), this),
+                                         VS->minimum()));
+        if (shown.horizontal)
+            HS->setMaximum(scrollMaximum(controls::pixelsToTwips(image.width(), this),
+                                         controls::pixelsToTwips(frameSize().width(), this),
+                                         HS->minimum()));
+    }
+    m_platform.ui().setBusyCursor(false);
+    lblCurrentFile->setText(path);
+    if (image.isNull())
+        m_platform.ui().messageBox(
+            QStringLiteral("Cannot show %1: %2").arg(File1->fileName(), error), Title,
+            platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
+}
+
+bool frmImageViewer::ShowSlide(const QString& path) {
+    // A slide that cannot be shown is skipped without a message; the show goes on.
+    QString error;
+    const QImage image = loadPicture(m_platform.files(), path, &error);
+    if (image.isNull())
+        return false;
+    setPicture(image);
+    return true;
+}
+
+void frmImageViewer::setPicture(const QImage& image) {
+    Picture2->setPixmap(QPixmap::fromImage(image));
+    Picture2->resize(image.size());
+}
+
+void frmImageViewer::movePicture() {
+    Picture2->move(-controls::twipsToPixels(HS->value(), this),
+                   -controls::twipsToPixels(VS->value(), this));
+}
+
+void frmImageViewer::HS_Change() { movePicture(); }
+void frmImageViewer::VS_Change() { movePicture(); }
+
+void frmImageViewer::cmdSlideShow_Click() {
+    QStringList names;
+    for (const QListWidgetItem* item : File1->selectedItems())
+        names << item->text();
+    m_slides->start(names);
+}
+
+void frmImageViewer::cmdStopSlideShow_Click() { m_slides->stop(); }
+
+void frmImageViewer::cmdExit_Click() { close(); }
+
+void frmImageViewer::Timer1_Timer() { m_slides->tick(); }
+
+void frmImageViewer::File1_MouseUp(Qt::MouseButton button, const QPoint& globalPos) {
+    if (button != Qt::RightButton || File1->fileName().isEmpty())
+        return;
+    mnuChangeBackground->setVisible(File1->fileName().endsWith(QStringLiteral(".bmp")));
+    m_platform.ui().popupMenu(*mnuProp, globalPos);
+}
+
+void frmImageViewer::mnuChangeBackground_Click() {
+    m_platform.wallpaper().setWallpaper(folderPath(File1->fileName()));
+}
+
+void frmImageViewer::mnuProperties_Click() {
+    const intptr_t code =
+        m_shell.showProperties ? m_shell.showProperties(folderPath(File1->fileName()), this) : 0;
+    if (code <= 32)
+        m_platform.ui().messageBox(QStringLiteral("Error In Properties Window"),
+                                   QStringLiteral("Error"));
+}
+
+void frmImageViewer::mnuDelete_Click() {
+    if (m_shell.shellDelete)
+        m_shell.shellDelete({folderPath(File1->fileName())});
+    Dir1->refreshFolders();
+    m_filling = true;
+    File1->refreshFiles();
+    m_filling = false;
+}
+
+bool frmImageViewer::eventFilter(QObject* watched, QEvent* event) {
+    // The menu works on the file last clicked: a right button neither selects nor moves the
+    // current entry, and its release opens the menu.
+    if (watched == File1->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        return true;
+    if (watched == File1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        File1_MouseUp(mouse->button(), mouse->globalPosition().toPoint());
+        return mouse->button() == Qt::RightButton;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmImageViewer::closeEvent(QCloseEvent* event) {
+    // The pointer is back to normal before the window goes, whichever way it is closed.
+    unsetCursor();
+    QDialog::closeEvent(event);
+}
+
+} // namespace tq::imaging

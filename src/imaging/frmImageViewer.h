@@ -1,0 +1,107 @@
+#pragma once
+
+#include "imaging/SlideShow.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+namespace tq::controls {
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+} // namespace tq::controls
+namespace tq::platform {
+class Platform;
+class Timer;
+} // namespace tq::platform
+
+namespace tq::imaging {
+
+// What the viewer's context menu asks of the shell: the properties sheet of a file (the shell's
+// instance code, 32 or less on failure) and sending files to the Recycle Bin.
+struct ViewerShell {
+    std::function<intptr_t(const QString& path, QWidget* owner)> showProperties;
+    std::function<void(const QStringList& paths)> shellDelete;
+};
+
+// The Image Viewer: drive, folder and pattern choice, the picture in a scrolling frame, the
+// slide show, and a context menu on the file box (wallpaper, properties, delete).
+// The handlers are public so tests drive the window without its event loop.
+class frmImageViewer : public QDialog {
+public:
+    // `slideIndex` lives as long as the program, so a show goes on where it stopped.
+    frmImageViewer(platform::Platform& platform, int& slideIndex, ViewerShell shell,
+                   QWidget* owner = nullptr);
+    ~frmImageViewer() override;
+
+    void Form_Load();
+    void Drive1_Change();
+    void Dir1_Change();
+    void Combo1_Click();
+    void File1_Click();
+    void File1_MouseUp(Qt::MouseButton button, const QPoint& globalPos);
+    void HS_Change();
+    void VS_Change();
+    void cmdSlideShow_Click();
+    void cmdStopSlideShow_Click();
+    void cmdExit_Click();
+    void Timer1_Timer();
+    void mnuChangeBackground_Click();
+    void mnuProperties_Click();
+    void mnuDelete_Click();
+
+    // Loads the picture at `path` into Picture2 and nothing else; false when it cannot be shown.
+    bool ShowSlide(const QString& path);
+    // The slide show's names (the hidden sorted list).
+    const QStringList& List2() const { return m_slides->names(); }
+    // The frame's inner area in pixels.
+    QSize frameSize() const;
+
+    QLabel* lblCurrentFile = nullptr;
+    controls::DriveListBox* Drive1 = nullptr;
+    controls::DirListBox* Dir1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    controls::FileListBox* File1 = nullptr;
+    QPushButton* cmdSlideShow = nullptr;
+    QPushButton* cmdStopSlideShow = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QFrame* Picture1 = nullptr;
+    QLabel* Picture2 = nullptr;
+    QScrollBar* HS = nullptr;
+    QScrollBar* VS = nullptr;
+    QPushButton* cmdNothing = nullptr;
+    QMenu* mnuProp = nullptr;
+    QAction* mnuChangeBackground = nullptr;
+    QAction* mnuProperties = nullptr;
+    QAction* mnuDelete = nullptr;
+    std::unique_ptr<platform::Timer> Timer1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void setPicture(const QImage& image);
+    QString folderPath(const QString& name) const;
+    void movePicture();
+
+    platform::Platform& m_platform;
+    ViewerShell m_shell;
+    std::unique_ptr<SlideShow> m_slides;
+    QString m_drive;       // the drive box's last good choice
+    bool m_filling = false; // the file box is being refilled by us
+};
+
+} // namespace tq::imaging

@@ -1,0 +1,111 @@
+// The viewer's controls at their places (in twips), and their events.
+#include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
+#include "controls/FileListBox.h"
+#include "controls/Twips.h"
+#include "imaging/StartPicture.h"
+#include "imaging/frmImageViewer.h"
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace tq::imaging {
+
+namespace {
+
+template <typename W>
+W* place(W* widget, const char* name, QRect twips) {
+    const QWidget* ref = widget->parentWidget();
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(controls::twipsToPixels(twips.x(), ref),
+                        controls::twipsToPixels(twips.y(), ref),
+                        controls::twipsToPixels(twips.width(), ref),
+                        controls::twipsToPixels(twips.height(), ref));
+    return widget;
+}
+
+QScrollBar* scrollBar(QWidget* parent, Qt::Orientation orientation, int minimum) {
+    auto* bar = new QScrollBar(orientation, parent);
+    bar->setRange(minimum, 32767);
+    bar->setSingleStep(20);
+    bar->setPageStep(20);
+    bar->setValue(minimum);
+    return bar;
+}
+
+} // namespace
+
+void frmImageViewer::buildControls() {
+    setFixedSize(controls::twipsToPixels(10725, this), controls::twipsToPixels(7485, this));
+    lblCurrentFile = place(new QLabel(this), "lblCurrentFile", {0, 0, 10695, 255});
+    lblCurrentFile->setTextFormat(Qt::PlainText);
+    Drive1 = place(new controls::DriveListBox(m_platform, this), "Drive1", {0, 240, 2295, 315});
+    Dir1 = place(new controls::DirListBox(m_platform, this), "Dir1", {0, 600, 2295, 2565});
+    Combo1 = place(new QComboBox(this), "Combo1", {0, 3240, 2295, 315});
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Check1 = place(new QCheckBox(QStringLiteral("Loop SlideShow"), this), "Check1",
+                   {360, 3600, 1575, 255});
+    File1 = place(new controls::FileListBox(m_platform, this), "File1", {0, 3960, 2295, 3015});
+    File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    cmdSlideShow = place(new QPushButton(QStringLiteral("&Slide Show"), this), "cmdSlideShow",
+                         {0, 6960, 975, 255});
+    cmdStopSlideShow = place(new QPushButton(QStringLiteral("&End SlideShow"), this),
+                             "cmdStopSlideShow", {960, 6960, 1335, 255});
+    cmdExit = place(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit",
+                    {0, 7200, 2295, 255});
+    Picture1 = place(new QFrame(this), "Picture1", {2280, 240, 8175, 6975});
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setLineWidth(2);
+    Picture1->setBackgroundRole(QPalette::Dark);
+    Picture1->setAutoFillBackground(true);
+    // The picture sits inside the frame's border, which stays drawn over its edges.
+    auto* inner = new QWidget(Picture1);
+    inner->setObjectName(QStringLiteral("Picture1Inner"));
+    inner->setGeometry(Picture1->contentsRect());
+    Picture2 = place(new QLabel(inner), "Picture2", {0, 0, 7875, 1020});
+    Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    HS = place(scrollBar(this, Qt::Horizontal, 1), "HS", {2280, 7200, 8175, 255});
+    VS = place(scrollBar(this, Qt::Vertical, 0), "VS", {10440, 240, 255, 6975});
+    cmdNothing = place(new QPushButton(this), "cmdNothing", {10440, 7200, 255, 255});
+    cmdNothing->setEnabled(false);
+    for (QPushButton* b : {cmdSlideShow, cmdStopSlideShow, cmdExit, cmdNothing})
+        b->setAutoDefault(false);
+
+    setPicture(startPicture(Picture2->size(), QApplication::windowIcon()));
+
+    mnuProp = new QMenu(QStringLiteral("File Properties"), this);
+    mnuProp->setObjectName(QStringLiteral("mnuProp"));
+    mnuChangeBackground = mnuProp->addAction(QStringLiteral("Display As Background"));
+    mnuChangeBackground->setObjectName(QStringLiteral("mnuChangeBackground"));
+    mnuChangeBackground->setVisible(false);
+    mnuProperties = mnuProp->addAction(QStringLiteral("Properties"));
+    mnuProperties->setObjectName(QStringLiteral("mnuProperties"));
+    mnuDelete = mnuProp->addAction(QStringLiteral("Delete"));
+    mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
+
+    connect(Drive1, &controls::DriveListBox::driveChanged, this, [this] { Drive1_Change(); });
+    connect(Dir1, &controls::DirListBox::pathChanged, this, [this] { Dir1_Change(); });
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(File1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
+        if (current && !m_filling)
+            File1_Click();
+    });
+    File1->viewport()->installEventFilter(this);
+    connect(HS, &QScrollBar::valueChanged, this, [this] { HS_Change(); });
+    connect(VS, &QScrollBar::valueChanged, this, [this] { VS_Change(); });
+    connect(cmdSlideShow, &QPushButton::clicked, this, [this] { cmdSlideShow_Click(); });
+    connect(cmdStopSlideShow, &QPushButton::clicked, this, [this] { cmdStopSlideShow_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(mnuChangeBackground, &QAction::triggered, this, [this] { mnuChangeBackground_Click(); });
+    connect(mnuProperties, &QAction::triggered, this, [this] { mnuProperties_Click(); });
+    connect(mnuDelete, &QAction::triggered, this, [this] { mnuDelete_Click(); });
+}
+
+} // namespace tq::imaging

@@ -1,0 +1,286 @@
+#include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
+#include "controls/FileListBox.h"
+#include "controls/Twips.h"
+#include "imaging/frmImageViewer.h"
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+using tq::imaging::frmImageViewer;
+using tq::imaging::ViewerShell;
+
+namespace {
+
+QByteArray pictureBytes(QSize size, const char* format) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+class ImageViewerTest : public testing::Test {
+protected:
+    ImageViewerTest() {
+        platform.makeFolder(QStringLiteral("C:\\Pics"));
+        for (const char* name : {"c.jpg", "A.jpg", "b.jpg", "d.jpg", "e.jpg"})
+            write(name, QSize(40, 30), "JPEG");
+        write("photo.bmp", QSize(20, 20), "BMP");
+        write("photo.BMP", QSize(20, 20), "BMP");
+    }
+
+    void write(const char* name, QSize size, const char* format) {
+        platform.writeFile(QStringLiteral("C:\\Pics\\") + QString::fromLatin1(name),
+                           pictureBytes(size, format));
+    }
+
+    std::unique_ptr<frmImageViewer> open(ViewerShell shell = {}) {
+        auto viewer = std::make_unique<frmImageViewer>(platform, slideIndex, std::move(shell));
+        viewer->Dir1->setPath(QStringLiteral("C:\\Pics"));
+        return viewer;
+    }
+
+    static QListWidgetItem* entry(frmImageViewer& v, const QString& name) {
+        const auto found = v.File1->findItems(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (found.size() != 1)
+            throw std::runtime_error("no single entry " + name.toStdString());
+        return found.front();
+    }
+    // Clicks `name` (only it selected and current).
+    static void click(frmImageViewer& v, const QString& name) {
+        v.File1->setCurrentItem(entry(v, name));
+    }
+    // Selects `names` as Ctrl-clicks would, the last one current.
+    static void select(frmImageViewer& v, const QStringList& names) {
+        v.File1->clearSelection();
+        for (const QString& name : names)
+            v.File1->setCurrentItem(entry(v, name), QItemSelectionModel::Select);
+    }
+
+    static bool shown(const QWidget* w) { return !w->isHidden(); }
+
+    tq::test::FakePlatform platform;
+    int slideIndex = 0;
+};
+
+} // namespace
+
+// At load the label shows the folder with its backslash, the file box only "*.jpg" files, and
+// the slide show can be started but not ended. The pattern box switches the file box.
+TEST_F(ImageViewerTest, LoadsFolderAndChoosesPatterns) {
+    auto v = open();
+    EXPECT_EQ(v->lblCurrentFile->text(), QStringLiteral("C:\\Pics\\"));
+    EXPECT_EQ(v->File1->names(), QStringList({"A.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}));
+    EXPECT_TRUE(v->cmdSlideShow->isEnabled());
+    EXPECT_FALSE(v->cmdStopSlideShow->isEnabled());
+    EXPECT_EQ(v->Combo1->count(), 4);
+
+    const struct {
+        QString typed;
+        QString pattern;
+    } cases[] = {{"*.bmp", "*.bmp"}, {"*.png", "*."}, {"", "*."}, {"*.gif", "*.gif"}};
+    for (const auto& c : cases) {
+        v->Combo1->setEditText(c.typed);
+        v->Combo1_Click();
+        EXPECT_EQ(v->File1->pattern(), c.pattern) << c.typed.toStdString();
+    }
+}
+
+// Scroll bars show where the picture is larger than the frame (not when exactly as large);
+// the corner box shows with either.
+TEST_F(ImageViewerTest, ScrollBarsFollowThePictureSize) {
+    auto v = open();
+    const QSize frame = v->frameSize();
+    const struct {
+        QSize size;
+        bool vertical, horizontal;
+    } cases[] = {
+        {{frame.width() - 10, frame.height() + 40}, true, false},
+        {{frame.width() - 10, frame.height() - 10}, false, false},
+        {{frame.width() - 10, frame.height()}, false, false},
+        {{frame.width() + 1, frame.height()}, false, true},
+        {{frame.width() + 5, frame.height() + 5}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
+        write("size.bmp", c.size, "BMP");
+        v->File1->setPattern(QStringLiteral("*.bmp"));
+        click(*v, QStringLiteral("size.bmp"));
+        EXPECT_EQ(v->Picture2->size(), c.size);
+        EXPECT_EQ(shown(v->VS), c.vertical);
+        EXPECT_EQ(shown(v->HS), c.horizontal);
+        EXPECT_EQ(shown(v->cmdNothing), c.vertical || c.horizontal);
+        EXPECT_EQ(v->lblCurrentFile->text(), QStringLiteral("C:\\Pics\\size.bmp"));
+    }
+}
+
+// Scrolling moves the picture by the bars' values in twips, as far as its far edge and no
+// further; a smaller picture loaded afterwards keeps the offset.
+TEST_F(ImageViewerTest, ScrollingReachesTheFarEdgeAndKeepsTheOffset) {
+    auto v = open();
+    const QSize frame = v->frameSize();
+    write("big.bmp", frame + QSize(300, 200), "BMP");
+    v->File1->setPattern(QStringLiteral("*.bmp"));
+    click(*v, QStringLiteral("big.bmp"));
+    EXPECT_LT(v->VS->maximum(), 32767);
+    v->VS->setValue(v->VS->maximum());
+    v->HS->setValue(v->HS->maximum());
+    const QPoint far = v->Picture2->pos();
+    EXPECT_EQ(far.y() + v->Picture2->height(), frame.height());
+    EXPECT_EQ(far.x() + v->Picture2->width(), frame.width());
+    v->VS->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(v->VS->value(), v->VS->maximum() - 20);
+
+    const QPoint offset = v->Picture2->pos();
+    click(*v, QStringLiteral("photo.bmp"));
+    EXPECT_EQ(v->Picture2->pos(), offset);
+    EXPECT_FALSE(shown(v->VS));
+}
+
+// Three selected files play in alphabetical order (without regard to case), one every 1.5 s;
+// without looping the buttons return to idle a tick after the third; with looping the first
+// slide returns 3 s after the third.
+TEST_F(ImageViewerTest, SlideShowPlaysSortedAndEndsOrLoops) {
+    for (bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        slideIndex = 0;
+        auto v = open();
+        v->Check1->setChecked(loop);
+        select(*v, {"c.jpg", "A.jpg", "b.jpg"});
+        v->cmdSlideShow_Click();
+        EXPECT_FALSE(v->cmdSlideShow->isEnabled());
+        EXPECT_TRUE(v->cmdStopSlideShow->isEnabled());
+        EXPECT_EQ(v->List2(), QStringList({"A.jpg", "b.jpg", "c.jpg"}));
+        platform.fakeClock().advance(1499);
+        EXPECT_EQ(v->lblCurrentFile->text(), QStringLiteral("C:\\Pics\\b.jpg"));
+        int wait = 1;
+        for (const char* label : {"A.jpg (1/3)", "b.jpg (2/3)", "c.jpg (3/3)"}) {
+            platform.fakeClock().advance(wait);
+            EXPECT_EQ(v->lblCurrentFile->text(), QString::fromLatin1(label));
+            wait = 1500;
+        }
+        platform.fakeClock().advance(1500);
+        EXPECT_EQ(v->lblCurrentFile->text(), QStringLiteral("c.jpg (3/3)"));
+        EXPECT_EQ(v->cmdSlideShow->isEnabled(), !loop);
+        EXPECT_EQ(v->cmdStopSlideShow->isEnabled(), loop);
+        platform.fakeClock().advance(1500);
+        EXPECT_EQ(v->lblCurrentFile->text(),
+                  loop ? QStringLiteral("A.jpg (1/3)") : QStringLiteral("c.jpg (3/3)"));
+    }
+}
+
+// Stopping after the second of five slides and starting again shows the third first, also in
+// a viewer opened afresh (the index lives as long as the program).
+TEST_F(ImageViewerTest, SlideShowGoesOnWhereItStopped) {
+    const QStringList five = {"A.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"};
+    {
+        auto v = open();
+        select(*v, five);
+        v->cmdSlideShow_Click();
+        platform.fakeClock().advance(3000);
+        EXPECT_EQ(v->lblCurrentFile->text(), QStringLiteral("b.jpg (2/5)"));
+        v->cmdStopSlideShow_Click();
+        EXPECT_TRUE(v->cmdSlideShow->isEnabled());
+        platform.fakeClock().advance(3000);
+        EXPECT_EQ(v->lblCurrentFile->text(), QStringLiteral("b.jpg (2/5)"));
+        v->cmdSlideShow_Click();
+        platform.fakeClock().advance(1500);
+        EXPECT_EQ(v->lblCurrentFile->text(), QStringLiteral("c.jpg (3/5)"));
+        v->cmdStopSlideShow_Click();
+    }
+    auto again = open();
+    select(*again, five);
+    again->cmdSlideShow_Click();
+    platform.fakeClock().advance(1500);
+    EXPECT_EQ(again->lblCurrentFile->text(), QStringLiteral("d.jpg (4/5)"));
+}
+
+// A picture that cannot be shown: a message and the path in the label when chosen; skipped
+// without a message in a slide show.
+TEST_F(ImageViewerTest, PicturesThatCannotBeShown) {
+    platform.writeFile(QStringLiteral("C:\\Pics\\broken.jpg"), "not a picture at all");
+    auto v = open();
+    v->File1->refreshFiles();
+    click(*v, QStringLiteral("broken.jpg"));
+    auto& ui = platform.fakeUi();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Cannot show broken.jpg: ")));
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Image Viewer"));
+    EXPECT_EQ(v->lblCurrentFile->text(), QStringLiteral("C:\\Pics\\broken.jpg"));
+    EXPECT_EQ(ui.busyDepth, 0);
+
+    select(*v, {"broken.jpg", "c.jpg"});
+    v->cmdSlideShow_Click();
+    platform.fakeClock().advance(3000);
+    EXPECT_EQ(v->lblCurrentFile->text(), QStringLiteral("c.jpg (2/2)"));
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+// The context menu offers the wallpaper for names ending in ".bmp" exactly, works on the
+// current file, reports a failed properties sheet, and lists the folder again after a delete.
+TEST_F(ImageViewerTest, ContextMenuActsOnTheCurrentFile) {
+    QStringList deleted;
+    ViewerShell shell;
+    shell.showProperties = [](const QString&, QWidget*) -> intptr_t { return 2; };
+    shell.shellDelete = [&](const QStringList& paths) {
+        deleted = paths;
+        platform.files().deleteFile(paths.front());
+    };
+    auto v = open(shell);
+    v->File1->setPattern(QStringLiteral("*.*"));
+    auto& ui = platform.fakeUi();
+
+    v->File1_MouseUp(Qt::RightButton, QPoint(5, 5));
+    EXPECT_TRUE(ui.popups.empty()) << "no current file, no menu";
+
+    const struct {
+        const char* name;
+        bool offered;
+    } cases[] = {{"photo.bmp", true}, {"photo.BMP", false}, {"c.jpg", false}};
+    for (const auto& c : cases) {
+        click(*v, QString::fromLatin1(c.name));
+        v->File1_MouseUp(Qt::LeftButton, QPoint(5, 5));
+        v->File1_MouseUp(Qt::RightButton, QPoint(5, 5));
+        EXPECT_EQ(v->mnuChangeBackground->isVisible(), c.offered) << c.name;
+    }
+    EXPECT_EQ(ui.popups.size(), 3u);
+
+    click(*v, QStringLiteral("photo.bmp"));
+    ui.popupChoices = {QStringLiteral("Display As Background"), QStringLiteral("Properties"),
+                       QStringLiteral("Delete")};
+    for (int i = 0; i < 3; ++i)
+        v->File1_MouseUp(Qt::RightButton, QPoint(5, 5));
+    EXPECT_EQ(platform.fakeWallpaper().pictures,
+              std::vector<QString>{QStringLiteral("C:\\Pics\\photo.bmp")});
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Error In Properties Window"));
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(deleted, QStringList{QStringLiteral("C:\\Pics\\photo.bmp")});
+    EXPECT_FALSE(v->File1->names().contains(QStringLiteral("photo.bmp")));
+}
+
+// A drive without medium: a message, and the drive box goes back to the drive it showed.
+TEST_F(ImageViewerTest, DriveThatIsNotReady) {
+    tq::test::FakeDrive c = *platform.fakeDrives().drive(u'C');
+    tq::test::FakeDrive d;
+    d.letter = u'D';
+    d.type = tq::platform::drivetype::CdRom;
+    platform.fakeDrives().setDrives({c, d}, platform.tempRoot() + "/Trash/files");
+    auto v = open();
+    const QString before = v->Drive1->drive();
+    v->Drive1->setDrive(QStringLiteral("D:"));
+    ASSERT_EQ(platform.fakeUi().messages.size(), 1u);
+    EXPECT_EQ(platform.fakeUi().messages[0].text, QStringLiteral("Drive D: is not ready."));
+    EXPECT_EQ(v->Drive1->drive(), before);
+    EXPECT_EQ(v->Dir1->path(), QStringLiteral("C:\\Pics"));
+}
