@@ -2,6 +2,7 @@
 
 #include "platform/WorkProgress.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -86,6 +87,8 @@ public:
     virtual bool moveFile(const QString& from, const QString& to,
                           WorkProgress* progress = nullptr) = 0;
     virtual std::unique_ptr<ReadableFile> openRead(const QString& path) = 0;
+    // Writes `bytes` as the whole file at `path`, replacing one that exists.
+    virtual void writeFile(const QString& path, const QByteArray& bytes) = 0;
 
     // The process's current directory, program folder and "Windows folder", each as a Windows
     // path with a trailing backslash.

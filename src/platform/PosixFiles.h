@@ -21,6 +21,7 @@ public:
     void removeFolder(const QString& path) override;
     bool moveFile(const QString& from, const QString& to, WorkProgress* progress) override;
     std::unique_ptr<ReadableFile> openRead(const QString& path) override;
+    void writeFile(const QString& path, const QByteArray& bytes) override; // PosixFileWriting.cpp
     QString currentDirectory() override;
     QString programFolder() override;
     QString windowsFolder() override;

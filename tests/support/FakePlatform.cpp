@@ -170,8 +170,9 @@ std::optional<QString> FakeUi::showInput(const QString& prompt, const QString&, 
 }
 
 std::optional<QString> FakeUi::openFileDialog(const QString& title, const QString&,
-                                              const QString&) {
+                                              const QString& initialFolder) {
     fileDialogTitles.push_back(title);
+    fileDialogStarts.push_back(initialFolder);
     if (fileAnswers.empty()) {
         ADD_FAILURE() << "FakeUi: unscripted file dialog \"" << title.toStdString() << "\"";
         return std::nullopt;
@@ -182,8 +183,9 @@ std::optional<QString> FakeUi::openFileDialog(const QString& title, const QStrin
 }
 
 std::optional<QString> FakeUi::saveFileDialog(const QString& title, const QString& filter,
-                                              const QString& initialFolder, const QString&) {
-    return openFileDialog(title, filter, initialFolder);
+                                              const QString& initialFolder,
+                                              const QString& initialName) {
+    return openFileDialog(title, filter, initialFolder + initialName);
 }
 
 std::optional<QString> FakeUi::browseForFolder(const QString& title) {

@@ -126,6 +126,7 @@ public:
     std::vector<ShownMessage> messages;
     std::vector<QString> inputPrompts;
     std::vector<QString> fileDialogTitles;
+    std::vector<QString> fileDialogStarts; // the folder or file each file dialog started at
     std::vector<ShownPopup> popups;
     int busyDepth = 0;
     int busyCalls = 0;

@@ -1,0 +1,98 @@
+#include "imaging/frmExtractIcon.h"
+
+#include "controls/Twips.h"
+#include "imaging/PictureBox.h"
+#include "platform/Failure.h"
+#include "platform/Platform.h"
+
+#include <QBuffer>
+#include <QPushButton>
+
+namespace tq::imaging {
+
+const QString frmExtractIcon::OpenFilter =
+    QStringLiteral("Icon Resources (*.ico;*.exe;*.dll)|*.ico;*.exe;*.dll|All files|*.*");
+const QString frmExtractIcon::SaveFilter = QStringLiteral("Bitmap Image (*.bmp)|*.bmp");
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect twips) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(controls::twipsToPixels(twips.x(), parent),
+                   controls::twipsToPixels(twips.y(), parent),
+                   controls::twipsToPixels(twips.width(), parent),
+                   controls::twipsToPixels(twips.height(), parent));
+    return b;
+}
+
+} // namespace
+
+frmExtractIcon::frmExtractIcon(platform::Platform& platform, ExtractIconState& state,
+                               QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
+      m_platform(platform), m_state(state) {
+    setObjectName(QStringLiteral("frmExtractIcon"));
+    setWindowTitle(QStringLiteral("Extract Icon"));
+    setModal(true);
+    setFixedSize(controls::twipsToPixels(1785, this), controls::twipsToPixels(1995, this));
+
+    pctIcon = new PictureBox(this);
+    pctIcon->setObjectName(QStringLiteral("pctIcon"));
+    pctIcon->setGeometry(controls::twipsToPixels(577, this), controls::twipsToPixels(240, this),
+                         controls::twipsToPixels(630, this), controls::twipsToPixels(615, this));
+    pctIcon->clear();
+    cmdExtractIcon = button(this, "cmdExtractIcon", QStringLiteral("&Extract Icon"),
+                            QRect(120, 960, 1575, 255));
+    cmdSaveIcon =
+        button(this, "cmdSaveIcon", QStringLiteral("&Save Icon"), QRect(120, 1320, 1575, 255));
+    cmdExit = button(this, "cmdExit", QStringLiteral("E&xit"), QRect(120, 1680, 1575, 255));
+    for (QPushButton* b : {cmdExtractIcon, cmdSaveIcon, cmdExit})
+        b->setAutoDefault(false);
+    connect(cmdExtractIcon, &QPushButton::clicked, this, [this] { cmdExtractIcon_Click(); });
+    connect(cmdSaveIcon, &QPushButton::clicked, this, [this] { cmdSaveIcon_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+}
+
+int frmExtractIcon::iconSize() const { return controls::twipsToPixels(480, this); }
+
+void frmExtractIcon::cmdExtractIcon_Click() {
+    const auto chosen = m_platform.ui().openFileDialog(QStringLiteral("Locate File To Extract Icon"),
+                                                       OpenFilter, m_state.sourcePath);
+    if (!chosen)
+        return;
+    m_state.sourcePath = *chosen;
+    DestroyIcon(m_state.icon);
+    m_state.icon = ExtractIconA(m_platform.files(), m_state.sourcePath, 0, iconSize());
+    if (m_state.icon.value() == 0) {
+        m_platform.ui().messageBox(QStringLiteral("Sorry, No Icon Available."));
+        return;
+    }
+    pctIcon->clear();
+    DrawIcon(pctIcon->image(), 0, 0, m_state.icon, iconSize());
+    pctIcon->update();
+}
+
+void frmExtractIcon::cmdSaveIcon_Click() {
+    const QString& last = m_state.savePath;
+    const qsizetype cut = last.lastIndexOf(u'\\') + 1;
+    const auto chosen = m_platform.ui().saveFileDialog(QStringLiteral("Save Icon As..."),
+                                                       SaveFilter, last.left(cut), last.mid(cut));
+    if (!chosen)
+        return;
+    m_state.savePath = *chosen;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    pctIcon->image().convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    // Saving, like extracting, goes on quietly when the file cannot be written.
+    try {
+        m_platform.files().writeFile(m_state.savePath, bytes);
+    } catch (const platform::Failure&) {
+    }
+}
+
+void frmExtractIcon::cmdExit_Click() { close(); }
+
+} // namespace tq::imaging

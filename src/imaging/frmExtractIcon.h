@@ -1,0 +1,52 @@
+#pragma once
+
+#include "imaging/IconExtraction.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace tq::platform {
+class Platform;
+}
+
+namespace tq::imaging {
+
+class PictureBox;
+
+// The icon extractor's values that live as long as the program: the file last chosen for
+// extraction, the icon last extracted and the file last saved to.
+struct ExtractIconState {
+    QString sourcePath;
+    HIcon icon;
+    QString savePath;
+};
+
+// Extract Icon: takes the first icon out of a chosen icon file, program or library, shows it
+// at the system's icon size and saves the box as a Windows bitmap.
+class frmExtractIcon : public QDialog {
+public:
+    frmExtractIcon(platform::Platform& platform, ExtractIconState& state,
+                   QWidget* owner = nullptr);
+
+    void cmdExtractIcon_Click();
+    void cmdSaveIcon_Click();
+    void cmdExit_Click();
+
+    // The system's icon size in pixels (32 at 96 dpi).
+    int iconSize() const;
+
+    PictureBox* pctIcon = nullptr;
+    QPushButton* cmdExtractIcon = nullptr;
+    QPushButton* cmdSaveIcon = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+    static const QString OpenFilter;
+    static const QString SaveFilter;
+
+private:
+    platform::Platform& m_platform;
+    ExtractIconState& m_state;
+};
+
+} // namespace tq::imaging
