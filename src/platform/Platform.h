@@ -13,8 +13,8 @@
 #include "platform/System.h"
 #include "platform/Ui.h"
 #include "platform/Unzip32.h"
-#include "platform/Zip32.h"
 #include "platform/Wallpaper.h"
+#include "platform/Zip32.h"
 
 #include <memory>
 

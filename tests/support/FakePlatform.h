@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "support/FakeShell.h"
-#include "support/FakeZip32.h"
 #include "support/FakeDesktop.h"
+#include "support/FakeShell.h"
 #include "support/FakeTimer.h"
 #include "support/FakeWallpaper.h"
+#include "support/FakeZip32.h"
 
 #include <QHash>
 #include <QMap>
