@@ -11,6 +11,7 @@
 #include "desktop/DesktopCommands.h"
 #include "drive/CDriveInfo.h"
 #include "find/FindCommands.h"
+#include "imaging/ImagingCommands.h"
 #include "platform/Platform.h"
 #include "shortcut/ShortcutCommands.h"
 #include "tree/FolderTree.h"
@@ -111,6 +112,7 @@ void frmFileManager::wireCommands() {
     installShortcutCommands(*m_commands, *this);
     installDeleteCommands(*m_commands, *this);
     installRenameCommands(*m_commands, *this);
+    imaging::installImagingCommands(*m_commands, *this);
 }
 
 QString frmFileManager::selectedRowText() {

@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tq::imaging {
 
 QImage startPicture(QSize size, const QIcon& programIcon) {

@@ -50,16 +50,22 @@ frmImageViewer::frmImageViewer(platform::Platform& platform, int& slideIndex, Vi
 
     // The folder the program was started in, and its drive.
     const QString start = platform.files().currentDirectory();
-    QSignalBlocker blockDrive(Drive1), blockDir(Dir1);
     Drive1->setDrive(start);
     m_drive = Drive1->drive();
     try {
         Dir1->setPath(start);
     } catch (const platform::Failure&) {
-        Dir1->setPath(Drive1->driveRoot());
+        // Where the program started cannot be read: the drive's root (or nothing) it is.
+        try {
+            Dir1->setPath(Drive1->driveRoot());
+        } catch (const platform::Failure&) {
+        }
     }
     m_filling = true;
-    File1->setPath(Dir1->path());
+    try {
+        File1->setPath(Dir1->path());
+    } catch (const platform::Failure&) {
+    }
     m_filling = false;
     Form_Load();
 }
@@ -83,6 +89,8 @@ void frmImageViewer::Form_Load() {
 }
 
 void frmImageViewer::Drive1_Change() {
+    if (m_revertingDrive)
+        return;
     // The drive's "current folder": where the program started when it is on that drive.
     const QString root = Drive1->driveRoot();
     const QString current = m_platform.files().currentDirectory();
@@ -96,8 +104,9 @@ void frmImageViewer::Drive1_Change() {
                                  : QStringLiteral("Cannot open %1: %2").arg(folder, failure.description);
         m_platform.ui().messageBox(text, Title, platform::MsgButtons::OkOnly,
                                    platform::MsgIcon::Exclamation);
-        QSignalBlocker block(Drive1);
+        m_revertingDrive = true;
         Drive1->setDrive(m_drive);
+        m_revertingDrive = false;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -101,7 +102,8 @@ private:
     ViewerShell m_shell;
     std::unique_ptr<SlideShow> m_slides;
     QString m_drive;       // the drive box's last good choice
-    bool m_filling = false; // the file box is being refilled by us
+    bool m_filling = false;        // the file box is being refilled by us
+    bool m_revertingDrive = false; // the drive box goes back after a failed change
 };
 
 } // namespace tq::imaging
