@@ -1,6 +1,8 @@
 #include "imaging/ImagingCommands.h"
 
+#include "commands/ShellCalls.h"
 #include "common/FileManagerContext.h"
+#include "common/ShellDelete.h"
 #include "controls/CommandMap.h"
 
 namespace tq::imaging {
@@ -21,6 +23,13 @@ void ImagingTools::showExtractIcon() {
 std::shared_ptr<ImagingTools> installImagingCommands(CommandMap& commands,
                                                      FileManagerContext& window,
                                                      ViewerShell shell) {
+    platform::Platform& platform = window.platform();
+    if (!shell.showProperties)
+        shell.showProperties = [&platform](const QString& path, QWidget* owner) {
+            return ShowProperties(platform, path, owner);
+        };
+    if (!shell.shellDelete)
+        shell.shellDelete = [&platform](const QStringList& paths) { ShellDelete(platform, paths); };
     auto tools = std::make_shared<ImagingTools>(window, std::move(shell));
     commands.wire(QStringLiteral("mnuImageViewer"), [tools] { tools->showImageViewer(); });
     commands.wire(QStringLiteral("mnuExtractIcon"), [tools] { tools->showExtractIcon(); });

@@ -35,7 +35,8 @@ private:
 };
 
 // Wires Tools > Image Viewer (mnuImageViewer) and Tools > Extract Icon From File
-// (mnuExtractIcon). The returned tools live as long as the menu items' handlers.
+// (mnuExtractIcon). The viewer's menu uses the program's ShowProperties and ShellDelete unless
+// `shell` gives others. The returned tools live as long as the menu items' handlers.
 std::shared_ptr<ImagingTools> installImagingCommands(CommandMap& commands,
                                                      FileManagerContext& window,
                                                      ViewerShell shell = {});
