@@ -133,7 +133,10 @@ void frmImageViewer::Combo1_Click() {
 }
 
 void frmImageViewer::File1_Click() {
-    const QString path = AddBackslash(File1->path()) + File1->fileName();
+    // The entry just made current: a mouse press moves the current entry before it selects it.
+    const QListWidgetItem* current = File1->currentItem();
+    const QString name = current ? current->text() : QString();
+    const QString path = AddBackslash(File1->path()) + name;
     m_platform.ui().setBusyCursor(true);
     m_platform.ui().processEvents();
     QString error;
@@ -159,7 +162,7 @@ void frmImageViewer::File1_Click() {
     lblCurrentFile->setText(path);
     if (image.isNull())
         m_platform.ui().messageBox(
-            QStringLiteral("Cannot show %1: %2").arg(File1->fileName(), error), Title,
+            QStringLiteral("Cannot show %1: %2").arg(name, error), Title,
             platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
 }
 
