@@ -59,6 +59,13 @@ public:
     void createFolder(const QString& path) override { m_inner.createFolder(path); }
     void deleteFile(const QString& path) override { m_inner.deleteFile(path); }
     void removeFolder(const QString& path) override { m_inner.removeFolder(path); }
+    bool moveFile(const QString& from, const QString& to,
+                  platform::WorkProgress* progress) override {
+        return m_inner.moveFile(from, to, progress);
+    }
+    void writeFile(const QString& path, const QByteArray& bytes) override {
+        m_inner.writeFile(path, bytes);
+    }
     QString currentDirectory() override { return m_inner.currentDirectory(); }
     QString programFolder() override { return m_inner.programFolder(); }
     QString windowsFolder() override { return m_inner.windowsFolder(); }
