@@ -22,7 +22,7 @@ void BM_ListFolder(benchmark::State& state) {
         return;
     }
     auto platform = tq::platform::makeLinuxPlatform();
-    const QString path = *platform->drives().map().toVirtual(folder);
+    const QString path = *platform->drives().map()->toVirtual(folder);
     tq::controls::ListView list;
     list.resize(900, 700);
     list.items().setSorted(true);
@@ -49,7 +49,7 @@ void BM_EnumerateOnly(benchmark::State& state) {
         return;
     }
     auto platform = tq::platform::makeLinuxPlatform();
-    const QString path = *platform->drives().map().toVirtual(folder);
+    const QString path = *platform->drives().map()->toVirtual(folder);
     for (auto _ : state) {
         auto finder = platform->files().findFirst(path, tq::platform::FindDetail::Full);
         tq::platform::FileEntry entry;

@@ -115,7 +115,7 @@ void BM_ExpandFolder(benchmark::State& state) {
         return;
     }
     auto platform = platform::makeLinuxPlatform();
-    const QString folder = *platform->drives().map().toVirtual(native);
+    const QString folder = *platform->drives().map()->toVirtual(native);
     QTreeWidget widget;
     widget.resize(400, 700);
     BenchHost host(*platform);
@@ -150,7 +150,7 @@ void BM_EnumerateOnly(benchmark::State& state) {
         return;
     }
     auto platform = platform::makeLinuxPlatform();
-    const QString folder = *platform->drives().map().toVirtual(native) + u'\\';
+    const QString folder = *platform->drives().map()->toVirtual(native) + u'\\';
     for (auto _ : state) {
         auto finder = platform->files().findFirst(folder, platform::FindDetail::NamesAndKinds);
         platform::FileEntry entry;

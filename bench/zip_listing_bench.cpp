@@ -26,7 +26,7 @@ void BM_ListZip(benchmark::State& state) {
         return;
     }
     auto platform = tq::platform::makeLinuxPlatform();
-    QString currentFolder = *platform->drives().map().toVirtual(archive);
+    QString currentFolder = *platform->drives().map()->toVirtual(archive);
     QString caption;
     tq::controls::ListView list;
     list.resize(900, 700);
@@ -53,7 +53,7 @@ void BM_WalkOnly(benchmark::State& state) {
         return;
     }
     auto platform = tq::platform::makeLinuxPlatform();
-    const QString path = *platform->drives().map().toVirtual(archive);
+    const QString path = *platform->drives().map()->toVirtual(archive);
     size_t entries = 0;
     for (auto _ : state) {
         const auto file = platform->files().openRead(path);

@@ -40,7 +40,7 @@ QMimeData* fileListMimeData(const std::vector<std::string>& nativePaths) {
 }
 
 void QtDragSource::dragFile(QWidget* source, const QString& path) {
-    QMimeData* data = fileListMimeData({m_drives.map().toNative(path)});
+    QMimeData* data = fileListMimeData({m_drives.map()->toNative(path)});
     // The drag owns its data and deletes itself once exec() has returned.
     auto* drag = new QDrag(source);
     drag->setMimeData(data);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace tq::platform {
@@ -45,12 +46,15 @@ struct DiskSpace {
 
 // The drives of the machine, addressed by their roots ("C:\"), and the map that turns the
 // program's paths into native ones. Queries answer "no" (0, nullopt, false) instead of throwing.
+// Every member may be called from any thread (jobs run on workers); refresh() comes from the
+// window's thread.
 class Drives {
 public:
     virtual ~Drives() = default;
 
-    // The current drive map; rebuilt by refresh(). The reference stays valid until refresh().
-    virtual const DriveMap& map() const = 0;
+    // The current drive map: an immutable snapshot. refresh() swaps in a new map, so a holder of
+    // the old one (a job halfway through its work) keeps a consistent view of it.
+    virtual std::shared_ptr<const DriveMap> map() const = 0;
     // Re-reads the mounted volumes (a stick plugged in since the last call gets its letter).
     virtual void refresh() = 0;
 

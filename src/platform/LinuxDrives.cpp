@@ -54,6 +54,7 @@ LinuxDrives::LinuxDrives(std::unique_ptr<SystemView> system, std::string letterF
 }
 
 void LinuxDrives::refresh() {
+    const std::lock_guard refreshing(m_refreshing);
     std::vector<Volume> volumes = scanVolumes(*m_system);
     m_letters.assign(volumes);
     volumes.erase(std::remove_if(volumes.begin(), volumes.end(),
@@ -64,45 +65,61 @@ void LinuxDrives::refresh() {
     std::vector<DriveMount> mounts;
     for (const Volume& v : volumes)
         mounts.push_back(DriveMount{v.letter, v.root});
-    m_volumes = std::move(volumes);
-    m_map = DriveMap(std::move(mounts), homeTrashFiles());
-    m_newLabels.clear();
+    auto map = std::make_shared<const DriveMap>(std::move(mounts), homeTrashFiles());
+    {
+        const std::lock_guard lock(m_mutex);
+        m_volumes = std::move(volumes);
+        m_newLabels.clear();
+    }
+    m_map.store(std::move(map));
 }
 
-const Volume* LinuxDrives::volumeOf(const QString& root) const {
+std::vector<Volume> LinuxDrives::volumes() const {
+    const std::lock_guard lock(m_mutex);
+    return m_volumes;
+}
+
+std::optional<Volume> LinuxDrives::volumeOf(const QString& root) const {
     // A drive root: "X:" or "X:\".
     if (root.size() < 2 || root.size() > 3 || root[1] != u':' ||
         (root.size() == 3 && root[2] != u'\\'))
-        return nullptr;
+        return std::nullopt;
     const QChar letter = root[0].toUpper();
+    const std::lock_guard lock(m_mutex);
     for (const Volume& v : m_volumes)
         if (v.letter == letter)
-            return &v;
-    return nullptr;
+            return v;
+    return std::nullopt;
 }
 
 uint32_t LinuxDrives::logicalDrives() {
     uint32_t mask = 0;
+    const std::lock_guard lock(m_mutex);
     for (const Volume& v : m_volumes)
         mask |= 1u << (v.letter.unicode() - u'A');
     return mask;
 }
 
 int LinuxDrives::driveType(const QString& root) {
-    const Volume* v = volumeOf(root);
+    const std::optional<Volume> v = volumeOf(root);
     return v ? v->type : drivetype::NoRootDirectory;
 }
 
 std::optional<VolumeInformation> LinuxDrives::volumeInformation(const QString& root) {
-    const Volume* v = volumeOf(root);
+    const std::optional<Volume> v = volumeOf(root);
     struct statvfs vfs;
     if (!v || v->root.empty() || ::statvfs(v->root.c_str(), &vfs) != 0)
         return std::nullopt;
     VolumeInformation info;
     if (!v->deviceName.empty()) {
-        const auto fresh = m_newLabels.find(v->deviceName);
-        if (fresh != m_newLabels.end()) {
-            info.label = fresh->second;
+        std::optional<QString> fresh;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (const auto it = m_newLabels.find(v->deviceName); it != m_newLabels.end())
+                fresh = it->second;
+        }
+        if (fresh) {
+            info.label = *fresh;
         } else {
             const std::map<std::string, std::string> labels = m_system->labels();
             const auto label = labels.find(v->deviceName);
@@ -118,7 +135,7 @@ std::optional<VolumeInformation> LinuxDrives::volumeInformation(const QString& r
 }
 
 std::optional<DiskSpace> LinuxDrives::diskFreeSpace(const QString& root) {
-    const Volume* v = volumeOf(root);
+    const std::optional<Volume> v = volumeOf(root);
     struct statvfs vfs;
     if (!v || v->root.empty() || ::statvfs(v->root.c_str(), &vfs) != 0)
         return std::nullopt;
@@ -130,7 +147,7 @@ std::optional<DiskSpace> LinuxDrives::diskFreeSpace(const QString& root) {
 }
 
 bool LinuxDrives::setVolumeLabel(const QString& root, const std::optional<QString>& label) {
-    const Volume* v = volumeOf(root);
+    const std::optional<Volume> v = volumeOf(root);
     if (!v || v->root.empty() || v->deviceName.empty())
         return false;
     // The look-alike colon of the shown label goes back to the colon it stands for.
@@ -140,6 +157,7 @@ bool LinuxDrives::setVolumeLabel(const QString& root, const std::optional<QStrin
         return false;
     QString shown = text;
     shown.replace(u':', QChar(0xA789));
+    const std::lock_guard lock(m_mutex);
     m_newLabels[v->deviceName] = shown;
     return true;
 }

@@ -4,8 +4,10 @@
 #include "platform/Drives.h"
 #include "platform/VolumeScan.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace tq::platform {
 
@@ -13,13 +15,14 @@ namespace tq::platform {
 // about (other disks, removable media, optical drives, network shares, RAM disks) get letters
 // from D: that they keep from run to run. Labels and serials come from /dev/disk, space and name
 // length from statvfs; labels are changed through UDisks2 where the desktop offers it.
+// Safe to use from several threads: the map is swapped whole, the volume list is locked.
 class LinuxDrives : public Drives {
 public:
     LinuxDrives();
     // For tests: the system as `system` describes it, letters remembered in `letterFile`.
     LinuxDrives(std::unique_ptr<SystemView> system, std::string letterFile);
 
-    const DriveMap& map() const override { return m_map; }
+    std::shared_ptr<const DriveMap> map() const override { return m_map.load(); }
     void refresh() override;
     uint32_t logicalDrives() override;
     int driveType(const QString& root) override;
@@ -28,20 +31,22 @@ public:
     bool setVolumeLabel(const QString& root, const std::optional<QString>& label) override;
 
     // The lettered volumes of the last refresh, in letter order.
-    const std::vector<Volume>& volumes() const { return m_volumes; }
+    std::vector<Volume> volumes() const;
 
     // The user's trash files folder ($XDG_DATA_HOME/Trash/files), created when missing.
     static std::string homeTrashFiles();
 
 private:
-    const Volume* volumeOf(const QString& root) const;
+    std::optional<Volume> volumeOf(const QString& root) const;
 
     std::unique_ptr<SystemView> m_system;
+    std::mutex m_refreshing; // one refresh at a time (the letter file is read and written)
     DriveLetters m_letters;
+    mutable std::mutex m_mutex; // guards m_volumes and m_newLabels
     std::vector<Volume> m_volumes;
-    DriveMap m_map;
     // Labels just set, by kernel name, until udev's links catch up (next refresh).
     std::map<std::string, QString> m_newLabels;
+    std::atomic<std::shared_ptr<const DriveMap>> m_map;
 };
 
 } // namespace tq::platform

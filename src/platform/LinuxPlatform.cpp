@@ -70,11 +70,11 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     services.settings = std::make_unique<IniSettings>();
     auto ui = std::make_unique<QtUi>();
     ui->toProgramPath = [&driveRef](const QString& native) {
-        return driveRef.map().toVirtual(native.toStdString());
+        return driveRef.map()->toVirtual(native.toStdString());
     };
     ui->toNativePath = [&driveRef](const QString& path) -> QString {
         try {
-            return QString::fromStdString(driveRef.map().toNative(path));
+            return QString::fromStdString(driveRef.map()->toNative(path));
         } catch (...) {
             return QString();
         }

@@ -6,8 +6,11 @@ namespace tq::platform {
 
 std::optional<QString> LinuxRegistry::classesRootDefault(const QString& key) {
     const QString folded = key.toLower();
-    if (auto it = m_classes.constFind(folded); it != m_classes.constEnd())
-        return *it;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (auto it = m_classes.constFind(folded); it != m_classes.constEnd())
+            return *it;
+    }
 
     std::optional<QString> answer;
     QMimeDatabase db; // cheap handle; the database itself loads once per process
@@ -22,6 +25,8 @@ std::optional<QString> LinuxRegistry::classesRootDefault(const QString& key) {
         if (type.isValid() && !type.isDefault() && !type.comment().isEmpty())
             answer = type.comment();
     }
+    // The database answers any thread; two threads asking at once merely both look it up.
+    const std::lock_guard lock(m_mutex);
     m_classes.insert(folded, answer);
     return answer;
 }

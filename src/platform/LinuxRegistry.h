@@ -5,11 +5,14 @@
 
 #include <QHash>
 
+#include <mutex>
+
 namespace tq::platform {
 
 // The registry keys the program reads, answered from Linux sources:
 // HKCR\.ext -> the MIME type of the extension; HKCR\<mime type> -> its description in the user's
-// language. application/octet-stream (unknown) has no key. Answers are cached per key.
+// language. application/octet-stream (unknown) has no key. Answers are cached per key; the cache
+// is locked, so jobs on worker threads may read the registry too.
 class LinuxRegistry : public Registry {
 public:
     bool keyExists(Hive hive, const QString& key) override;
@@ -25,6 +28,7 @@ public:
 private:
     std::optional<QString> classesRootDefault(const QString& key);
 
+    std::mutex m_mutex; // guards m_classes
     QHash<QString, std::optional<QString>> m_classes;
     LinuxMachineKeys m_machine;
 };

@@ -119,10 +119,19 @@ public:
                 return true;
             }
             struct stat st;
-            if (fstatat(dirfd(m_dir), d->d_name, &st, 0) != 0 &&
+            bool isLink = d->d_type == DT_LNK;
+            if (d->d_type == DT_UNKNOWN) {
+                // The file system keeps no kinds: ask for the entry itself first.
+                if (fstatat(dirfd(m_dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue; // vanished while listed
+                isLink = S_ISLNK(st.st_mode);
+            }
+            if ((d->d_type != DT_UNKNOWN || isLink) &&
+                fstatat(dirfd(m_dir), d->d_name, &st, 0) != 0 &&
                 fstatat(dirfd(m_dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
                 continue; // vanished while listed
             fillFromStat(entry, st, name);
+            entry.isLink = isLink;
             if (m_detail == FindDetail::Full && S_ISDIR(st.st_mode) && st.st_dev != m_device) {
                 struct statfs fs;
                 if (statfs_at(d->d_name, fs) && isKernelFileSystem(fs.f_type))
@@ -197,7 +206,8 @@ PosixFiles::PosixFiles(Drives& drives, QString windowsFolder)
     : m_drives(drives), m_windowsFolder(std::move(windowsFolder)) {}
 
 std::unique_ptr<FileFinder> PosixFiles::findFirst(const QString& folder, FindDetail detail) {
-    const std::string native = m_drives.map().toNative(folder);
+    const std::shared_ptr<const DriveMap> map = m_drives.map();
+    const std::string native = map->toNative(folder);
     DIR* dir = opendir(native.c_str());
     if (!dir)
         throwErrno(true);
@@ -205,14 +215,14 @@ std::unique_ptr<FileFinder> PosixFiles::findFirst(const QString& folder, FindDet
     if (detail == FindDetail::Full)
         fstat(dirfd(dir), &st); // the folder's device, to tell the mount points inside it
     // C:\ also lists the Recycle Bin's folder, wherever the bin lives natively.
-    const bool isCRoot = !m_drives.map().recycledFolder().empty() &&
+    const bool isCRoot = !map->recycledFolder().empty() &&
                          (folder.compare(QStringLiteral("C:"), Qt::CaseInsensitive) == 0 ||
                           folder.compare(QStringLiteral("C:\\"), Qt::CaseInsensitive) == 0);
     return std::make_unique<PosixFinder>(dir, detail, isCRoot, st.st_dev);
 }
 
 FileEntry PosixFiles::stat(const QString& path) {
-    const std::string native = m_drives.map().toNative(path);
+    const std::string native = m_drives.map()->toNative(path);
     struct stat st;
     if (::stat(native.c_str(), &st) != 0 && ::lstat(native.c_str(), &st) != 0)
         throwErrno();
@@ -223,12 +233,14 @@ FileEntry PosixFiles::stat(const QString& path) {
                                       : std::string_view(native).substr(slash + 1);
     e.name = decodeName(name);
     fillFromStat(e, st, name);
+    struct stat link;
+    e.isLink = ::lstat(native.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
     return e;
 }
 
 bool PosixFiles::exists(const QString& path) {
     try {
-        const std::string native = m_drives.map().toNative(path);
+        const std::string native = m_drives.map()->toNative(path);
         struct stat st;
         return ::lstat(native.c_str(), &st) == 0;
     } catch (const Failure&) {
@@ -237,8 +249,9 @@ bool PosixFiles::exists(const QString& path) {
 }
 
 void PosixFiles::rename(const QString& from, const QString& to) {
-    const std::string a = m_drives.map().toNative(from);
-    const std::string b = m_drives.map().toNative(to);
+    const std::shared_ptr<const DriveMap> map = m_drives.map();
+    const std::string a = map->toNative(from);
+    const std::string b = map->toNative(to);
     // renameat2(RENAME_NOREPLACE) refuses to overwrite, as the program's rename expects.
     if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0)
         return;
@@ -254,25 +267,25 @@ void PosixFiles::rename(const QString& from, const QString& to) {
 }
 
 void PosixFiles::createFolder(const QString& path) {
-    const std::string native = m_drives.map().toNative(path);
+    const std::string native = m_drives.map()->toNative(path);
     if (::mkdir(native.c_str(), 0777) != 0)
         throwErrno(true);
 }
 
 void PosixFiles::deleteFile(const QString& path) {
-    const std::string native = m_drives.map().toNative(path);
+    const std::string native = m_drives.map()->toNative(path);
     if (::unlink(native.c_str()) != 0)
         throwErrno();
 }
 
 void PosixFiles::removeFolder(const QString& path) {
-    const std::string native = m_drives.map().toNative(path);
+    const std::string native = m_drives.map()->toNative(path);
     if (::rmdir(native.c_str()) != 0)
         throwErrno(true);
 }
 
 std::unique_ptr<ReadableFile> PosixFiles::openRead(const QString& path) {
-    const std::string native = m_drives.map().toNative(path);
+    const std::string native = m_drives.map()->toNative(path);
     const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throwErrno();
@@ -288,7 +301,7 @@ std::unique_ptr<ReadableFile> PosixFiles::openRead(const QString& path) {
 }
 
 QString PosixFiles::toVirtualFolder(const std::string& native) {
-    auto v = m_drives.map().toVirtual(native);
+    auto v = m_drives.map()->toVirtual(native);
     QString path = v ? *v : QStringLiteral("C:\\");
     if (!path.endsWith(u'\\'))
         path += u'\\';

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <sys/statvfs.h>
 
 namespace tq::platform {
@@ -146,7 +148,47 @@ TEST(LinuxDrives, LettersAndTypesOfADesktopsMounts) {
     EXPECT_EQ(drives.driveType(QStringLiteral("C:\\Windows")), NoRootDirectory);
     EXPECT_FALSE(drives.volumeInformation(QStringLiteral("J:\\"))); // no disc: not ready
     EXPECT_FALSE(drives.diskFreeSpace(QStringLiteral("A:\\")));
-    EXPECT_EQ(drives.map().toVirtual("/media/ann/My Stick/a.txt"), QStringLiteral("G:\\a.txt"));
+    EXPECT_EQ(drives.map()->toVirtual("/media/ann/My Stick/a.txt"), QStringLiteral("G:\\a.txt"));
+}
+
+// A job halfway through its work keeps the map it started with: a refresh (the stick pulled
+// out) swaps in a new map and leaves the old one as it was, while another thread keeps asking.
+TEST(LinuxDrives, RefreshSwapsTheMapWhileOthersReadIt) {
+    QTemporaryDir state;
+    const std::string desktop = fixture("mountinfo-desktop.txt");
+    auto owned = std::make_unique<FixtureSystem>(desktop);
+    FixtureSystem& system = *owned;
+    LinuxDrives drives(std::move(owned), state.filePath(QStringLiteral("l")).toStdString());
+    const std::shared_ptr<const DriveMap> before = drives.map();
+    std::string withoutStick = desktop;
+    withoutStick.erase(withoutStick.find("33 22"),
+                       withoutStick.find("34 22") - withoutStick.find("33 22"));
+
+    std::atomic<bool> stop = false;
+    std::atomic<int> reads = 0;
+    std::thread reader([&] {
+        while (!stop || reads == 0) {
+            const auto map = drives.map();
+            const auto backup = map->toVirtual("/mnt/backup/a.txt");
+            if (!backup || *backup != QStringLiteral("D:\\a.txt"))
+                ADD_FAILURE() << "a drive that stayed lost its letter";
+            drives.driveType(QStringLiteral("G:\\"));
+            drives.volumeInformation(QStringLiteral("D:\\"));
+            ++reads;
+        }
+    });
+    for (int i = 0; i < 20; ++i) {
+        system.text = i % 2 ? withoutStick : desktop;
+        drives.refresh();
+    }
+    stop = true;
+    reader.join();
+
+    EXPECT_EQ(before->toVirtual("/media/ann/My Stick/a.txt"), QStringLiteral("G:\\a.txt"));
+    EXPECT_NE(drives.map(), before);
+    EXPECT_EQ(drives.map()->toVirtual("/media/ann/My Stick/a.txt"),
+              QStringLiteral("C:\\media\\ann\\My Stick\\a.txt")); // only C: holds it now
+    EXPECT_EQ(drives.driveType(QStringLiteral("G:\\")), drivetype::NoRootDirectory);
 }
 
 TEST(LinuxDrives, VolumesKeepTheirLettersFromRunToRun) {
@@ -250,9 +292,9 @@ TEST(LinuxDrives, VolumeFactsOfAMountedStick) {
     system.disks.clear();
     QTemporaryDir state;
     LinuxDrives drives(std::move(owned), state.filePath(QStringLiteral("l")).toStdString());
-    ASSERT_EQ(drives.map().mount(u'D')->root, root); // the stick
-    ASSERT_EQ(drives.map().mount(u'E')->root, root + "/card");
-    ASSERT_EQ(drives.map().mount(u'F')->root, root + "/win");
+    ASSERT_EQ(drives.map()->mount(u'D')->root, root); // the stick
+    ASSERT_EQ(drives.map()->mount(u'E')->root, root + "/card");
+    ASSERT_EQ(drives.map()->mount(u'F')->root, root + "/win");
     ASSERT_EQ(drives.driveType(QStringLiteral("G:\\")), drivetype::RamDisk);
 
     const auto stick = drives.volumeInformation(QStringLiteral("D:\\"));
@@ -326,7 +368,8 @@ TEST(LinuxDrives, ThisMachinesRootIsDriveC) {
     QTemporaryDir state;
     LinuxDrives drives(std::make_unique<LinuxSystemView>(),
                        state.filePath(QStringLiteral("letters")).toStdString());
-    const DriveMount* c = drives.map().mount(u'C');
+    const auto map = drives.map();
+    const DriveMount* c = map->mount(u'C');
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->root, "/");
     EXPECT_EQ(drives.driveType(QStringLiteral("C:\\")), drivetype::Fixed);
@@ -345,7 +388,7 @@ TEST(LinuxDrives, ThisMachinesRootIsDriveC) {
     ASSERT_TRUE(info);
     EXPECT_EQ(info->maxComponentLength, std::min<int32_t>(int32_t(vfs.f_namemax), 255));
     EXPECT_FALSE(info->fileSystem.isEmpty());
-    for (const DriveMount& m : drives.map().mounts()) {
+    for (const DriveMount& m : map->mounts()) {
         EXPECT_NE(m.root, "/proc");
         EXPECT_NE(m.root, "/sys/fs/cgroup");
         EXPECT_NE(m.root, "/dev/shm");

@@ -89,6 +89,36 @@ TEST(PosixFiles, AttributeWord) {
     }
 }
 
+// Links show what they point to, and say that they are links, so that walks over folders can
+// keep out of linked folders (and their loops). Both kinds of listing and stat() agree.
+TEST(PosixFiles, SymbolicLinksAreMarked) {
+    test::FakePlatform p;
+    const std::string c = p.tempRoot() + "/C/";
+    ::mkdir((c + "real").c_str(), 0755);
+    touchNative(c + "file.txt", "12345");
+    ASSERT_EQ(::symlink("real", (c + "toFolder").c_str()), 0);
+    ASSERT_EQ(::symlink("file.txt", (c + "toFile").c_str()), 0);
+    ASSERT_EQ(::symlink("missing", (c + "dangling").c_str()), 0);
+    for (const FindDetail detail : {FindDetail::Full, FindDetail::NamesAndKinds}) {
+        std::map<QString, FileEntry> e;
+        auto finder = p.files().findFirst(QStringLiteral("C:\\"), detail);
+        FileEntry entry;
+        while (finder->next(entry))
+            e[entry.name] = entry;
+        SCOPED_TRACE(int(detail));
+        EXPECT_FALSE(e.at(QStringLiteral("real")).isLink);
+        EXPECT_FALSE(e.at(QStringLiteral("file.txt")).isLink);
+        EXPECT_TRUE(e.at(QStringLiteral("toFolder")).isLink);
+        EXPECT_TRUE(e.at(QStringLiteral("toFolder")).isFolder());
+        EXPECT_TRUE(e.at(QStringLiteral("toFile")).isLink);
+        EXPECT_FALSE(e.at(QStringLiteral("toFile")).isFolder());
+        EXPECT_TRUE(e.at(QStringLiteral("dangling")).isLink);
+    }
+    EXPECT_TRUE(p.files().stat(QStringLiteral("C:\\toFolder")).isLink);
+    EXPECT_EQ(p.files().stat(QStringLiteral("C:\\toFile")).size, 5);
+    EXPECT_FALSE(p.files().stat(QStringLiteral("C:\\real")).isLink);
+}
+
 TEST(PosixFiles, FailuresCarryRunTimeErrorCodes) {
     test::FakePlatform p;
     auto drives = std::vector<test::FakeDrive>{*p.fakeDrives().drive(u'C')};

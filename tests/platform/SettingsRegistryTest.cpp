@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace tq::platform {
 namespace {
 
@@ -36,6 +38,24 @@ TEST(LinuxRegistry, ClassesRootFromMimeDatabase) {
     EXPECT_FALSE(registry.value(Hive::ClassesRoot, QStringLiteral(".qqqzzz")).has_value());
     EXPECT_FALSE(registry.value(Hive::ClassesRoot, QStringLiteral("application/octet-stream")));
     EXPECT_FALSE(registry.value(Hive::LocalMachine, QStringLiteral(".txt")).has_value());
+}
+
+// Jobs read file types on worker threads while the window reads them too: the cache takes
+// concurrent readers and writers, and every thread gets the same answers.
+TEST(LinuxRegistry, ThreadsShareTheCache) {
+    LinuxRegistry linux;
+    Registry& registry = linux;
+    auto readAll = [&registry](std::vector<std::optional<QString>>& out) {
+        for (int i = 0; i < 2000; ++i)
+            out.push_back(registry.value(Hive::ClassesRoot, QStringLiteral(".e%1").arg(i % 500)));
+        out.push_back(registry.value(Hive::ClassesRoot, QStringLiteral(".txt")));
+    };
+    std::vector<std::optional<QString>> first, second;
+    std::thread other([&] { readAll(second); });
+    readAll(first);
+    other.join();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first.back(), QStringLiteral("text/plain"));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ void FakeDrives::setDrives(std::vector<FakeDrive> drives, std::string recycled) 
     std::vector<DriveMount> mounts;
     for (const auto& d : m_drives)
         mounts.push_back(DriveMount{d.letter, d.root});
-    m_map = DriveMap(std::move(mounts), std::move(recycled));
+    m_map.store(std::make_shared<const DriveMap>(std::move(mounts), std::move(recycled)));
 }
 
 FakeDrive* FakeDrives::drive(QChar letter) {
@@ -278,7 +278,7 @@ std::string FakePlatform::tempRoot() const {
 }
 
 std::string FakePlatform::native(const QString& path) const {
-    return m.drives->map().toNative(path);
+    return m.drives->map()->toNative(path);
 }
 
 void FakePlatform::makeFolder(const QString& path) {

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -31,7 +32,7 @@ struct FakeDrive {
 
 class FakeDrives : public platform::Drives {
 public:
-    const platform::DriveMap& map() const override { return m_map; }
+    std::shared_ptr<const platform::DriveMap> map() const override { return m_map.load(); }
     void refresh() override { ++refreshCount; }
     uint32_t logicalDrives() override;
     int driveType(const QString& root) override;
@@ -48,7 +49,8 @@ public:
 
 private:
     std::vector<FakeDrive> m_drives;
-    platform::DriveMap m_map;
+    std::atomic<std::shared_ptr<const platform::DriveMap>> m_map{
+        std::make_shared<const platform::DriveMap>()};
 };
 
 class FakeRegistry : public platform::Registry {
