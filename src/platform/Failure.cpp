@@ -6,6 +6,8 @@ namespace tq::platform {
 
 QString errorText(int code) {
     switch (code) {
+    case errors::OutOfMemory: return QStringLiteral("Out of memory");
+    case errors::InternalError: return QStringLiteral("Internal error");
     case errors::BadFileNameOrNumber: return QStringLiteral("Bad file name or number");
     case errors::FileNotFound: return QStringLiteral("File not found");
     case errors::BadFileMode: return QStringLiteral("Bad file mode");

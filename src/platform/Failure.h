@@ -8,6 +8,8 @@ namespace tq::platform {
 
 // Run-time error numbers the program shows in its error box.
 namespace errors {
+constexpr int OutOfMemory = 7;
+constexpr int InternalError = 51;
 constexpr int BadFileNameOrNumber = 52;
 constexpr int FileNotFound = 53;
 constexpr int BadFileMode = 54;

@@ -1,0 +1,253 @@
+#include "jobs/ThreadJobRunner.h"
+
+#include "jobs/JobProgressDialog.h"
+#include "platform/Ui.h"
+
+#include <QPointer>
+#include <QThread>
+
+#include <algorithm>
+#include <new>
+
+namespace tq::jobs {
+
+using platform::Failure;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+struct ThreadJobRunner::Running {
+    std::unique_ptr<Job> job;
+    QString title; // read on the window's thread while the job runs
+    std::shared_ptr<JobState> state = std::make_shared<JobState>();
+    Completion onDone;
+    JobOptions options;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    // Window's thread only:
+    QPointer<JobProgressDialog> dialog;
+    uint64_t sampledSerial = 0;
+};
+
+// The context of a job on a worker: progress goes into the shared state; questions and posted
+// calls travel to the window's thread as queued calls, in the order made.
+class ThreadJobRunner::Context : public JobContext {
+public:
+    Context(ThreadJobRunner& runner, std::shared_ptr<JobState> state)
+        : m_runner(runner), m_state(std::move(state)) {}
+
+    bool cancelled() const override { return m_state->cancelled(); }
+    void progress(int64_t done, int64_t total, const QString& current) override {
+        m_state->setProgress(JobProgress{done, total, current});
+    }
+    void post(std::function<void()> fn) override { m_runner.onWindowThread(std::move(fn)); }
+
+protected:
+    MsgResult askMessage(const QString& text, const QString& title, MsgButtons buttons,
+                         MsgIcon icon) override {
+        std::optional<MsgResult> answer = answered<MsgResult>(
+            [=](platform::Ui& ui) { return ui.messageBox(text, title, buttons, icon); });
+        return answer.value_or(MsgResult::Cancel);
+    }
+    std::optional<QString> askInput(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override {
+        std::optional<std::optional<QString>> answer = answered<std::optional<QString>>(
+            [=](platform::Ui& ui) { return ui.inputBox(prompt, title, defaultText); });
+        return answer.value_or(std::nullopt);
+    }
+
+private:
+    // Asks on the window's thread and waits for the answer; nullopt when the job is cancelled
+    // first (the window may be closing, and then nobody will answer).
+    template <class T> std::optional<T> answered(std::function<T(platform::Ui&)> question) {
+        auto answer = std::make_shared<std::optional<T>>();
+        std::shared_ptr<JobState> state = m_state;
+        platform::Ui& ui = m_runner.m_ui;
+        m_runner.onWindowThread([state, answer, question = std::move(question), &ui] {
+            if (state->cancelled())
+                return; // nobody waits any more
+            // The question may run a modal box with its own event loop; from here on only the
+            // captured state is touched, never the runner.
+            T value = question(ui);
+            state->update([&] { *answer = std::move(value); });
+        });
+        // Set once, under the state's lock, before the wait ends: read without the lock.
+        if (!m_state->waitUntil([&] { return answer->has_value(); }))
+            return std::nullopt;
+        return *answer;
+    }
+
+    ThreadJobRunner& m_runner;
+    std::shared_ptr<JobState> m_state;
+};
+
+ThreadJobRunner::ThreadJobRunner(platform::Ui& ui, int maxWorkers)
+    : m_ui(ui), m_maxWorkers(std::max(1, maxWorkers)) {
+    m_sampler.setInterval(SampleInterval);
+    connect(&m_sampler, &QTimer::timeout, this, &ThreadJobRunner::sampleProgress);
+}
+
+ThreadJobRunner::~ThreadJobRunner() {
+    shutdown();
+}
+
+JobHandle ThreadJobRunner::start(std::unique_ptr<Job> job, Completion onDone, JobOptions options) {
+    Q_ASSERT(QThread::currentThread() == thread());
+    auto running = std::make_shared<Running>();
+    running->title = job->title();
+    running->job = std::move(job);
+    running->onDone = std::move(onDone);
+    running->options = std::move(options);
+    JobHandle handle(running->state);
+    if (m_shutDown) {
+        running->state->cancel();
+        running->state->setFinished();
+        return handle;
+    }
+    m_running.push_back(running);
+    {
+        const std::lock_guard lock(m_queueMutex);
+        m_queue.push_back(running);
+        if (m_idleWorkers < static_cast<int>(m_queue.size()) &&
+            static_cast<int>(m_workers.size()) < m_maxWorkers)
+            m_workers.emplace_back([this] { workerLoop(); });
+    }
+    m_queueChanged.notify_one();
+    if (!m_sampler.isActive())
+        m_sampler.start();
+    return handle;
+}
+
+void ThreadJobRunner::workerLoop() {
+    for (;;) {
+        std::shared_ptr<Running> running;
+        {
+            std::unique_lock lock(m_queueMutex);
+            ++m_idleWorkers;
+            m_queueChanged.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            --m_idleWorkers;
+            if (m_stopping)
+                return;
+            running = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        JobResult result = execute(*running);
+        // The job (and its handler) are destroyed on the window's thread, after the handler.
+        onWindowThread([this, running = std::move(running), result = std::move(result)] {
+            finish(running, result);
+        });
+    }
+}
+
+JobResult ThreadJobRunner::execute(Running& running) {
+    using Outcome = JobResult::Outcome;
+    JobResult result;
+    Context context(*this, running.state);
+    // Every exception ends here: one escaping a worker would end the program.
+    try {
+        if (!context.cancelled())
+            running.job->run(context);
+        result.outcome = context.cancelled() ? Outcome::Cancelled : Outcome::Succeeded;
+    } catch (const JobCancelled&) {
+        result.outcome = Outcome::Cancelled;
+    } catch (const Failure& failure) {
+        result.outcome = Outcome::Failed;
+        result.failure = failure;
+    } catch (const std::bad_alloc&) {
+        result.outcome = Outcome::Failed;
+        result.failure = Failure(platform::errors::OutOfMemory,
+                                 platform::errorText(platform::errors::OutOfMemory));
+    } catch (...) {
+        result.outcome = Outcome::Failed;
+        result.failure = Failure(platform::errors::InternalError,
+                                 platform::errorText(platform::errors::InternalError));
+    }
+    return result;
+}
+
+void ThreadJobRunner::onWindowThread(std::function<void()> fn) {
+    // Queued calls to one receiver arrive in the order posted; a receiver destroyed first
+    // takes its pending calls with it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, fn = std::move(fn)] {
+            if (!m_shutDown)
+                fn();
+        },
+        Qt::QueuedConnection);
+}
+
+void ThreadJobRunner::finish(const std::shared_ptr<Running>& running, JobResult result) {
+    Q_ASSERT(QThread::currentThread() == thread());
+    m_running.erase(std::remove(m_running.begin(), m_running.end(), running), m_running.end());
+    if (m_running.empty())
+        m_sampler.stop();
+    closeDialog(*running);
+    running->state->setFinished();
+    result.job = running->job.get();
+    if (running->onDone)
+        running->onDone(result);
+    emit jobFinished();
+}
+
+void ThreadJobRunner::closeDialog(Running& running) {
+    if (running.dialog) {
+        running.dialog->hide();
+        running.dialog->deleteLater();
+    }
+    running.dialog = nullptr;
+}
+
+void ThreadJobRunner::sampleProgress() {
+    const auto now = std::chrono::steady_clock::now();
+    // A listener may start or end jobs; work on a copy of the list.
+    const std::vector<std::shared_ptr<Running>> running = m_running;
+    for (const std::shared_ptr<Running>& r : running) {
+        auto [progress, serial] = r->state->sample();
+        const bool changed = serial != r->sampledSerial;
+        r->sampledSerial = serial;
+        if (!r->dialog && r->options.progressDialog && !r->state->cancelled() &&
+            now - r->started >= m_dialogDelay) {
+            std::shared_ptr<JobState> state = r->state;
+            r->dialog = new JobProgressDialog(m_ui.owner(), r->title, [state] { state->cancel(); });
+            r->dialog->setProgress(progress);
+            r->dialog->show();
+        } else if (changed && r->dialog) {
+            r->dialog->setProgress(progress);
+        }
+        if (changed && r->options.onProgress)
+            r->options.onProgress(progress);
+    }
+}
+
+JobProgressDialog* ThreadJobRunner::progressDialog(const JobHandle& handle) const {
+    for (const std::shared_ptr<Running>& r : m_running)
+        if (JobHandle(r->state) == handle)
+            return r->dialog;
+    return nullptr;
+}
+
+void ThreadJobRunner::shutdown() {
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_sampler.stop();
+    {
+        // First the queue, so that no worker freed by the cancellations below takes another job.
+        const std::lock_guard lock(m_queueMutex);
+        m_stopping = true;
+        m_queue.clear();
+    }
+    m_queueChanged.notify_all();
+    for (const std::shared_ptr<Running>& r : m_running)
+        r->state->cancel(); // also wakes a worker waiting for an answer
+    for (std::thread& worker : m_workers)
+        worker.join();
+    m_workers.clear();
+    for (const std::shared_ptr<Running>& r : m_running) {
+        closeDialog(*r);
+        r->state->setFinished();
+    }
+    m_running.clear();
+}
+
+} // namespace tq::jobs
