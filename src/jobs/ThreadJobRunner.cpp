@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 
 namespace tq::jobs {
@@ -23,6 +24,7 @@ struct ThreadJobRunner::Running {
     Completion onDone;
     JobOptions options;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::atomic<int> asking = 0; // questions the job waits for
     // Window's thread only:
     QPointer<JobProgressDialog> dialog;
     uint64_t sampledSerial = 0;
@@ -32,8 +34,8 @@ struct ThreadJobRunner::Running {
 // calls travel to the window's thread as queued calls, in the order made.
 class ThreadJobRunner::Context : public JobContext {
 public:
-    Context(ThreadJobRunner& runner, std::shared_ptr<JobState> state)
-        : m_runner(runner), m_state(std::move(state)) {}
+    Context(ThreadJobRunner& runner, Running& running)
+        : m_runner(runner), m_running(running), m_state(running.state) {}
 
     bool cancelled() const override { return m_state->cancelled(); }
     void progress(int64_t done, int64_t total, const QString& current) override {
@@ -60,6 +62,7 @@ private:
     // first (the window may be closing, and then nobody will answer).
     template <class T> std::optional<T> answered(std::function<T(platform::Ui&)> question) {
         auto answer = std::make_shared<std::optional<T>>();
+        ++m_running.asking; // before the question can appear
         std::shared_ptr<JobState> state = m_state;
         platform::Ui& ui = m_runner.m_ui;
         m_runner.onWindowThread([state, answer, question = std::move(question), &ui] {
@@ -71,12 +74,15 @@ private:
             state->update([&] { *answer = std::move(value); });
         });
         // Set once, under the state's lock, before the wait ends: read without the lock.
-        if (!m_state->waitUntil([&] { return answer->has_value(); }))
+        const bool answeredInTime = m_state->waitUntil([&] { return answer->has_value(); });
+        --m_running.asking;
+        if (!answeredInTime)
             return std::nullopt;
         return *answer;
     }
 
     ThreadJobRunner& m_runner;
+    Running& m_running;
     std::shared_ptr<JobState> m_state;
 };
 
@@ -141,7 +147,7 @@ void ThreadJobRunner::workerLoop() {
 JobResult ThreadJobRunner::execute(Running& running) {
     using Outcome = JobResult::Outcome;
     JobResult result;
-    Context context(*this, running.state);
+    Context context(*this, running);
     // Every exception ends here: one escaping a worker would end the program.
     try {
         if (!context.cancelled())
@@ -184,9 +190,11 @@ void ThreadJobRunner::finish(const std::shared_ptr<Running>& running, JobResult 
     closeDialog(*running);
     running->state->setFinished();
     result.job = running->job.get();
+    const QPointer<ThreadJobRunner> alive(this);
     if (running->onDone)
-        running->onDone(result);
-    emit jobFinished();
+        running->onDone(result); // may close the window, and the runner with it
+    if (alive)
+        emit jobFinished();
 }
 
 void ThreadJobRunner::closeDialog(Running& running) {
@@ -205,7 +213,8 @@ void ThreadJobRunner::sampleProgress() {
         auto [progress, serial] = r->state->sample();
         const bool changed = serial != r->sampledSerial;
         r->sampledSerial = serial;
-        if (!r->dialog && r->options.progressDialog && !r->state->cancelled() &&
+        // No dialog appears over a question the job waits for.
+        if (!r->dialog && r->options.progressDialog && !r->state->cancelled() && r->asking == 0 &&
             now - r->started >= m_dialogDelay) {
             std::shared_ptr<JobState> state = r->state;
             r->dialog = new JobProgressDialog(m_ui.owner(), r->title, [state] { state->cancel(); });

@@ -301,6 +301,47 @@ TEST(ThreadJobRunner, ProgressDialogAfterTheDelayCancelsTheJob) {
     EXPECT_TRUE(!dialog || !dialog->isVisible());
 }
 
+// A Ui whose message box lets the window's timers run while it is open, as a real one does.
+class SamplingUi : public test::FakeUi {
+public:
+    std::function<void()> whileOpen;
+
+protected:
+    MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,
+                          MsgIcon icon) override {
+        whileOpen();
+        return FakeUi::showMessage(text, title, buttons, icon);
+    }
+};
+
+// While the job waits for an answer, no progress dialog comes up over the question; once it
+// works on, the dialog may come.
+TEST(ThreadJobRunner, NoProgressDialogOverAQuestion) {
+    SamplingUi ui;
+    ui.messageAnswers = {MsgResult::Yes};
+    ThreadJobRunner runner(ui);
+    runner.setDialogDelay(std::chrono::milliseconds(0));
+    std::binary_semaphore goOn(0);
+    JobHandle handle;
+    std::optional<bool> dialogDuringQuestion;
+    ui.whileOpen = [&] {
+        runner.sampleProgress();
+        dialogDuringQuestion = runner.progressDialog(handle) != nullptr;
+    };
+    std::atomic<bool> answered = false;
+    handle = runner.start(job([&](JobContext& c) {
+        c.ask(QStringLiteral("Replace?"), QString(), MsgButtons::YesNo);
+        answered = true;
+        goOn.acquire();
+    }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.load(); }, 10000));
+    EXPECT_EQ(dialogDuringQuestion, false);
+    runner.sampleProgress();
+    EXPECT_NE(runner.progressDialog(handle), nullptr);
+    goOn.release();
+    ASSERT_TRUE(waitForIdle(runner));
+}
+
 // The dialog alone: no total means a busy bar; Esc cancels once, and the dialog stays until
 // its job has ended.
 TEST(JobProgressDialog, BusyBarAndOneCancel) {
