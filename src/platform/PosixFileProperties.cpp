@@ -68,7 +68,7 @@ mode_t creationMask() {
 
 FileFacts PosixFileProperties::facts(const QString& path) {
     const FileEntry entry = m_files.stat(path);
-    const std::string native = m_drives.map().toNative(path);
+    const std::string native = m_drives.map()->toNative(path);
     struct statx st {};
     if (::statx(AT_FDCWD, native.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &st) != 0 &&
         ::statx(AT_FDCWD, native.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
@@ -90,7 +90,7 @@ FileFacts PosixFileProperties::facts(const QString& path) {
 }
 
 void PosixFileProperties::setReadOnly(const QString& path, bool readOnly) {
-    const std::string native = m_drives.map().toNative(path);
+    const std::string native = m_drives.map()->toNative(path);
     struct stat st {};
     if (::stat(native.c_str(), &st) != 0)
         throw failureFromErrno(errno);

@@ -21,7 +21,7 @@ void addDrives(test::FakePlatform& p) {
     test::FakeDrive a{u'A', "", platform::drivetype::Removable, {}, {}};
     test::FakeDrive data{u'E', e, platform::drivetype::Fixed, {}, {}};
     data.volume.label = QStringLiteral("DATA");
-    p.fakeDrives().setDrives({a, c, data}, p.fakeDrives().map().recycledFolder());
+    p.fakeDrives().setDrives({a, c, data}, p.fakeDrives().map()->recycledFolder());
 }
 
 TEST(DriveListBox, ListsLettersWithLabelsAndSignalsChanges) {
