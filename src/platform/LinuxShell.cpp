@@ -56,7 +56,8 @@ LinuxShell::LinuxShell(Drives& drives, Ui& ui, Clock& clock, unsigned uid,
     : m_drives(drives), m_ui(ui), m_clock(clock), m_uid(uid), m_topDirOf(std::move(topDirOf)) {}
 
 FreedesktopTrash LinuxShell::trashOf(const QString& root) const {
-    const DriveMap& map = m_drives.map();
+    const std::shared_ptr<const DriveMap> snapshot = m_drives.map();
+    const DriveMap& map = *snapshot;
     FreedesktopTrash::Config config;
     const std::string& files = map.recycledFolder();
     config.homeTrash = files.substr(0, files.find_last_of('/'));
@@ -109,7 +110,7 @@ std::vector<LinuxShell::Source> LinuxShell::existingSources(FileOperation& opera
     for (const QString& path : pathListPaths(operation.from)) {
         Source s{path, lastName(path), {}};
         try {
-            s.native = m_drives.map().toNative(path);
+            s.native = m_drives.map()->toNative(path);
             if (!existsNative(s.native))
                 throw Failure(errors::FileNotFound, errorText(errors::FileNotFound));
         } catch (const Failure& f) {
@@ -202,9 +203,9 @@ int LinuxShell::moveFiles(FileOperation& op, WorkProgress* progress) {
         try {
             std::string target;
             if (multi) {
-                target = m_drives.map().toNative(targets[qsizetype(i)]);
+                target = m_drives.map()->toNative(targets[qsizetype(i)]);
             } else {
-                const std::string folder = m_drives.map().toNative(targets.front());
+                const std::string folder = m_drives.map()->toNative(targets.front());
                 target = joinNative(folder, nativeBaseName(s.native));
                 if (existsNative(target) && (op.flags & fof::RenameOnCollision))
                     target = joinNative(folder, freeName(folder, nativeBaseName(s.native)));
@@ -263,7 +264,7 @@ int LinuxShell::emptyRecycleBin(QWidget*, const QString& root, uint32_t flags,
 }
 
 void LinuxShell::deletePermanently(const QString& path, WorkProgress* progress) {
-    const std::string native = m_drives.map().toNative(path);
+    const std::string native = m_drives.map()->toNative(path);
     FreedesktopTrash trash = trashOf(QString());
     std::string trashDir, name;
     if (trash.isTrashItem(native, &trashDir, &name)) {

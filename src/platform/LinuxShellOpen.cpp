@@ -52,7 +52,8 @@ intptr_t LinuxShell::execute(QWidget* /*owner*/, const QString& verb, const QStr
                              int /*showCommand*/) {
     if (!verb.isEmpty() && !isVerb(verb, "open"))
         return LinuxOpener::NoAssociation;
-    const auto map = m_drives.map();
+    const std::shared_ptr<const DriveMap> snapshot = m_drives.map();
+    const DriveMap& map = *snapshot;
     std::string folder;
     if (!directory.isEmpty()) {
         try {

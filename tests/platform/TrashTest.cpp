@@ -50,7 +50,7 @@ struct TrashFixture : ::testing::Test {
         ::mkdir(vol.c_str(), 0755);
         test::FakeDrive e{u'E', vol, drivetype::Fixed, {}, {}};
         p.fakeDrives().setDrives({*p.fakeDrives().drive(u'C'), e},
-                                 p.fakeDrives().map().recycledFolder());
+                                 p.fakeDrives().map()->recycledFolder());
         const std::string v = vol;
         const std::string t = top;
         shell = std::make_unique<LinuxShell>(
