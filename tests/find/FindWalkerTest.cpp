@@ -26,7 +26,7 @@ struct WalkerFixture : ::testing::Test {
     // The keys (folder text, backslash, name) of the files found, in the order found.
     QStringList walk(const QString& root, const QString& pattern = QStringLiteral("*.*"),
                      const QString& text = QString(), bool matchCase = false) {
-        FindWalker walker(files, p.drives().map(), QStringLiteral("C:\\"),
+        FindWalker walker(files, *p.drives().map(), QStringLiteral("C:\\"),
                           FindRequest{root, pattern, text, matchCase});
         Collect sink;
         walker.run(sink);
