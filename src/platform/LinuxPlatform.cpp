@@ -64,7 +64,7 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     services.fileProperties = std::make_unique<PosixFileProperties>(driveRef, *services.files);
     auto registry = std::make_unique<LinuxRegistry>();
     registry->machineKeys().toProgramPath = [&driveRef](const std::string& native) {
-        return driveRef.map().toVirtual(native);
+        return driveRef.map()->toVirtual(native);
     };
     services.registry = std::move(registry);
     services.settings = std::make_unique<IniSettings>();

@@ -112,7 +112,7 @@ void LinuxShellLinks::makeFolders() {
 
 QString LinuxShellLinks::windowsDirectory() {
     makeFolders();
-    return m_drives.map().toVirtual(m_places.windows).value_or(QString());
+    return m_drives.map()->toVirtual(m_places.windows).value_or(QString());
 }
 
 int32_t LinuxShellLinks::createShellLink(const QString& group, const QString& name,
@@ -126,7 +126,7 @@ int32_t LinuxShellLinks::createShellLink(const QString& group, const QString& na
         if (!group.isEmpty())
             folder += '/' + encodeName(group);
         const std::string link = folder + '/' + encodeName(name + QStringLiteral(".lnk"));
-        const std::string native = m_drives.map().toNative(target);
+        const std::string native = m_drives.map()->toNative(target);
         // A link of that name is replaced, as saving a shell link does; made aside and renamed
         // over it so the old one stays until the new one exists.
         const std::string fresh = link + ".new";
@@ -149,8 +149,8 @@ int LinuxShellLinks::moveLink(const QString& from, const QString& to, bool& abor
     aborted = false;
     std::string source, destination;
     try {
-        source = m_drives.map().toNative(from);
-        destination = m_drives.map().toNative(to);
+        source = m_drives.map()->toNative(from);
+        destination = m_drives.map()->toNative(to);
     } catch (...) {
         return ENOENT;
     }
@@ -189,8 +189,8 @@ bool LinuxShellLinks::announceLink(const QString& folder, const QString& name,
                                    const QString& target) {
     std::string native, targetNative;
     try {
-        native = realFolder(m_drives.map().toNative(folder));
-        targetNative = m_drives.map().toNative(target);
+        native = realFolder(m_drives.map()->toNative(folder));
+        targetNative = m_drives.map()->toNative(target);
     } catch (...) {
         return false;
     }

@@ -72,7 +72,7 @@ void LinuxSystem::startProgram(const QString& commandLine) {
     const QStringList words = QProcess::splitCommand(commandLine);
     if (words.isEmpty())
         throw Failure(errors::FileNotFound, errorText(errors::FileNotFound));
-    const std::string native = m_drives.map().toNative(words.front());
+    const std::string native = m_drives.map()->toNative(words.front());
     struct stat st {};
     if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
         ::access(native.c_str(), X_OK) != 0)

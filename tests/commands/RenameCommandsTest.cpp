@@ -173,7 +173,7 @@ TEST_F(RenameFixture, MoveFileDialog) {
 TEST_F(RenameFixture, MoveFileDialogDrivesAndRefusals) {
     std::vector<test::FakeDrive> drives{*p.fakeDrives().drive(u'C')};
     drives.push_back(test::FakeDrive{u'A', "", platform::drivetype::Removable, {}, {}});
-    p.fakeDrives().setDrives(drives, p.fakeDrives().map().recycledFolder());
+    p.fakeDrives().setDrives(drives, p.fakeDrives().map()->recycledFolder());
     p.writeFile("C:\\Temp\\a.txt", "other");
     ctx.showFolder("C:\\Data\\", "a.txt");
     drive = [&](frmMoveFile& form) {

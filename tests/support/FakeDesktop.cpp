@@ -50,11 +50,11 @@ int32_t FakeShellLinks::createShellLink(const QString& group, const QString& nam
     created << group + u'|' + name + u'|' + target + u'|' + arguments;
     if (createAnswer == 0)
         return 0;
-    const std::string folder = m_drives.map().toNative(QStringLiteral("C:\\WINDOWS"));
+    const std::string folder = m_drives.map()->toNative(QStringLiteral("C:\\WINDOWS"));
     ::mkdir(folder.c_str(), 0755);
     ::mkdir((folder + "/Start Menu").c_str(), 0755);
     ::mkdir((folder + "/Start Menu/Programs").c_str(), 0755);
-    const std::string link = m_drives.map().toNative(
+    const std::string link = m_drives.map()->toNative(
         QStringLiteral("C:\\WINDOWS\\Start Menu\\Programs\\") + name + linkExtension);
     const int fd = ::open(link.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const QByteArray bytes = target.toUtf8();
@@ -70,8 +70,8 @@ int FakeShellLinks::moveLink(const QString& from, const QString& to, bool& abort
     aborted = moveAborted;
     if (moveAnswer != 0 || moveAborted)
         return moveAnswer;
-    const std::string source = m_drives.map().toNative(from);
-    const std::string destination = m_drives.map().toNative(to);
+    const std::string source = m_drives.map()->toNative(from);
+    const std::string destination = m_drives.map()->toNative(to);
     if (source == destination)
         return 0;
     for (int n = 1;; ++n) {
