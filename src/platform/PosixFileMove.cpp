@@ -4,8 +4,8 @@
 namespace tq::platform {
 
 bool PosixFiles::moveFile(const QString& from, const QString& to, WorkProgress* progress) {
-    const auto& map = m_drives.map();
-    return moveNative(map.toNative(from), map.toNative(to), progress);
+    const std::shared_ptr<const DriveMap> map = m_drives.map();
+    return moveNative(map->toNative(from), map->toNative(to), progress);
 }
 
 } // namespace tq::platform
