@@ -130,6 +130,9 @@ public:
     void createFolder(const QString& path) override { m_p.files().createFolder(path); }
     void deleteFile(const QString& path) override { m_p.files().deleteFile(path); }
     void removeFolder(const QString& path) override { m_p.files().removeFolder(path); }
+    bool moveFile(const QString& a, const QString& b, platform::WorkProgress* progress) override {
+        return m_p.files().moveFile(a, b, progress);
+    }
     std::unique_ptr<platform::ReadableFile> openRead(const QString& path) override {
         return m_p.files().openRead(path);
     }

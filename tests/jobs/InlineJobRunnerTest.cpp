@@ -1,4 +1,5 @@
 #include "support/InlineJobRunner.h"
+#include "jobs/JobWorkProgress.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,37 @@ TEST(InlineJobRunner, RunsTheJobBeforeStartReturns) {
     EXPECT_EQ(runner.reports.size(), 13u);
     EXPECT_EQ(runner.titles,
               (std::vector<QString>{QStringLiteral("Counting"), QStringLiteral("Counting")}));
+}
+
+// Platform work inside a job reports, asks and stops through the job's context.
+TEST(JobWorkProgress, IsTheJobsContext) {
+    FakePlatform p;
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    InlineJobRunner runner(p.ui());
+    runner.cancelAfterReports = 1;
+    struct Work : jobs::Job {
+        Work() : Job(QStringLiteral("Moving")) {}
+        void run(JobContext& c) override {
+            jobs::JobWorkProgress channel(c);
+            platform::WorkProgress& work = channel;
+            answer = work.ask(QStringLiteral("Delete permanently?"), QString(), MsgButtons::YesNo,
+                              platform::MsgIcon::Question);
+            before = work.cancelled();
+            work.progress(1, 2, QStringLiteral("C:\\a.txt"));
+            after = work.cancelled();
+        }
+        MsgResult answer = MsgResult::No;
+        bool before = true;
+        bool after = false;
+    };
+    std::optional<bool> ok;
+    runner.start(std::make_unique<Work>(), [&](const JobResult& r) {
+        const Work& w = r.jobAs<Work>();
+        ok = w.answer == MsgResult::Yes && !w.before && w.after;
+    });
+    EXPECT_EQ(ok, true);
+    ASSERT_EQ(runner.reports.size(), 1u);
+    EXPECT_EQ(runner.reports[0].current, QStringLiteral("C:\\a.txt"));
 }
 
 } // namespace
