@@ -76,7 +76,7 @@ LinuxWallpaper::LinuxWallpaper(Drives& drives, QString desktop, Outlets outlets)
 bool LinuxWallpaper::setWallpaper(const QString& path) {
     std::string native;
     try {
-        native = m_drives.map().toNative(path);
+        native = m_drives.map()->toNative(path);
     } catch (const Failure&) {
         return false;
     }

@@ -8,7 +8,7 @@
 namespace tq::platform {
 
 void PosixFiles::writeFile(const QString& path, const QByteArray& bytes) {
-    const std::string native = m_drives.map().toNative(path);
+    const std::string native = m_drives.map()->toNative(path);
     const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         throw failureFromErrno(errno);

@@ -136,6 +136,9 @@ public:
     std::unique_ptr<platform::ReadableFile> openRead(const QString& path) override {
         return m_p.files().openRead(path);
     }
+    void writeFile(const QString& path, const QByteArray& bytes) override {
+        m_p.files().writeFile(path, bytes);
+    }
     QString currentDirectory() override { return m_p.files().currentDirectory(); }
     QString programFolder() override { return m_p.files().programFolder(); }
     QString windowsFolder() override { return m_p.files().windowsFolder(); }
