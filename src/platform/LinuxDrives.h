@@ -2,9 +2,9 @@
 
 #include "platform/DriveLetters.h"
 #include "platform/Drives.h"
+#include "platform/Snapshot.h"
 #include "platform/VolumeScan.h"
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -46,7 +46,7 @@ private:
     std::vector<Volume> m_volumes;
     // Labels just set, by kernel name, until udev's links catch up (next refresh).
     std::map<std::string, QString> m_newLabels;
-    std::atomic<std::shared_ptr<const DriveMap>> m_map;
+    Snapshot<DriveMap> m_map;
 };
 
 } // namespace tq::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/Snapshot.h"
 #include "support/FakeDesktop.h"
 #include "support/FakeShell.h"
 #include "support/FakeTimer.h"
@@ -12,7 +13,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -49,8 +49,7 @@ public:
 
 private:
     std::vector<FakeDrive> m_drives;
-    std::atomic<std::shared_ptr<const platform::DriveMap>> m_map{
-        std::make_shared<const platform::DriveMap>()};
+    platform::Snapshot<platform::DriveMap> m_map;
 };
 
 class FakeRegistry : public platform::Registry {
