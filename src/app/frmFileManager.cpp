@@ -10,6 +10,7 @@
 #include "controls/Twips.h"
 #include "desktop/DesktopCommands.h"
 #include "drive/CDriveInfo.h"
+#include "jobs/ThreadJobRunner.h"
 #include "find/FindCommands.h"
 #include "imaging/ImagingCommands.h"
 #include "platform/Platform.h"
@@ -45,6 +46,7 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent)
 
     buildControls();
     m_commands = std::make_unique<CommandMap>(*menuBar(), mainMenuTree());
+    m_jobs = std::make_unique<jobs::ThreadJobRunner>(m_platform.ui());
     action(QStringLiteral("mnuRefresh1"))->setShortcut(QKeySequence(Qt::Key_F5));
     m_listing = std::make_unique<DirectoryListing>(m_platform, *ListView1, m_currentFolder);
     m_zipListing = std::make_unique<ZipListing>(m_platform, *ListView1, m_currentFolder,
@@ -55,8 +57,14 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent)
 }
 
 frmFileManager::~frmFileManager() {
+    // Jobs report back into the window: stop them (and their handlers) before it goes.
+    m_jobs->shutdown();
     if (m_platform.ui().owner() == this)
         m_platform.ui().setOwner(nullptr);
+}
+
+jobs::JobRunner& frmFileManager::jobRunner() {
+    return *m_jobs;
 }
 
 void frmFileManager::buildControls() {

@@ -31,6 +31,9 @@ class Platform;
 namespace controls {
 class ListView;
 }
+namespace jobs {
+class ThreadJobRunner;
+}
 
 // The main window: the toolbar and the launch bar at the top, the folder tree in the left
 // quarter, the file list in the rest, the status bar at the bottom, and the menu bar with the
@@ -50,6 +53,7 @@ public:
     platform::Platform& platform() override { return m_platform; }
     QWidget* ownerWindow() override { return this; }
     CommandMap& commands() override { return *m_commands; }
+    jobs::JobRunner& jobRunner() override;
     QString& CurrentFolder() override { return m_currentFolder; }
     controls::ListView& fileList() override { return *ListView1; }
     QString selectedRowText() override;
@@ -139,6 +143,7 @@ private:
     QString m_currentFolder;
     ImageLists m_images;
     std::unique_ptr<CommandMap> m_commands;
+    std::unique_ptr<jobs::ThreadJobRunner> m_jobs;
     std::unique_ptr<DirectoryListing> m_listing;
     std::unique_ptr<CDriveInfo> m_driveInfo;
     std::unique_ptr<FolderTree> m_folderTree;

@@ -15,6 +15,9 @@ class Platform;
 namespace controls {
 class ListView;
 }
+namespace jobs {
+class JobRunner;
+}
 
 // The one way features reach the main window: its platform, its menus, the file list and what
 // it shows, and the few things a command changes in the window. The main window implements it;
@@ -27,6 +30,9 @@ public:
     // The window that owns dialogs and message boxes (null in tests without a window).
     virtual QWidget* ownerWindow() = 0;
     virtual CommandMap& commands() = 0;
+    // Runs long work (deleting, moving, packing, finding) off the window's thread, with
+    // progress and Cancel. Owned by the window; it stops every job before the window goes.
+    virtual jobs::JobRunner& jobRunner() = 0;
 
     // The full path of what the file list shows: a folder with its trailing backslash, or an
     // archive's path. Features may read and, where their behaviour says so, change it.

@@ -8,7 +8,7 @@
 namespace tq::test {
 
 FakeFileManagerContext::FakeFileManagerContext(FakePlatform& platform)
-    : m_platform(platform), m_commands(m_menuBar, mainMenuTree()),
+    : jobs(platform.ui()), m_platform(platform), m_commands(m_menuBar, mainMenuTree()),
       m_listing(platform, list, current) {}
 
 QString FakeFileManagerContext::selectedRowText() {

@@ -6,6 +6,7 @@
 #include "drive/CDriveInfo.h"
 #include "filelist/DirectoryListing.h"
 #include "support/FakePlatform.h"
+#include "support/InlineJobRunner.h"
 
 #include <QHash>
 #include <QMenuBar>
@@ -26,6 +27,7 @@ public:
     platform::Platform& platform() override { return m_platform; }
     QWidget* ownerWindow() override { return nullptr; }
     CommandMap& commands() override { return m_commands; }
+    jobs::JobRunner& jobRunner() override { return jobs; }
     QString& CurrentFolder() override { return current; }
     controls::ListView& fileList() override { return list; }
     QString selectedRowText() override;
@@ -47,6 +49,8 @@ public:
     QMenu* menu(const QString& name) const { return m_commands.menu(name); }
 
     controls::ListView list;
+    // Runs each job at once over the fake Ui; tests read its reports and can cancel.
+    InlineJobRunner jobs;
     QString current;
     QString nodeText;
     QString caption;
