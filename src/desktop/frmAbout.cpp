@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tq {
 
 using controls::placeTwips;
@@ -36,13 +38,20 @@ frmAbout::frmAbout(platform::Platform& platform, QWidget* owner)
     title.setBold(true);
     lblTitle->setFont(title);
     placeTwips(lblTitle, 1005, 0, 3015, 615);
-    // A face wider than the design's keeps the title whole: the label widens about its centre,
-    // within the box.
+    // A face wider than the design's keeps the title whole: the label widens about its centre
+    // into the room right of the icon, and where even that is too narrow the face shrinks.
+    const int roomLeft = picIcon->geometry().right() + 4;
+    const int room = width() - roomLeft;
+    while (QFontMetrics(title).horizontalAdvance(lblTitle->text()) + 4 > room &&
+           title.pointSize() > 8) {
+        title.setPointSize(title.pointSize() - 1);
+        lblTitle->setFont(title);
+    }
     const int needed = QFontMetrics(title).horizontalAdvance(lblTitle->text()) + 4;
     if (needed > lblTitle->width()) {
         const int centre = lblTitle->geometry().center().x();
-        const int left = std::max(0, std::min(centre - needed / 2, width() - needed));
-        lblTitle->setGeometry(left, lblTitle->y(), std::min(needed, width()), lblTitle->height());
+        const int left = std::clamp(centre - needed / 2, roomLeft, width() - needed);
+        lblTitle->setGeometry(left, lblTitle->y(), needed, lblTitle->height());
     }
 
     lblVersion = new QLabel(QStringLiteral("Version 2"), this);

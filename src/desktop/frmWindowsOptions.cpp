@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace tq {
 
 using controls::centreOnScreen;
@@ -72,6 +74,13 @@ void frmWindowsOptions::buildControls() {
     cmdHideIcons = button(settings, "cmdHideIcons", "Hide Desktop Icons", 240, 1320, 1815, 255);
     cmdShowTaskbar = button(settings, "cmdShowTaskbar", "Show Taskbar", 240, 1680, 1815, 255);
     cmdHideTaskbar = button(settings, "cmdHideTaskbar", "Hide Taskbar", 240, 2040, 1815, 255);
+    // The design widths were measured for a smaller system font: the column widens as one so
+    // that every caption stays whole (there is room before the facts).
+    int column = cmdMinimize->width();
+    for (QPushButton* b : {cmdMinimize, cmdShowIcons, cmdHideIcons, cmdShowTaskbar, cmdHideTaskbar})
+        column = std::max(column, b->sizeHint().width());
+    for (QPushButton* b : {cmdMinimize, cmdShowIcons, cmdHideIcons, cmdShowTaskbar, cmdHideTaskbar})
+        b->resize(column, b->height());
     lblComputerName = label(settings, "lblComputerName", "Computer Name", 2760, 600, 3255, 255);
     lblUserName = label(settings, "lblUserName", "User Name", 2760, 840, 3255, 255);
     lblOSPlatform = label(settings, "lblOSPlatform", "OS Platform", 2760, 1080, 3255, 255);

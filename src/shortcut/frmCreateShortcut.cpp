@@ -109,6 +109,11 @@ void frmCreateShortcut::buildControls() {
         if (b.captionLeft)
             box->setLayoutDirection(Qt::RightToLeft);
         placeTwips(box, b.left, b.top, b.width, std::max(b.height, 255));
+        // The design widths were measured for a smaller system font: a caption stays whole,
+        // the box growing away from its tick (the columns leave room for it).
+        if (const int extra = box->sizeHint().width() - box->width(); extra > 0)
+            box->setGeometry(b.captionLeft ? box->x() - extra : box->x(), box->y(),
+                             box->width() + extra, box->height());
         *b.box = box;
         m_boxes[i++] = box;
         const QString subfolder = QLatin1String(b.subfolder);

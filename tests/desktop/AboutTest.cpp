@@ -1,6 +1,7 @@
 #include "desktop/frmAbout.h"
 #include "support/FakePlatform.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,7 +21,18 @@ TEST(About, ShowsTitleVersionAndNoTitleBar) {
     frmAbout box(p);
     EXPECT_EQ(box.lblTitle->text(), "Tamsel Quillon ");
     EXPECT_TRUE(box.lblTitle->font().bold());
-    EXPECT_EQ(box.lblTitle->font().pointSize(), 24);
+    // The design's 24 points, smaller only where the face would not fit beside the icon.
+    const QFontMetrics metrics(box.lblTitle->font());
+    const int textWidth = metrics.horizontalAdvance(box.lblTitle->text());
+    EXPECT_LE(box.lblTitle->font().pointSize(), 24);
+    if (box.lblTitle->font().pointSize() < 24) {
+        QFont design = box.lblTitle->font();
+        design.setPointSize(24);
+        EXPECT_GT(QFontMetrics(design).horizontalAdvance(box.lblTitle->text()),
+                  box.width() - box.picIcon->geometry().right());
+    }
+    EXPECT_GE(box.lblTitle->width(), textWidth);
+    EXPECT_GT(box.lblTitle->x(), box.picIcon->geometry().right());
     EXPECT_EQ(box.lblVersion->text(), "Version 2");
     EXPECT_FALSE(box.windowFlags() & Qt::WindowTitleHint);
     box.show();
