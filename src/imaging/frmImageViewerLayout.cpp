@@ -1,4 +1,5 @@
 // The viewer's controls at their places (in twips), and their events.
+#include "controls/CaptionFit.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
@@ -14,6 +15,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace tq::imaging {
 
@@ -58,6 +61,11 @@ void frmImageViewer::buildControls() {
                          {0, 6960, 975, 255});
     cmdStopSlideShow = place(new QPushButton(QStringLiteral("&End SlideShow"), this),
                              "cmdStopSlideShow", {960, 6960, 1335, 255});
+    // The check box may use the rest of the column before its caption has to shrink.
+    Check1->resize(std::min(Check1->sizeHint().width(), Combo1->geometry().right() - Check1->x()),
+                   Check1->height());
+    controls::fitCaptions({Check1});
+    controls::fitCaptions({cmdSlideShow, cmdStopSlideShow});
     cmdExit = place(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit",
                     {0, 7200, 2295, 255});
     Picture1 = place(new QFrame(this), "Picture1", {2280, 240, 8175, 6975});

@@ -1,0 +1,52 @@
+// Decodes and shows the pictures the image viewer opens: a 6000 x 8000 JPEG and a 4000 x 4000
+// 8-bit PCX, each read from its file, decoded by the viewer's loader and turned into the pixmap
+// the picture box paints. The files are made by bench/compare.d/picture.sh (ImageMagick) and
+// named by TQ_BENCH_JPEG and TQ_BENCH_PCX.
+#include "imaging/PictureLoader.h"
+#include "support/BenchFolders.h"
+#include "support/BenchMain.h"
+
+#include <QPixmap>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+QByteArray readAll(const char* variable) {
+    std::ifstream in(qgetenv(variable).toStdString(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return QByteArray::fromStdString(bytes);
+}
+
+void showPicture(benchmark::State& state, const char* variable) {
+    if (qEnvironmentVariableIsEmpty(variable)) {
+        state.SkipWithError("the picture's file is not named");
+        return;
+    }
+    for (auto _ : state) {
+        QString error;
+        const QImage image = tq::imaging::decodePicture(readAll(variable), &error);
+        if (image.isNull()) {
+            state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+        QPixmap shown = QPixmap::fromImage(image);
+        benchmark::DoNotOptimize(shown);
+    }
+    state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
+}
+
+void BM_ShowJpeg(benchmark::State& state) {
+    showPicture(state, "TQ_BENCH_JPEG");
+}
+void BM_ShowPcx(benchmark::State& state) {
+    showPicture(state, "TQ_BENCH_PCX");
+}
+
+} // namespace
+
+BENCHMARK(BM_ShowJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ShowPcx)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+TQ_BENCH_MAIN()
