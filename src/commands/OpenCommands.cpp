@@ -1,5 +1,6 @@
 #include "commands/OpenCommands.h"
 
+#include "commands/PropertySheets.h"
 #include "commands/ShellCalls.h"
 #include "commands/frmRun.h"
 #include "common/FileManagerContext.h"
@@ -116,12 +117,15 @@ void OpenCommands::mnuRecycleBinProperties_click() {
     folderProperties(RecycleBinPath);
 }
 
-void installOpenCommands(CommandMap& commands, FileManagerContext& window) {
+void installOpenCommands(CommandMap& commands, FileManagerContext& window,
+                         jobs::JobRunner& jobs) {
     struct Installed {
-        explicit Installed(FileManagerContext& window) : open(window) {}
+        Installed(FileManagerContext& window, jobs::JobRunner& jobs)
+            : open(window), sheets(window.platform(), jobs) {}
         OpenCommands open;
+        PropertySheets sheets;
     };
-    auto installed = std::make_shared<Installed>(window);
+    auto installed = std::make_shared<Installed>(window, jobs);
     OpenCommands* open = &installed->open;
     const auto on = [&commands, installed](const char* name, void (OpenCommands::*handler)()) {
         commands.wire(QLatin1String(name), [installed, handler] { (installed->open.*handler)(); });
@@ -136,6 +140,7 @@ void installOpenCommands(CommandMap& commands, FileManagerContext& window) {
     on("mnuRecycleBinProperties", &OpenCommands::mnuRecycleBinProperties_click);
     QObject::connect(&window.fileList(), &controls::ListView::doubleClicked, &window.fileList(),
                      [installed, open](const QModelIndex&) { open->ListView1_DblClick(); });
+    window.platform().shell().setPropertySheetHost(&installed->sheets);
 }
 
 } // namespace tq

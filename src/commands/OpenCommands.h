@@ -10,6 +10,9 @@ namespace tq {
 
 class CommandMap;
 class FileManagerContext;
+namespace jobs {
+class JobRunner;
+}
 
 // The commands that hand files to the shell:
 // - "&Open" (file menu) and "Open" (Recycle Bin menu): the shell open call for the current
@@ -49,8 +52,10 @@ private:
     RecentFiles m_recent;
 };
 
-// Wires the commands above into the window's command map and its file list. The commands
+// Wires the commands above into the window's command map and its file list, and makes the
+// program's properties sheets the shell's (their folder counts run on `jobs`). The commands
 // live as long as the menu items they are wired to.
-void installOpenCommands(CommandMap& commands, FileManagerContext& window);
+void installOpenCommands(CommandMap& commands, FileManagerContext& window,
+                         jobs::JobRunner& jobs);
 
 } // namespace tq
