@@ -117,15 +117,14 @@ void OpenCommands::mnuRecycleBinProperties_click() {
     folderProperties(RecycleBinPath);
 }
 
-void installOpenCommands(CommandMap& commands, FileManagerContext& window,
-                         jobs::JobRunner& jobs) {
+void installOpenCommands(CommandMap& commands, FileManagerContext& window) {
     struct Installed {
-        Installed(FileManagerContext& window, jobs::JobRunner& jobs)
-            : open(window), sheets(window.platform(), jobs) {}
+        explicit Installed(FileManagerContext& window)
+            : open(window), sheets(window.platform(), window.jobRunner()) {}
         OpenCommands open;
         PropertySheets sheets;
     };
-    auto installed = std::make_shared<Installed>(window, jobs);
+    auto installed = std::make_shared<Installed>(window);
     OpenCommands* open = &installed->open;
     const auto on = [&commands, installed](const char* name, void (OpenCommands::*handler)()) {
         commands.wire(QLatin1String(name), [installed, handler] { (installed->open.*handler)(); });

@@ -10,9 +10,6 @@ namespace tq {
 
 class CommandMap;
 class FileManagerContext;
-namespace jobs {
-class JobRunner;
-}
 
 // The commands that hand files to the shell:
 // - "&Open" (file menu) and "Open" (Recycle Bin menu): the shell open call for the current
@@ -53,9 +50,8 @@ private:
 };
 
 // Wires the commands above into the window's command map and its file list, and makes the
-// program's properties sheets the shell's (their folder counts run on `jobs`). The commands
-// live as long as the menu items they are wired to.
-void installOpenCommands(CommandMap& commands, FileManagerContext& window,
-                         jobs::JobRunner& jobs);
+// program's properties sheets the shell's (their folder counts run on the window's job
+// runner). The commands live as long as the menu items they are wired to.
+void installOpenCommands(CommandMap& commands, FileManagerContext& window);
 
 } // namespace tq

@@ -1,10 +1,13 @@
 #include "commands/OpenCommands.h"
+#include "commands/PropertiesSheet.h"
 #include "commands/ShellCalls.h"
 #include "commands/frmRun.h"
 #include "controls/ListView.h"
 #include "support/context/FakeFileManagerContext.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -219,6 +222,28 @@ TEST_F(OpenCommandsTest, PropertiesCommandsAndTheirFailureMessages) {
             }
         }
     }
+}
+
+// With the program's own sheets behind the shell, File > Properties shows the current folder's
+// sheet, its count run as a job on the window's runner, and "File Properties" (where the
+// toolbar's Properties goes too) the selected file's.
+TEST_F(OpenCommandsTest, PropertiesCommandsShowTheProgramsSheets) {
+    p.makeTree({{QStringLiteral("C:\\Data\\notes.txt"), 5}, {QStringLiteral("C:\\Data\\Sub\\")}});
+    const auto sheets = [] {
+        QStringList titles;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* sheet = qobject_cast<PropertiesSheet*>(w); sheet && sheet->isVisible())
+                titles << sheet->windowTitle() + u'|' + sheet->lblContains->text();
+        titles.sort();
+        return titles;
+    };
+    ctx.showFolder(QStringLiteral("C:\\Data\\"), QStringLiteral("notes.txt"));
+    ctx.choose(QStringLiteral("mnuProperties"));
+    EXPECT_EQ(ctx.jobs.outcomes, std::vector{jobs::JobResult::Outcome::Succeeded});
+    ctx.choose(QStringLiteral("mnuFileProperties"));
+    EXPECT_EQ(sheets(), QStringList({"Data Properties|1 File, 1 Folder", "notes.txt Properties|"}));
+    EXPECT_EQ(ctx.jobs.outcomes.size(), 1u);
+    EXPECT_TRUE(p.fakeUi().messages.empty());
 }
 
 } // namespace

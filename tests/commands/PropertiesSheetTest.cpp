@@ -56,7 +56,7 @@ TEST_F(PropertiesSheetTest, FileSheetShowsItsFacts) {
     EXPECT_EQ(sheet->lblName->text(), QStringLiteral("notes.txt"));
     EXPECT_EQ(sheet->lblType->text(), QStringLiteral("plain text document"));
     EXPECT_EQ(sheet->lblLocation->text(), QStringLiteral("C:\\Data"));
-    EXPECT_EQ(sheet->lblSize->text(), QStringLiteral("1.20 KB (1,234 bytes)"));
+    EXPECT_EQ(sheet->lblSize->text(), QStringLiteral("1.21 KB (1,234 bytes)"));
     EXPECT_EQ(sheet->lblModified->text(), QStringLiteral("Tuesday, March 5, 2024, 9:07:01 AM"));
     EXPECT_FALSE(sheet->lblContains->isVisibleTo(sheet));
     EXPECT_TRUE(sheet->chkArchive->isChecked());
@@ -91,7 +91,7 @@ TEST_F(PropertiesSheetTest, FolderFiguresGrowWhileCounting) {
     ASSERT_GE(shown.size(), 2);
     EXPECT_NE(shown.front(), shown.back());
     EXPECT_EQ(sheet->lblContains->text(), QStringLiteral("2,501 Files, 1 Folder"));
-    EXPECT_EQ(sheet->lblSize->text(), QStringLiteral("5.02 KB (5,100 bytes)"));
+    EXPECT_EQ(sheet->lblSize->text(), QStringLiteral("4.98 KB (5,100 bytes)"));
     EXPECT_EQ(sheet->lblType->text(), QStringLiteral("File Folder"));
 }
 
@@ -137,6 +137,7 @@ TEST_F(PropertiesSheetTest, ReadOnlyWritesTheWriteBits) {
 // Closing a folder's sheet stops its count, which runs off the window's thread.
 TEST(PropertiesSheetCount, ClosingTheSheetStopsTheCount) {
     test::FakePlatform p;
+    p.makeFolder(QStringLiteral("C:\\Big"));
     for (int d = 0; d < 20; ++d) {
         p.makeFolder(QStringLiteral("C:\\Big\\d%1").arg(d));
         for (int i = 0; i < 100; ++i)
