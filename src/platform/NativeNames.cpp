@@ -43,6 +43,10 @@ int validSequence(std::string_view s, size_t i, char32_t& cp) {
 } // namespace
 
 QString decodeName(std::string_view bytes) {
+    // Most names are plain ASCII without a backslash: those decode byte for byte.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\\'; }))
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QString out;
     out.reserve(static_cast<qsizetype>(bytes.size()));
     for (size_t i = 0; i < bytes.size();) {
