@@ -1,0 +1,139 @@
+#include "platform/Failure.h"
+#include "support/FakePlatform.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace tq::platform {
+namespace {
+
+constexpr const char* InsideFlag = "TQ_TEST_PRIVATE_MOUNTS";
+
+std::string readNative(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Fails the copy (as a full disk would) or cancels it at its first progress report.
+class Interrupting : public WorkProgress {
+public:
+    explicit Interrupting(bool fail) : m_fail(fail) {}
+    bool cancelled() override { return m_reported && !m_fail; }
+    void progress(int64_t, int64_t, const QString&) override {
+        m_reported = true;
+        if (m_fail)
+            throw Failure(errors::DiskFull, errorText(errors::DiskFull));
+    }
+    MsgResult ask(const QString&, const QString&, MsgButtons, MsgIcon) override {
+        return MsgResult::No;
+    }
+
+private:
+    bool m_fail;
+    bool m_reported = false;
+};
+
+// The work, run inside a private mount namespace where T: is a tmpfs of its own.
+void moveAcrossVolumes() {
+    test::FakePlatform p;
+    const std::string t = p.tempRoot() + "/T";
+    ::mkdir(t.c_str(), 0755);
+    ASSERT_EQ(::mount("tq-test", t.c_str(), "tmpfs", 0, "size=64m"), 0) << strerror(errno);
+    test::FakeDrive ram{u'T', t, drivetype::RamDisk, {}, {}};
+    p.fakeDrives().setDrives({*p.fakeDrives().drive(u'C'), ram},
+                             p.fakeDrives().map().recycledFolder());
+    std::string data(3 << 20, '\0');
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = char(i * 7 + i / 4096);
+    p.writeFile("C:\\Data\\big.bin", QByteArray::fromStdString(data));
+    const std::string source = p.native("C:\\Data\\big.bin");
+    ::chmod(source.c_str(), 0640);
+    const QDateTime stamp(QDate(2020, 5, 6), QTime(7, 8, 9));
+    p.setModified("C:\\Data\\big.bin", stamp);
+
+    // An injected failure and a cancel both leave the source whole and no partial target.
+    for (bool fail : {true, false}) {
+        Interrupting interrupt(fail);
+        bool moved = true;
+        try {
+            moved = p.files().moveFile("C:\\Data\\big.bin", "T:\\big.bin", &interrupt);
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.code, errors::DiskFull);
+            moved = false;
+        }
+        EXPECT_FALSE(moved);
+        EXPECT_EQ(readNative(source), data);
+        EXPECT_FALSE(p.files().exists("T:\\big.bin"));
+    }
+
+    EXPECT_TRUE(p.files().moveFile("C:\\Data\\big.bin", "T:\\big.bin"));
+    EXPECT_FALSE(p.files().exists("C:\\Data\\big.bin"));
+    EXPECT_EQ(readNative(t + "/big.bin"), data);
+    struct stat st;
+    ASSERT_EQ(::stat((t + "/big.bin").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(p.files().stat("T:\\big.bin").lastWrite(), stamp);
+
+    // Never over an existing file; a folder does not cross volumes.
+    p.writeFile("C:\\Data\\big.bin", "new");
+    p.makeFolder("C:\\Data\\Sub\\");
+    struct Case {
+        const char* from;
+        const char* to;
+        int code;
+    } cases[] = {{"C:\\Data\\big.bin", "T:\\big.bin", errors::FileAlreadyExists},
+                 {"C:\\Data\\Sub", "T:\\Sub", errors::RenameAcrossDisks}};
+    for (const Case& c : cases) {
+        int code = 0;
+        try {
+            p.files().moveFile(c.from, c.to);
+        } catch (const Failure& f) {
+            code = f.code;
+        }
+        EXPECT_EQ(code, c.code) << c.from;
+        EXPECT_TRUE(p.files().exists(c.from));
+    }
+    EXPECT_EQ(readNative(t + "/big.bin"), data);
+    ::umount(t.c_str());
+}
+
+TEST(CrossVolumeMove, OnTwoFileSystems) {
+    if (qEnvironmentVariableIsSet(InsideFlag)) {
+        moveAcrossVolumes();
+        return;
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a second file system needs root (in a private mount namespace)";
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        GTEST_SKIP() << "no unshare to make a private mount namespace";
+    // The test runs again in a private mount namespace, so its tmpfs is seen by nobody else.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(InsideFlag), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(unshare, {QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                          QStringLiteral("private"), QCoreApplication::applicationFilePath(),
+                          QStringLiteral("--gtest_filter=CrossVolumeMove.OnTwoFileSystems")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    if (output.contains("unshare failed"))
+        GTEST_SKIP() << "no private mount namespace here: " << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+}
+
+} // namespace
+} // namespace tq::platform
