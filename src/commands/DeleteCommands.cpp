@@ -23,8 +23,18 @@ void mnuDeleteFile_Click(FileManagerContext& window) {
     const QString name = window.selectedRowText();
     if (name.isEmpty())
         return;
-    ShellDelete(window.platform(), {window.CurrentFolder() + name});
-    refreshAfter(window, QStringLiteral("mnuDeleteFile_Click"));
+    // The shell's record as ShellDelete builds it, run as a job: the shell's question, its
+    // "delete permanently?" fallback (which may remove a whole folder) and its error messages
+    // are asked through the job, and Cancel stops a permanent deletion between entries.
+    platform::Shell& shell = window.platform().shell();
+    runWork(
+        window, QStringLiteral("Delete File"),
+        [&shell, record = shellDeleteRecord({window.CurrentFolder() + name})](
+            platform::WorkProgress& progress) mutable { shell.fileOperation(record, &progress); },
+        [&window](const WorkOutcome&) {
+            // The shell reported its own failures.
+            refreshAfter(window, QStringLiteral("mnuDeleteFile_Click"));
+        });
 }
 
 void mnuPermDel_Click(FileManagerContext& window) {

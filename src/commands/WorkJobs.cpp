@@ -2,41 +2,53 @@
 
 #include "common/ErrorReporting.h"
 #include "common/FileManagerContext.h"
-#include "platform/Platform.h"
+#include "jobs/JobRunner.h"
+#include "jobs/JobWorkProgress.h"
+
+#include <memory>
 
 namespace tq {
 
 namespace {
 
-// Work run on the window's thread: nothing cancels it, questions go straight to the Ui.
-class DirectProgress : public platform::WorkProgress {
+// One piece of platform work as a job: its progress, questions and Cancel go through the job's
+// context, so the work never touches the Ui from the worker.
+class WorkJob : public jobs::Job {
 public:
-    explicit DirectProgress(platform::Ui& ui) : m_ui(ui) {}
-    bool cancelled() override { return false; }
-    void progress(int64_t, int64_t, const QString&) override {}
-    platform::MsgResult ask(const QString& text, const QString& title, platform::MsgButtons buttons,
-                            platform::MsgIcon icon) override {
-        return m_ui.messageBox(text, title, buttons, icon);
+    WorkJob(const QString& title, std::function<void(platform::WorkProgress&)> work)
+        : Job(title), m_work(std::move(work)) {}
+
+    void run(jobs::JobContext& context) override {
+        jobs::JobWorkProgress progress(context);
+        try {
+            m_work(progress);
+        } catch (const platform::Failure&) {
+            throw;
+        } catch (const jobs::JobCancelled&) {
+            throw;
+        } catch (...) {
+            // Anything else still reaches the handler as a failure it can report.
+            throw failureOf(std::current_exception());
+        }
     }
 
 private:
-    platform::Ui& m_ui;
+    std::function<void(platform::WorkProgress&)> m_work;
 };
 
 } // namespace
 
-void runWork(FileManagerContext& window, const QString&,
-             std::function<void(platform::WorkProgress&)> work,
-             std::function<void(const WorkOutcome&)> done) {
-    DirectProgress progress(window.platform().ui());
-    WorkOutcome outcome;
-    try {
-        work(progress);
-    } catch (...) {
-        outcome.failure = failureOf(std::current_exception());
-    }
-    if (done)
-        done(outcome);
+jobs::JobHandle runWork(FileManagerContext& window, const QString& title,
+                        std::function<void(platform::WorkProgress&)> work,
+                        std::function<void(const WorkOutcome&)> done) {
+    return window.jobRunner().start(std::make_unique<WorkJob>(title, std::move(work)),
+                                    [done = std::move(done)](const jobs::JobResult& result) {
+                                        WorkOutcome outcome;
+                                        outcome.cancelled = result.cancelled();
+                                        outcome.failure = result.failure;
+                                        if (done)
+                                            done(outcome);
+                                    });
 }
 
 } // namespace tq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jobs/JobHandle.h"
 #include "platform/Failure.h"
 #include "platform/WorkProgress.h"
 
@@ -19,11 +20,12 @@ struct WorkOutcome {
 };
 
 // Runs long platform work (emptying the bin, deleting a folder for good, moving across
-// volumes) as a job of the window: `work` gets the job's progress channel (progress, Cancel,
-// questions on the window's thread) and may throw platform::Failure; `done` runs on the
-// window's thread when it has ended.
-void runWork(FileManagerContext& window, const QString& title,
-             std::function<void(platform::WorkProgress&)> work,
-             std::function<void(const WorkOutcome&)> done);
+// volumes) as a job of the window's runner, titled `title`: `work` runs on a worker with the
+// job's progress channel (progress, Cancel, questions answered on the window's thread) and may
+// throw platform::Failure; `done` runs on the window's thread when it has ended (also when it
+// was cancelled), so the window is refreshed and messages are shown there.
+jobs::JobHandle runWork(FileManagerContext& window, const QString& title,
+                        std::function<void(platform::WorkProgress&)> work,
+                        std::function<void(const WorkOutcome&)> done);
 
 } // namespace tq

@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -126,18 +127,28 @@ void frmMoveFile::cmdOk_Click() {
     platform::Files& files = m_window.platform().files();
     const QString from = sourcePath();
     const QString to = targetPath();
-    // A refused move (the name exists there, no access) reports nothing: the list shows it.
+    // A refused or cancelled move (the name exists there, no access, Cancel in the progress
+    // dialog) reports nothing: the list shows the outcome. Across volumes a cancelled move
+    // leaves the source whole and no partial target.
     runWork(
         m_window, QStringLiteral("Move File"),
         [&files, from, to](platform::WorkProgress& progress) {
             files.moveFile(from, to, &progress);
         },
-        [this](const WorkOutcome&) { done(QDialog::Accepted); });
+        [self = QPointer<frmMoveFile>(this)](const WorkOutcome&) {
+            if (self)
+                self->done(QDialog::Accepted);
+        });
 }
 
 void frmMoveFile::cmdCancel_Click() {
     if (!m_busy)
         done(QDialog::Rejected);
+}
+
+void frmMoveFile::reject() {
+    if (!m_busy)
+        QDialog::reject();
 }
 
 } // namespace tq

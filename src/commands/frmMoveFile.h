@@ -35,6 +35,10 @@ public:
     void cmdOk_Click();
     void cmdCancel_Click();
 
+protected:
+    // Esc does nothing while the file is being moved: the move's job closes the dialog.
+    void reject() override;
+
 private:
     QString sourcePath() const;
     QString targetPath() const;

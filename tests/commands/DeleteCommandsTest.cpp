@@ -55,6 +55,7 @@ TEST_F(DeleteFixture, DeletedFileShowsInTheRecycleBin) {
     ctx.choose("mnuDeleteFile");
     EXPECT_EQ(p.fakeUi().messages.at(0).text,
               "Are you sure you want to send \"other.txt\" to the Recycle Bin?");
+    EXPECT_EQ(ctx.jobs.titles, std::vector<QString>{"Delete File"}); // asked through the job
     EXPECT_FALSE(p.files().exists("C:\\Data\\other.txt"));
     EXPECT_TRUE(p.files().exists("C:\\RECYCLED\\other.txt"));
     EXPECT_EQ(ctx.list.items().rowCountOf(), 1); // listed again: report.doc only
@@ -133,6 +134,45 @@ TEST_F(DeleteFixture, NoSelectedRowDoesNothingAndFolderItemsArePlaceholders) {
     EXPECT_EQ(p.fakeUi().messages[0].title, "Code");
     EXPECT_EQ(p.fakeUi().messages[0].buttons, MsgButtons::OkOnly);
     EXPECT_TRUE(p.files().exists("C:\\Data\\report.doc"));
+}
+
+// Deleting for good and emptying the bin run as jobs of the window; Cancel stops them between
+// entries, nothing is reported, and the list is listed again with what was not reached.
+TEST_F(DeleteFixture, PermanentDeleteAndEmptyBinAreJobsThatCancel) {
+    p.makeTree({{"C:\\RECYCLED\\Old\\b.txt", 1}, {"C:\\RECYCLED\\Old\\c.txt", 1}});
+    ctx.showFolder("C:\\RECYCLED\\", "DC3.TXT");
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    ctx.jobs.cancelAfterReports = 0; // Cancel before the job got going
+    int refreshes = ctx.refreshCount;
+    ctx.choose("mnuPermDel");
+    ASSERT_EQ(ctx.jobs.titles.size(), 1u);
+    EXPECT_EQ(ctx.jobs.titles[0], "Delete File");
+    EXPECT_EQ(ctx.jobs.outcomes.back(), jobs::JobResult::Outcome::Cancelled);
+    EXPECT_EQ(p.fakeUi().messages.size(), 1u); // the question only: no error
+    EXPECT_TRUE(p.files().exists("C:\\RECYCLED\\DC3.TXT"));
+    EXPECT_EQ(ctx.refreshCount, refreshes + 1);
+
+    // Emptying stops after the first of the two items.
+    ctx.jobs.cancelAfterReports = 1;
+    shell.perform = true;
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    refreshes = ctx.refreshCount;
+    ctx.choose("mnuEmptyRecycleBin");
+    EXPECT_EQ(ctx.jobs.titles.back(), "Empty Recycle Bin");
+    EXPECT_EQ(ctx.jobs.outcomes.back(), jobs::JobResult::Outcome::Cancelled);
+    EXPECT_EQ(p.fakeUi().messages.back().text,
+              "Are you sure you want to permanently delete all items in the Recycle Bin?");
+    // One of the two items went before Cancel; the other stays.
+    EXPECT_NE(p.files().exists("C:\\RECYCLED\\Old"), p.files().exists("C:\\RECYCLED\\DC3.TXT"));
+    EXPECT_EQ(ctx.refreshCount, refreshes + 1);
+
+    // Not cancelled, the same work goes to the end.
+    ctx.jobs.cancelAfterReports.reset();
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    ctx.choose("mnuEmptyRecycleBin");
+    EXPECT_EQ(ctx.jobs.outcomes.back(), jobs::JobResult::Outcome::Succeeded);
+    EXPECT_FALSE(p.files().exists("C:\\RECYCLED\\Old"));
+    EXPECT_FALSE(p.files().exists("C:\\RECYCLED\\DC3.TXT"));
 }
 
 } // namespace

@@ -5,12 +5,17 @@
 #include "controls/ListView.h"
 #include "support/context/FakeFileManagerContext.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace tq {
 namespace {
@@ -192,6 +197,61 @@ TEST_F(RenameFixture, MoveFileDialogDrivesAndRefusals) {
     EXPECT_EQ(p.fakeUi().messages[0].title, "Move File");
     EXPECT_TRUE(p.files().exists("C:\\Data\\a.txt"));
     EXPECT_EQ(p.files().stat("C:\\Temp\\a.txt").size, 5);
+}
+
+// A move to another volume runs as a job of the window: Cancel leaves the source whole and no
+// partial target; without Cancel the file arrives whole and the job counts its bytes.
+TEST_F(RenameFixture, MoveAcrossVolumesIsAJobThatCancels) {
+    QTemporaryDir ram(QStringLiteral("/dev/shm/tq-move-XXXXXX"));
+    struct stat here {
+    }, there{};
+    if (!ram.isValid() || ::stat(p.tempRoot().c_str(), &here) != 0 ||
+        ::stat(QFile::encodeName(ram.path()).constData(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "/dev/shm is not a second file system beside the temp folder here";
+    p.fakeDrives().setDrives(
+        {*p.fakeDrives().drive(u'C'), test::FakeDrive{u'R',
+                                                      QFile::encodeName(ram.path()).toStdString(),
+                                                      platform::drivetype::RamDisk,
+                                                      {},
+                                                      {}}},
+        p.fakeDrives().map()->recycledFolder());
+    QByteArray data(3 << 20, '\0');
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char(i * 31 + i / 1000);
+    p.writeFile("C:\\Data\\big.bin", data);
+    auto contents = [&](const QString& path) {
+        std::ifstream in(p.native(path), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return QByteArray::fromStdString(s.str());
+    };
+    drive = [&](frmMoveFile& form) {
+        form.Drive1->setDrive("R:");
+        p.fakeUi().messageAnswers = {MsgResult::Yes};
+        form.cmdOk_Click();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+    };
+
+    ctx.showFolder("C:\\Data\\", "big.bin");
+    ctx.jobs.cancelAfterReports = 1;
+    ctx.choose("mnuMoveTo");
+    ASSERT_EQ(ctx.jobs.titles.size(), 1u);
+    EXPECT_EQ(ctx.jobs.titles[0], "Move File");
+    EXPECT_EQ(ctx.jobs.outcomes.back(), jobs::JobResult::Outcome::Cancelled);
+    EXPECT_EQ(contents("C:\\Data\\big.bin"), data);
+    EXPECT_TRUE(QDir(ram.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(p.fakeUi().messages.size(), 1u); // the question only
+
+    ctx.jobs.cancelAfterReports.reset();
+    ctx.jobs.reports.clear();
+    ctx.showFolder("C:\\Data\\", "big.bin");
+    ctx.choose("mnuMoveTo");
+    EXPECT_EQ(ctx.jobs.outcomes.back(), jobs::JobResult::Outcome::Succeeded);
+    EXPECT_FALSE(p.files().exists("C:\\Data\\big.bin"));
+    EXPECT_EQ(contents("R:\\big.bin"), data);
+    ASSERT_FALSE(ctx.jobs.reports.empty());
+    EXPECT_EQ(ctx.jobs.reports.back(), (jobs::JobProgress{data.size(), data.size(), "big.bin"}));
 }
 
 TEST_F(RenameFixture, CopyToIsAPlaceholderAndNoRowDoesNothing) {
