@@ -3,23 +3,86 @@
 #include "archive/ArchiveHost.h"
 #include "common/FileManagerContext.h"
 #include "common/Helpers.h"
+#include "jobs/JobRunner.h"
+#include "jobs/JobWorkProgress.h"
 #include "platform/Failure.h"
-#include "platform/Platform.h"
+
+#include <memory>
 
 namespace tq::archive {
 
-void runArchiveWork(FileManagerContext& window, const QString& title,
-                    std::function<int32_t(ArchiveHost&)> work,
-                    std::function<void(const ArchiveOutcome&)> done) {
-    (void)title;
-    UiArchiveHost host(window.platform().ui());
-    ArchiveOutcome outcome;
-    try {
-        outcome.result = work(host);
-    } catch (...) {
-        outcome.error = std::current_exception();
+namespace {
+
+// The library's questions, progress and stop requests go through the job: the worker waits
+// while the window's thread asks.
+class JobArchiveHost : public ArchiveHost {
+public:
+    explicit JobArchiveHost(jobs::JobContext& context) : m_context(context), m_work(context) {}
+
+    platform::MsgResult ask(const QString& text, const QString& title, platform::MsgButtons buttons,
+                            platform::MsgIcon icon) override {
+        return m_work.ask(text, title, buttons, icon);
     }
-    done(outcome);
+    std::optional<QString> askText(const QString& prompt, const QString& title,
+                                   const QString& defaultText) override {
+        return m_context.askText(prompt, title, defaultText);
+    }
+    bool cancelled() override { return m_work.cancelled(); }
+    void progress(int64_t done, int64_t total, const QString& current) override {
+        m_work.progress(done, total, current);
+    }
+    bool followsProgress() const override { return true; }
+
+private:
+    jobs::JobContext& m_context;
+    jobs::JobWorkProgress m_work;
+};
+
+class ArchiveJob : public jobs::Job {
+public:
+    ArchiveJob(const QString& title, std::function<int32_t(ArchiveHost&)> work)
+        : Job(title), m_work(std::move(work)) {}
+
+    void run(jobs::JobContext& context) override {
+        JobArchiveHost host(context);
+        // The archive classes raise their own errors (ArchiveError), which the dialogs show
+        // with their number and source: they are kept whole for the handler.
+        try {
+            m_result = m_work(host);
+        } catch (...) {
+            m_error = std::current_exception();
+        }
+    }
+
+    int32_t result() const { return m_result; }
+    std::exception_ptr error() const { return m_error; }
+
+private:
+    std::function<int32_t(ArchiveHost&)> m_work;
+    int32_t m_result = 0;
+    std::exception_ptr m_error;
+};
+
+} // namespace
+
+jobs::JobHandle runArchiveWork(FileManagerContext& window, const QString& title,
+                               std::function<int32_t(ArchiveHost&)> work,
+                               std::function<void(const ArchiveOutcome&)> done) {
+    return window.jobRunner().start(std::make_unique<ArchiveJob>(title, std::move(work)),
+                                    [done = std::move(done)](const jobs::JobResult& result) {
+                                        ArchiveOutcome outcome;
+                                        if (result.job) {
+                                            const auto& job = result.jobAs<ArchiveJob>();
+                                            outcome.result = job.result();
+                                            outcome.error = job.error();
+                                        }
+                                        if (result.failed() && !outcome.error && result.failure)
+                                            outcome.error =
+                                                std::make_exception_ptr(*result.failure);
+                                        outcome.cancelled = result.cancelled();
+                                        if (done)
+                                            done(outcome);
+                                    });
 }
 
 void refreshWhenShown(FileManagerContext& window, const QString& folder) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jobs/JobHandle.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -22,12 +24,14 @@ struct ArchiveOutcome {
     bool cancelled = false;
 };
 
-// Runs `work` (one MakeZipFile or Unzip) off the window's thread as a job titled `title`, with
-// its questions and progress going through the job; `done` runs on the window's thread when it
-// has ended.
-void runArchiveWork(FileManagerContext& window, const QString& title,
-                    std::function<int32_t(ArchiveHost&)> work,
-                    std::function<void(const ArchiveOutcome&)> done);
+// Runs `work` (one MakeZipFile or Unzip) as a job of the window's runner titled `title`: on a
+// worker, with the library's questions (replace, password), progress and stop requests going
+// through the job. `done` runs on the window's thread when it has ended, cancelled included
+// (the library then stopped at the user's request: a creation leaves no archive, an
+// extraction keeps the entries finished before and no partly written file).
+jobs::JobHandle runArchiveWork(FileManagerContext& window, const QString& title,
+                               std::function<int32_t(ArchiveHost&)> work,
+                               std::function<void(const ArchiveOutcome&)> done);
 
 // Lists the window's current folder again when `folder` is that folder (after an archive was
 // written into it or files were unpacked there); a failure to list is left for the next refresh.

@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace tq::archive {
@@ -83,13 +84,17 @@ void frmUnZip::cmdOk_Click() {
     unzip->setPromptOverwrite(true);
     const QString folder = AddBackslash(Dir1->path());
     setEnabled(false);
+    m_busy = true;
     runArchiveWork(
         m_window, windowTitle(),
         [unzip](ArchiveHost& host) {
             unzip->setHost(&host);
             return unzip->Unzip(QString(), QString());
         },
-        [this, unzip, folder](const ArchiveOutcome& outcome) {
+        [this, alive = QPointer<frmUnZip>(this), unzip, folder](const ArchiveOutcome& outcome) {
+            if (!alive)
+                return; // the dialog went while the job ran
+            m_busy = false;
             setEnabled(true);
             platform::Ui& ui = m_window.platform().ui();
             if (outcome.error) {
@@ -105,16 +110,26 @@ void frmUnZip::cmdOk_Click() {
                 reject();
                 return;
             }
-            if (outcome.result != 0)
+            if (outcome.cancelled) {
+                // The library says where it stopped; what it had finished stays.
+                if (const QString said = unzip->GetLastMessage(); !said.isEmpty())
+                    ui.messageBox(said);
+            } else if (outcome.result != 0) {
                 ui.messageBox(unzip->GetLastMessage());
-            else
+            } else {
                 ui.messageBox(m_archive + QStringLiteral(" Extracted Successfully to ") + folder);
+            }
             refreshWhenShown(m_window, folder);
         });
 }
 
 void frmUnZip::cmdCancel_Click() {
     reject();
+}
+
+void frmUnZip::reject() {
+    if (!m_busy)
+        QDialog::reject();
 }
 
 void frmUnZip::cmdDone_Click() {

@@ -45,10 +45,15 @@ public:
     QPushButton* cmdCancel;
     QPushButton* cmdDone;
 
+protected:
+    // Esc and closing do nothing while an extraction runs: its job reports back here.
+    void reject() override;
+
 private:
     FileManagerContext& m_window;
     std::shared_ptr<ArchiveMessages> m_messages;
     QString m_archive;
+    bool m_busy = false;
 };
 
 } // namespace tq::archive

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -157,14 +158,25 @@ void frmZip::cmdOk_Click() {
         return;
     }
     setEnabled(false);
+    m_busy = true;
     runArchiveWork(
         m_window, windowTitle(),
         [zip](ArchiveHost& host) {
             zip->setHost(&host);
             return zip->MakeZipFile();
         },
-        [this, zip](const ArchiveOutcome& outcome) {
+        [this, alive = QPointer<frmZip>(this), zip](const ArchiveOutcome& outcome) {
+            if (!alive)
+                return; // the dialog went while the job ran
+            m_busy = false;
             setEnabled(true);
+            if (outcome.cancelled) {
+                // Stopped by the user: no archive was written; the collected files stay for
+                // another try.
+                if (const QString said = zip->GetLastMessage(); !said.isEmpty())
+                    m_window.platform().ui().messageBox(said);
+                return;
+            }
             if (outcome.error) {
                 try {
                     std::rethrow_exception(outcome.error);
@@ -187,6 +199,11 @@ void frmZip::cmdOk_Click() {
 
 void frmZip::cmdCancel_Click() {
     reject();
+}
+
+void frmZip::reject() {
+    if (!m_busy)
+        QDialog::reject();
 }
 
 } // namespace tq::archive

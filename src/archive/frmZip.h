@@ -53,12 +53,17 @@ public:
     controls::DirListBox* Dir1;
     controls::FileListBox* File1;
 
+protected:
+    // Esc and closing do nothing while the archive is being made: its job reports back here.
+    void reject() override;
+
 private:
     void showError(const ArchiveError& error);
     QString archivePath() const;
 
     FileManagerContext& m_window;
     std::shared_ptr<ArchiveMessages> m_messages;
+    bool m_busy = false;
 };
 
 } // namespace tq::archive

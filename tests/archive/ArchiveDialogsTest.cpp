@@ -186,6 +186,53 @@ TEST_F(ArchiveDialogsTest, UnzipAsksOnceForThePasswordAndReportsFailures) {
     EXPECT_EQ(p.fakeUi().messages[0].title, "Tamsel Quillon");
 }
 
+// Both dialogs run their work as jobs. Cancelled, a creation leaves no archive and no temporary
+// file and the dialog keeps its files for another try; an extraction keeps the entries finished
+// before and no partly written file, and says where it stopped.
+TEST_F(ArchiveDialogsTest, ZipAndUnzipAreJobsThatCancel) {
+    // 2, 2 and 6 MiB: the extraction reports at each entry's start and every 4 MiB.
+    for (int i = 0; i < 3; ++i)
+        writeNative(p.native("C:\\Data\\big" + QString::number(i) + ".bin"),
+                    noise((i == 2 ? 6 : 2) << 20, unsigned(i)));
+    const auto before = snapshot(p.native("C:\\Data"));
+    frmZip zip(ctx, messages);
+    zip.Dir1->setPath("C:\\Data");
+    zip.Text1->setText("pack.zip");
+    for (int i = 0; i < 3; ++i)
+        zip.List1->addItem("C:\\Data\\big" + QString::number(i) + ".bin");
+    ctx.jobs.cancelAfterReports = 2;
+    zip.cmdOk_Click();
+    EXPECT_EQ(ctx.jobs.titles, std::vector<QString>{"Zip Files"});
+    EXPECT_EQ(ctx.jobs.outcomes.back(), jobs::JobResult::Outcome::Cancelled);
+    EXPECT_EQ(shownTexts(), std::vector<QString>{"zip: stopped; no archive written\n"});
+    EXPECT_EQ(snapshot(p.native("C:\\Data")), before);
+    EXPECT_EQ(zip.result(), 0);
+    EXPECT_TRUE(zip.isEnabled());
+    EXPECT_EQ(zip.List1->count(), 3);
+
+    ctx.jobs.cancelAfterReports.reset();
+    zip.cmdOk_Click();
+    EXPECT_EQ(ctx.jobs.outcomes.back(), jobs::JobResult::Outcome::Succeeded);
+    EXPECT_EQ(zip.result(), QDialog::Accepted);
+    ASSERT_TRUE(p.files().exists("C:\\Data\\pack.zip"));
+
+    // Reports: the starts of the three entries, then 4 MiB into big2.bin, where it stops.
+    p.fakeUi().messages.clear();
+    frmUnZip unzip(ctx, messages, "C:\\Data\\pack.zip");
+    unzip.Dir1->setPath("D:\\");
+    ctx.jobs.cancelAfterReports = 4;
+    unzip.cmdOk_Click();
+    EXPECT_EQ(ctx.jobs.titles.back(), "UnZip File");
+    EXPECT_EQ(ctx.jobs.outcomes.back(), jobs::JobResult::Outcome::Cancelled);
+    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+    EXPECT_TRUE(p.fakeUi().messages[0].text.startsWith("stopped at Data/big2.bin (not written)"))
+        << p.fakeUi().messages[0].text.toStdString();
+    const auto got = snapshot(p.native("D:\\"));
+    EXPECT_EQ(got, (std::map<std::string, QByteArray>{{"big0.bin", before.at("big0.bin")},
+                                                      {"big1.bin", before.at("big1.bin")}}));
+    EXPECT_TRUE(unzip.isEnabled());
+}
+
 TEST_F(ArchiveDialogsTest, InstallsTheZipAndUnzipItems) {
     EXPECT_NO_THROW(installArchiveCommands(ctx.commands(), ctx));
 }
