@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -51,12 +52,18 @@ void moveAcrossVolumes() {
     const std::string t = p.tempRoot() + "/T";
     ::mkdir(t.c_str(), 0755);
     ASSERT_EQ(::mount("tq-test", t.c_str(), "tmpfs", 0, "size=64m"), 0) << strerror(errno);
+    // Unmounted however the test ends, so the temp folder can go.
+    struct Unmount {
+        std::string path;
+        ~Unmount() { ::umount(path.c_str()); }
+    } unmount{t};
     test::FakeDrive ram{u'T', t, drivetype::RamDisk, {}, {}};
     p.fakeDrives().setDrives({*p.fakeDrives().drive(u'C'), ram},
-                             p.fakeDrives().map().recycledFolder());
+                             p.fakeDrives().map()->recycledFolder());
     std::string data(3 << 20, '\0');
     for (size_t i = 0; i < data.size(); ++i)
         data[i] = char(i * 7 + i / 4096);
+    p.makeFolder("C:\\Data\\");
     p.writeFile("C:\\Data\\big.bin", QByteArray::fromStdString(data));
     const std::string source = p.native("C:\\Data\\big.bin");
     ::chmod(source.c_str(), 0640);
@@ -106,7 +113,6 @@ void moveAcrossVolumes() {
         EXPECT_TRUE(p.files().exists(c.from));
     }
     EXPECT_EQ(readNative(t + "/big.bin"), data);
-    ::umount(t.c_str());
 }
 
 TEST(CrossVolumeMove, OnTwoFileSystems) {
@@ -133,6 +139,7 @@ TEST(CrossVolumeMove, OnTwoFileSystems) {
     if (output.contains("unshare failed"))
         GTEST_SKIP() << "no private mount namespace here: " << output.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString(); // it ran
 }
 
 } // namespace
