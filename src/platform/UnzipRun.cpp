@@ -133,7 +133,7 @@ bool UnzipRun::serviceSaysStop(const std::string& name) {
     m_lastService = m_done;
     if (m_functions.service && m_functions.service(name.c_str(), m_done, m_total) != 0) {
         if (!m_stopped)
-            say("stopped at " + name + "; the entries finished before it are kept\n");
+            say("stopped at " + name + " (not written); the entries finished before it are kept\n");
         m_stopped = true;
         return true;
     }
@@ -214,10 +214,17 @@ UnzipRun::Outcome UnzipRun::read(const UnzipEntry& entry,
     if (outcome == Outcome::Done && got < 0) {
         const zip_error_t* error = zip_file_get_error(file);
         const bool badCrc = zip_error_code_zip(error) == ZIP_ER_CRC;
-        say("error: " + entry.name + ": " +
-            (badCrc && entry.encrypted ? std::string("bad CRC (incorrect password?)")
-                                       : std::string(zip_file_strerror(file))) +
-            "\n");
+        // AE-2 entries (AES, CRC 0: 7-Zip's) end in a CRC error in Debian 12's libzip (1.7.3)
+        // whatever the password; the password itself was checked when the entry was opened.
+        const bool aes = entry.st.encryption_method == ZIP_EM_AES_128 ||
+                         entry.st.encryption_method == ZIP_EM_AES_192 ||
+                         entry.st.encryption_method == ZIP_EM_AES_256;
+        std::string reason = zip_file_strerror(file);
+        if (badCrc && aes && entry.st.crc == 0)
+            reason = "AES entry without a CRC (AE-2), which this libzip cannot check";
+        else if (badCrc && entry.encrypted)
+            reason = "bad CRC (incorrect password?)";
+        say("error: " + entry.name + ": " + reason + "\n");
         outcome = Outcome::Failed;
     } else if (outcome == Outcome::Done && count != entry.st.size) {
         say("error: " + entry.name + ": data shorter than its declared size\n");

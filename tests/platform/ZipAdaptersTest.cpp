@@ -163,20 +163,25 @@ TEST_F(ZipAdaptersTest, PeerArchivesExtractByteIdentical) {
             std::printf("[ skipped  ] %s: %s is not installed\n", c.name, c.tool);
             continue;
         }
-        if (std::string_view(c.name) == "7z-aes") {
-            // 7-Zip writes AE-2 entries (no CRC stored); Debian 12's libzip reports them as
-            // failing their CRC. Open fault, kept visible here until the adapter handles it.
-            std::printf("[ skipped  ] 7z-aes: AE-2 entries fail libzip's CRC check (open)\n");
-            continue;
-        }
         std::string made;
         ASSERT_EQ(run("cd " + quoted(in) + " && " + c.command, &made), 0) << made;
         const QString folder = QStringLiteral("C:\\Got-") + c.name;
         std::string messages;
-        EXPECT_EQ(unzipAll(p.unzip32(), QStringLiteral("C:\\") + c.name + ".zip", folder, &messages,
-                           c.password),
-                  0)
-            << messages;
+        const int result = unzipAll(p.unzip32(), QStringLiteral("C:\\") + c.name + ".zip", folder,
+                                    &messages, c.password);
+        if (result != 0 && std::string_view(c.name) == "7z-aes") {
+            // 7-Zip writes AE-2 entries: CRC 0 in the headers, the data vouched for by the AES
+            // authentication code alone. Debian 12's libzip (1.7.3) still lays its CRC check
+            // over them, so zip_fread itself ends every such entry with "CRC error" after the
+            // right password and all the data (seen with libzip alone, without our adapter;
+            // libzip issue 261, filed after 1.7.3). The entries are refused by name.
+            EXPECT_NE(messages.find("AES entry without a CRC (AE-2)"), std::string::npos)
+                << messages;
+            std::printf("[ skipped  ] 7z-aes: libzip 1.7.3's zip_fread ends AE-2 entries (CRC 0) "
+                        "with \"CRC error\" (libzip issue 261)\n");
+            continue;
+        }
+        EXPECT_EQ(result, 0) << messages;
         auto got = snapshot(native(folder));
         got.erase("META-INF/");
         got.erase("META-INF/MANIFEST.MF");
