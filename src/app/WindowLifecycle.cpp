@@ -62,15 +62,17 @@ void frmFileManager::Form_Load() {
     setPanelText(3, QStringLiteral("0 Selected") + QStringLiteral(" 0 Bytes"));
 }
 
-// A stored folder that cannot be listed any more (removed, on a drive without medium, or an
-// archive's path) must not stop the start: the process's current directory is listed instead,
-// and failing that the list stays empty on it.
+// A stored folder (or one given on the command line) that cannot be listed any more (removed,
+// on a drive without medium, or an archive's path) must not stop the start: the process's
+// current directory is listed instead, and failing that the list stays empty on it.
 void frmFileManager::listStartFolder() {
     const QString current = m_platform.files().currentDirectory();
-    const QString stored = m_settings.directory(current);
+    const QString stored = m_start ? m_start->folder : m_settings.directory(current);
     for (const QString& folder : {stored, current}) {
         try {
             FillListView1WithFiles(folder);
+            if (m_start && folder == stored)
+                selectRow(m_start->name);
             return;
         } catch (...) {
         }

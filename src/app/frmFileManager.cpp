@@ -2,6 +2,7 @@
 
 #include "app/Layout.h"
 #include "app/MenuTree.h"
+#include "app/WindowKeys.h"
 #include "archive/ArchiveCommands.h"
 #include "commands/DeleteCommands.h"
 #include "commands/OpenCommands.h"
@@ -37,8 +38,10 @@ constexpr double StatusBarHeight = 360;
 
 } // namespace
 
-frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent)
-    : QMainWindow(parent), m_platform(platform), m_settings(platform.settings()) {
+frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent,
+                               std::optional<FolderTarget> start)
+    : QMainWindow(parent), m_platform(platform), m_start(std::move(start)),
+      m_settings(platform.settings()) {
     setObjectName(QStringLiteral("frmFileManager"));
     setWindowTitle(platform::Ui::applicationTitle());
     m_platform.ui().setOwner(this);
@@ -121,6 +124,7 @@ void frmFileManager::wireCommands() {
     installDeleteCommands(*m_commands, *this);
     installRenameCommands(*m_commands, *this);
     imaging::installImagingCommands(*m_commands, *this);
+    new WindowKeys(*this, *TreeView1, *m_folderTree, this);
 }
 
 QString frmFileManager::selectedRowText() {

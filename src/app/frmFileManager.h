@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ImageLists.h"
+#include "app/StartLocation.h"
 #include "app/StatusPanels.h"
 #include "app/Toolbars.h"
 #include "app/WindowSettings.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 class QTreeWidget;
@@ -46,7 +48,11 @@ class ThreadJobRunner;
 class frmFileManager : public QMainWindow, public FileManagerContext {
     Q_OBJECT
 public:
-    explicit frmFileManager(platform::Platform& platform, QWidget* parent = nullptr);
+    // `start` (the folder given on the command line) takes the place of the stored "Directory":
+    // listed if it can be, else the process's current directory, as for a stored folder that
+    // is gone; its row `name`, when given, is selected.
+    explicit frmFileManager(platform::Platform& platform, QWidget* parent = nullptr,
+                            std::optional<FolderTarget> start = std::nullopt);
     ~frmFileManager() override;
 
     // FileManagerContext
@@ -119,6 +125,14 @@ public:
     // at once, with no closing and no saving.
     std::function<void()> endProgram;
 
+    // Selects the list's row whose text is `name` (exact, else without regard to case) and
+    // scrolls to it; false when there is none.
+    bool selectRow(const QString& name);
+    // Goes to `target` as the desktop asks ("show in folder"): its folder is listed, its row
+    // selected, and the window brought to the front. A folder that cannot be listed is
+    // reported under "frmFileManager.ShowLocation"; false then.
+    bool showLocation(const FolderTarget& target);
+
     // The placement `startPlacement` gives, on this window's screen: outer bounds in pixels.
     // Stored bounds are shrunk to a screen's free area and kept where its top edge can be
     // reached; bounds that no screen shows are centred on this one.
@@ -140,6 +154,7 @@ private:
     void saveSettings();
 
     platform::Platform& m_platform;
+    std::optional<FolderTarget> m_start;
     QString m_currentFolder;
     ImageLists m_images;
     std::unique_ptr<CommandMap> m_commands;

@@ -1,18 +1,56 @@
+#include "app/CommandLine.h"
+#include "app/ShowInFolder.h"
+#include "app/StartLocation.h"
 #include "app/frmFileManager.h"
+#include "platform/FileManagerService.h"
 #include "platform/LinuxPlatform.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    using Action = tq::CommandLineRequest::Action;
+    const auto answer = [](const tq::CommandLineRequest& request) {
+        const QByteArray text = request.text.toLocal8Bit();
+        std::fputs(text.constData(), request.action == Action::Fail ? stderr : stdout);
+        return request.action == Action::Fail ? 1 : 0;
+    };
+    // --help and --version answer before any window exists, so they work without a display.
+    const tq::CommandLineRequest first = tq::parseCommandLine(tq::argumentTexts(argc, argv));
+    if (first.action == Action::Help || first.action == Action::Version)
+        return answer(first);
+
+    QApplication app(argc, argv); // takes Qt's own options out of argv
+    const tq::CommandLineRequest request = tq::parseCommandLine(tq::argumentTexts(argc, argv));
+    if (request.action != Action::Run)
+        return answer(request);
     QApplication::setApplicationName(QStringLiteral("Tamsel Quillon"));
+    QApplication::setApplicationVersion(tq::programVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("tamsel-quillon"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tamsel-quillon"),
                                                  QIcon(QStringLiteral(":/tamsel-quillon.svg"))));
 
     const auto platform = tq::platform::makeLinuxPlatform();
-    tq::frmFileManager window(*platform);
+    std::optional<tq::FolderTarget> start;
+    if (request.location) {
+        // A location that names no place the drive map holds (a remote URL) starts as a folder
+        // that is gone would: on the process's current directory.
+        start = tq::locationTarget(*platform, *request.location);
+        if (!start) {
+            const QByteArray text =
+                (QStringLiteral("tamsel-quillon: not a local folder: ") + *request.location + u'\n')
+                    .toLocal8Bit();
+            std::fputs(text.constData(), stderr);
+            start = tq::FolderTarget{platform->files().currentDirectory(), QString()};
+        }
+    }
+    tq::frmFileManager window(*platform, nullptr, start);
     window.show();
+    // Other programs' "Show in folder" comes to this window while no other file manager
+    // answers it.
+    tq::ShowInFolder showInFolder(window);
+    const auto service = tq::platform::claimFileManagerService(showInFolder);
     return QApplication::exec();
 }

@@ -1,0 +1,57 @@
+// Going to a folder or file that the desktop or the command line names.
+#include "app/frmFileManager.h"
+
+#include "common/ErrorReporting.h"
+#include "controls/ListView.h"
+#include "platform/Platform.h"
+#include "tree/FolderTree.h"
+
+namespace tq {
+
+bool frmFileManager::selectRow(const QString& name) {
+    if (name.isEmpty())
+        return false;
+    auto& rows = ListView1->items();
+    int found = -1;
+    for (int row = 0; row < rows.rowCountOf() && found < 0; ++row)
+        if (rows.cell(row, 0) == name)
+            found = row;
+    for (int row = 0; row < rows.rowCountOf() && found < 0; ++row)
+        if (rows.cell(row, 0).compare(name, Qt::CaseInsensitive) == 0)
+            found = row;
+    if (found < 0)
+        return false;
+    ListView1->setSelectedRow(found);
+    ListView1->scrollTo(ListView1->currentIndex());
+    return true;
+}
+
+bool frmFileManager::showLocation(const FolderTarget& target) {
+    const QString before = m_currentFolder;
+    const bool listed = Steps(m_platform.ui(), QStringLiteral("frmFileManager.ShowLocation"))(
+        [&] { FillListView1WithFiles(target.folder); });
+    if (!listed) {
+        // The list goes back to what it showed, or at least is shown again.
+        try {
+            FillListView1WithFiles(before);
+        } catch (...) {
+            if (ListView1->items().inBatch() || ListView1->isHidden())
+                ListView1->endFill();
+        }
+    }
+    // The caption and the file count follow what the list shows, as after a node's selection.
+    setWindowTitle(FolderTree::captionPrefix() + m_currentFolder);
+    setPanelText(2, QStringLiteral("Total Of: %1 File(s)").arg(ListView1->items().rowCountOf()));
+    if (!listed)
+        return false;
+    selectRow(target.name);
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    ListView1->setFocus();
+    return true;
+}
+
+} // namespace tq
