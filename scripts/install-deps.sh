@@ -11,6 +11,8 @@ packages=(
     shared-mime-info hicolor-icon-theme adwaita-icon-theme
     libglib2.0-bin
     libx11-dev x11-xserver-utils desktop-file-utils
+    dbus-daemon
+    file dpkg-dev librsvg2-bin appstream man-db
 )
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
