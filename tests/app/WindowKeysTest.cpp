@@ -1,6 +1,7 @@
 #include "app/FolderReveal.h"
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
+#include "jobs/ThreadJobRunner.h"
 #include "support/FakePlatform.h"
 #include "tree/FolderTree.h"
 
@@ -39,8 +40,14 @@ protected:
         tree().setCurrentItem(node);
         ASSERT_EQ(window->CurrentFolder(), folder);
     }
-    // Jobs (a permanent delete) run on the window's runner: closing the window waits for them.
-    void finishJobs() { window.reset(); }
+    // Deleting runs as a job on the window's runner: the window's thread runs its events until
+    // every job has ended (a job still running after ten seconds is a hung one).
+    void finishJobs() {
+        auto& runner = dynamic_cast<jobs::ThreadJobRunner&>(window->jobRunner());
+        QSignalSpy finished(&runner, &jobs::ThreadJobRunner::jobFinished);
+        while (runner.runningCount() > 0)
+            ASSERT_TRUE(finished.wait(10000)) << "a job still runs";
+    }
     bool exists(const char* path) { return platform.files().exists(QLatin1String(path)); }
 
     test::FakePlatform platform;
@@ -65,6 +72,7 @@ TEST_F(WindowKeysTest, EnterOpensTheSelectedRow) {
 // Delete sends the selected file to the Recycle Bin through the shell's undoable delete.
 TEST_F(WindowKeysTest, DeleteRecyclesTheSelectedFile) {
     QTest::keyClick(&list(), Qt::Key_Delete);
+    finishJobs();
     ASSERT_EQ(platform.fakeShell().operations.size(), 1u);
     const auto& op = platform.fakeShell().operations[0];
     EXPECT_EQ(op.operation, platform::fo::Delete);
@@ -81,10 +89,7 @@ TEST_F(WindowKeysTest, ShiftDeleteAsksThenDeletesForGood) {
     } cases[] = {{MsgResult::No, false}, {MsgResult::Yes, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gone);
-        if (!window) {
-            window = std::make_unique<frmFileManager>(platform);
-            window->selectRow(QStringLiteral("a.txt"));
-        }
+        window->selectRow(QStringLiteral("a.txt"));
         platform.fakeUi().messages.clear();
         platform.fakeUi().messageAnswers = {c.answer};
         QTest::keyClick(&list(), Qt::Key_Delete, Qt::ShiftModifier);
