@@ -26,12 +26,13 @@ void showPicture(benchmark::State& state, const char* variable) {
     }
     for (auto _ : state) {
         QString error;
-        const QImage image = tq::imaging::decodePicture(readAll(variable), &error);
+        QImage image = tq::imaging::decodePicture(readAll(variable), &error);
         if (image.isNull()) {
             state.SkipWithError(error.toStdString().c_str());
             return;
         }
-        QPixmap shown = QPixmap::fromImage(image);
+        // As the viewer does: the pixmap takes the decoded pixels over.
+        QPixmap shown = QPixmap::fromImage(std::move(image));
         benchmark::DoNotOptimize(shown);
     }
     state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();

@@ -140,27 +140,30 @@ void frmImageViewer::File1_Click() {
     m_platform.ui().setBusyCursor(true);
     m_platform.ui().processEvents();
     QString error;
-    const QImage image = loadPicture(m_platform.files(), path, &error);
-    if (!image.isNull()) {
-        setPicture(image);
-        const BarsShown shown = barsFor(image.size(), frameSize());
-        VS->setVisible(shown.vertical);
-        HS->setVisible(shown.horizontal);
-        cmdNothing->setVisible(shown.corner);
+    QImage image = loadPicture(m_platform.files(), path, &error);
+    const bool shown = !image.isNull();
+    if (shown) {
+        const QSize pictureSize = image.size();
+        // Handed over, not shared: the pixmap takes the pixels without a copy.
+        setPicture(std::move(image));
+        const BarsShown bars = barsFor(pictureSize, frameSize());
+        VS->setVisible(bars.vertical);
+        HS->setVisible(bars.horizontal);
+        cmdNothing->setVisible(bars.corner);
         // A shown bar reaches the picture's far edge and no further; a hidden bar keeps its
         // range, so the offset stays as it was.
-        if (shown.vertical)
-            VS->setMaximum(scrollMaximum(controls::pixelsToTwips(image.height(), this),
+        if (bars.vertical)
+            VS->setMaximum(scrollMaximum(controls::pixelsToTwips(pictureSize.height(), this),
                                          controls::pixelsToTwips(frameSize().height(), this),
                                          VS->minimum()));
-        if (shown.horizontal)
-            HS->setMaximum(scrollMaximum(controls::pixelsToTwips(image.width(), this),
+        if (bars.horizontal)
+            HS->setMaximum(scrollMaximum(controls::pixelsToTwips(pictureSize.width(), this),
                                          controls::pixelsToTwips(frameSize().width(), this),
                                          HS->minimum()));
     }
     m_platform.ui().setBusyCursor(false);
     lblCurrentFile->setText(path);
-    if (image.isNull())
+    if (!shown)
         m_platform.ui().messageBox(
             QStringLiteral("Cannot show %1: %2").arg(name, error), Title,
             platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
@@ -169,16 +172,17 @@ void frmImageViewer::File1_Click() {
 bool frmImageViewer::ShowSlide(const QString& path) {
     // A slide that cannot be shown is skipped without a message; the show goes on.
     QString error;
-    const QImage image = loadPicture(m_platform.files(), path, &error);
+    QImage image = loadPicture(m_platform.files(), path, &error);
     if (image.isNull())
         return false;
-    setPicture(image);
+    setPicture(std::move(image));
     return true;
 }
 
-void frmImageViewer::setPicture(const QImage& image) {
-    Picture2->setPixmap(QPixmap::fromImage(image));
-    Picture2->resize(image.size());
+void frmImageViewer::setPicture(QImage image) {
+    const QSize size = image.size();
+    Picture2->setPixmap(QPixmap::fromImage(std::move(image)));
+    Picture2->resize(size);
 }
 
 void frmImageViewer::movePicture() {

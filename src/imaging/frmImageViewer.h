@@ -94,7 +94,7 @@ protected:
 
 private:
     void buildControls();
-    void setPicture(const QImage& image);
+    void setPicture(QImage image);
     QString folderPath(const QString& name) const;
     void movePicture();
 
