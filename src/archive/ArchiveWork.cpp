@@ -27,7 +27,12 @@ public:
                                    const QString& defaultText) override {
         return m_context.askText(prompt, title, defaultText);
     }
-    bool cancelled() override { return m_work.cancelled(); }
+    bool cancelled() override {
+        m_stopTold = m_stopTold || m_work.cancelled();
+        return m_stopTold;
+    }
+    // Whether the library was told to stop (a Cancel after its last look changes nothing).
+    bool stopTold() const { return m_stopTold; }
     void progress(int64_t done, int64_t total, const QString& current) override {
         m_work.progress(done, total, current);
     }
@@ -36,6 +41,7 @@ public:
 private:
     jobs::JobContext& m_context;
     jobs::JobWorkProgress m_work;
+    bool m_stopTold = false;
 };
 
 class ArchiveJob : public jobs::Job {
@@ -47,12 +53,17 @@ public:
         JobArchiveHost host(context);
         // The archive classes raise their own errors (ArchiveError), which the dialogs show
         // with their number and source: they are kept whole for the handler.
+        m_ran = true;
         try {
             m_result = m_work(host);
         } catch (...) {
             m_error = std::current_exception();
         }
+        m_stopped = host.stopTold();
     }
+
+    // The work did not run, or the library stopped at the user's request.
+    bool stopped() const { return !m_ran || m_stopped; }
 
     int32_t result() const { return m_result; }
     std::exception_ptr error() const { return m_error; }
@@ -61,6 +72,8 @@ private:
     std::function<int32_t(ArchiveHost&)> m_work;
     int32_t m_result = 0;
     std::exception_ptr m_error;
+    bool m_ran = false;
+    bool m_stopped = false;
 };
 
 } // namespace
@@ -68,21 +81,20 @@ private:
 jobs::JobHandle runArchiveWork(FileManagerContext& window, const QString& title,
                                std::function<int32_t(ArchiveHost&)> work,
                                std::function<void(const ArchiveOutcome&)> done) {
+    auto finished = [done = std::move(done)](const jobs::JobResult& result) {
+        ArchiveOutcome outcome;
+        const auto& job = result.jobAs<ArchiveJob>();
+        outcome.result = job.result();
+        outcome.error = job.error();
+        if (result.failed() && !outcome.error && result.failure)
+            outcome.error = std::make_exception_ptr(*result.failure);
+        // A Cancel that came after the library had finished leaves a finished result.
+        outcome.cancelled = result.cancelled() && job.stopped();
+        if (done)
+            done(outcome);
+    };
     return window.jobRunner().start(std::make_unique<ArchiveJob>(title, std::move(work)),
-                                    [done = std::move(done)](const jobs::JobResult& result) {
-                                        ArchiveOutcome outcome;
-                                        if (result.job) {
-                                            const auto& job = result.jobAs<ArchiveJob>();
-                                            outcome.result = job.result();
-                                            outcome.error = job.error();
-                                        }
-                                        if (result.failed() && !outcome.error && result.failure)
-                                            outcome.error =
-                                                std::make_exception_ptr(*result.failure);
-                                        outcome.cancelled = result.cancelled();
-                                        if (done)
-                                            done(outcome);
-                                    });
+                                    std::move(finished));
 }
 
 void refreshWhenShown(FileManagerContext& window, const QString& folder) {

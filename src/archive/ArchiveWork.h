@@ -21,6 +21,7 @@ class ArchiveHost;
 struct ArchiveOutcome {
     int32_t result = 0;
     std::exception_ptr error; // an ArchiveError (or anything else thrown)
+    // The user stopped it before it was done (a Cancel as the library finished does not count).
     bool cancelled = false;
 };
 

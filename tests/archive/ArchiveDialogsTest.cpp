@@ -1,4 +1,6 @@
 #include "archive/ArchiveCommands.h"
+#include "archive/ArchiveHost.h"
+#include "archive/ArchiveWork.h"
 #include "archive/frmUnZip.h"
 #include "archive/frmZip.h"
 #include "controls/DirListBox.h"
@@ -231,6 +233,26 @@ TEST_F(ArchiveDialogsTest, ZipAndUnzipAreJobsThatCancel) {
     EXPECT_EQ(got, (std::map<std::string, QByteArray>{{"big0.bin", before.at("big0.bin")},
                                                       {"big1.bin", before.at("big1.bin")}}));
     EXPECT_TRUE(unzip.isEnabled());
+}
+
+// A Cancel counts only when the library was told to stop: one that comes after its last look
+// (as it finishes) leaves the finished result, and the dialog reports success.
+TEST_F(ArchiveDialogsTest, CancelAfterTheLibraryFinishedIsNoCancel) {
+    ctx.jobs.cancelAfterReports = 1;
+    for (bool looks : {false, true}) {
+        std::optional<ArchiveOutcome> got;
+        runArchiveWork(
+            ctx, "Work",
+            [looks](ArchiveHost& host) {
+                host.progress(1, 1, "last.txt");
+                return looks && host.cancelled() ? 80 : 0;
+            },
+            [&](const ArchiveOutcome& outcome) { got = outcome; });
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(ctx.jobs.outcomes.back(), jobs::JobResult::Outcome::Cancelled);
+        EXPECT_EQ(got->cancelled, looks);
+        EXPECT_EQ(got->result, looks ? 80 : 0);
+    }
 }
 
 TEST_F(ArchiveDialogsTest, InstallsTheZipAndUnzipItems) {
