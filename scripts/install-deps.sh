@@ -9,7 +9,7 @@ packages=(
     zip unzip bc time p7zip-full python3 imagemagick
     xvfb xauth fonts-dejavu-core
     shared-mime-info hicolor-icon-theme adwaita-icon-theme
-    libglib2.0-bin
+    libglib2.0-bin poppler-utils
     libx11-dev x11-xserver-utils desktop-file-utils
     dbus-daemon
     file dpkg-dev librsvg2-bin appstream man-db

@@ -3,9 +3,11 @@
 #include "platform/DragSource.h"
 #include "platform/IniSettings.h"
 #include "platform/LinuxDesktop.h"
+#include "platform/LinuxDiskFormatter.h"
 #include "platform/LinuxDrives.h"
 #include "platform/LibUnzip32.h"
 #include "platform/LibZip32.h"
+#include "platform/LinuxPrinter.h"
 #include "platform/LinuxRegistry.h"
 #include "platform/LinuxShell.h"
 #include "platform/LinuxShellLinks.h"
@@ -81,6 +83,7 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     };
     auto clock = std::make_unique<SystemClock>();
     services.shell = std::make_unique<LinuxShell>(driveRef, *ui, *clock, ::getuid());
+    services.diskFormatter = std::make_unique<LinuxDiskFormatter>(*ui);
     services.ui = std::move(ui);
     services.clock = std::move(clock);
     services.dragSource = std::make_unique<QtDragSource>(driveRef);
@@ -91,6 +94,7 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     services.shellLinks = std::make_unique<LinuxShellLinks>(driveRef, ShellPlaces::forUser());
     services.wallpaper = std::make_unique<LinuxWallpaper>(
         driveRef, qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+    services.printer = std::make_unique<LinuxPrinter>();
     return std::make_unique<Platform>(std::move(services));
 }
 

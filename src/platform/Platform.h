@@ -2,10 +2,12 @@
 
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/DiskFormatter.h"
 #include "platform/DragSource.h"
 #include "platform/Drives.h"
 #include "platform/FileProperties.h"
 #include "platform/Files.h"
+#include "platform/Printer.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
@@ -40,6 +42,8 @@ public:
         std::unique_ptr<System> system;
         std::unique_ptr<ShellLinks> shellLinks;
         std::unique_ptr<Wallpaper> wallpaper;
+        std::unique_ptr<Printer> printer;
+        std::unique_ptr<DiskFormatter> diskFormatter;
     };
 
     explicit Platform(Services services) : m(std::move(services)) {}
@@ -62,6 +66,8 @@ public:
     System& system() { return *m.system; }
     ShellLinks& shellLinks() { return *m.shellLinks; }
     Wallpaper& wallpaper() { return *m.wallpaper; }
+    Printer& printer() { return *m.printer; }
+    DiskFormatter& diskFormatter() { return *m.diskFormatter; }
 
 protected:
     Services m;

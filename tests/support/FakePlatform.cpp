@@ -251,6 +251,8 @@ static Platform::Services makeServices() {
     services.system = std::make_unique<FakeSystem>();
     services.shellLinks = std::make_unique<FakeShellLinks>(*services.drives);
     services.wallpaper = std::make_unique<FakeWallpaper>();
+    services.printer = std::make_unique<FakePrinter>();
+    services.diskFormatter = std::make_unique<FakeDiskFormatter>();
     return services;
 }
 

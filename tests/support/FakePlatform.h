@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/Snapshot.h"
 #include "support/FakeDesktop.h"
+#include "support/FakePrinter.h"
 #include "support/FakeShell.h"
 #include "support/FakeTimer.h"
 #include "support/FakeWallpaper.h"
@@ -179,6 +180,10 @@ public:
     FakeSystem& fakeSystem() { return static_cast<FakeSystem&>(system()); }
     FakeShellLinks& fakeShellLinks() { return static_cast<FakeShellLinks&>(shellLinks()); }
     FakeWallpaper& fakeWallpaper() { return static_cast<FakeWallpaper&>(wallpaper()); }
+    FakePrinter& fakePrinter() { return static_cast<FakePrinter&>(printer()); }
+    FakeDiskFormatter& fakeDiskFormatter() {
+        return static_cast<FakeDiskFormatter&>(diskFormatter());
+    }
 
     // The temp folder holding every drive's folder.
     std::string tempRoot() const;
