@@ -30,7 +30,9 @@ public:
     // to the desktop's opener (see LinuxOpener); "FileManager.exe" in the program's folder is
     // this program itself, started afresh from its own binary. A bare name without drive or
     // folder is looked up in PATH, and a URL ("https://...") goes to the opener, as
-    // ShellExecute does. The "properties" verb opens the host's sheet.
+    // ShellExecute does. The launch bar's four Windows programs (LaunchCounterparts) start the
+    // desktop's browser, text editor, paint program and word processor. The "properties" verb
+    // opens the host's sheet.
     intptr_t execute(QWidget* owner, const QString& verb, const QString& file,
                      const QString& parameters, const QString& directory,
                      int showCommand) override;

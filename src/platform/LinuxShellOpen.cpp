@@ -1,7 +1,9 @@
 // The shell's open and properties verbs on Linux.
 #include "platform/Drives.h"
 #include "platform/Failure.h"
+#include "platform/LaunchCounterparts.h"
 #include "platform/LinuxShell.h"
+#include "platform/MimeAssociations.h"
 #include "platform/NativeNames.h"
 
 #include <QCoreApplication>
@@ -63,6 +65,10 @@ intptr_t LinuxShell::execute(QWidget* /*owner*/, const QString& verb, const QStr
         }
     }
     const std::vector<std::string> arguments = argumentsOf(parameters);
+    // The launch bar's Windows programs are the desktop's browser, editor, paint program and
+    // word processor here, found afresh each time (the user may have chosen others meanwhile).
+    if (const std::optional<LaunchRole> role = launchRoleOf(file))
+        return startCounterpart(*role, MimeAssociations::forSession(), folder, arguments);
     if (isUrl(file))
         return m_opener.openUrl(file.toStdString(), folder);
     if (isBareName(file))
