@@ -111,11 +111,6 @@ void frmFileManager::wireCommands() {
     m_commands->wire(QStringLiteral("mnuSaveExit"), [this] { mnuSaveExit_click(); });
     m_commands->wire(QStringLiteral("mnuExit"), [this] { mnuExit_click(); });
     installOpenCommands(*m_commands, *this);
-    // The toolbar's Properties is the file menu's "File Properties".
-    connect(tbToolBar, &ButtonBar::buttonClick, this, [this](const QString& key) {
-        if (key.compare(QLatin1String("Properties"), Qt::CaseInsensitive) == 0)
-            action(QStringLiteral("mnuFileProperties"))->trigger();
-    });
     wireFileList();
     archive::installArchiveCommands(*m_commands, *this);
     find::installFindCommands(*m_commands, *this);
@@ -125,6 +120,7 @@ void frmFileManager::wireCommands() {
     installRenameCommands(*m_commands, *this);
     imaging::installImagingCommands(*m_commands, *this);
     new WindowKeys(*this, *TreeView1, *m_folderTree, this);
+    wireButtonBars();
 }
 
 QString frmFileManager::selectedRowText() {

@@ -114,6 +114,9 @@ public:
     // A click in the list: the checked rows' count and bytes to panel 3.
     void ListView1_Click();
 
+    // Prints the names in `list` (the window passes ListView1), then empties it and says so.
+    void PrintLW(controls::ListView& list);
+
     // The clock: panel 4 gets the long date, two spaces and the time.
     void Timer2_Timer();
     // The save switches and "E&xit".
@@ -146,6 +149,7 @@ private:
     void buildControls();
     void wireCommands();
     void wireFileList();
+    void wireButtonBars();
     void Form_Load();
     void Form_Resize();
     void Form_Unload();

@@ -1,0 +1,97 @@
+#include "commands/BarCommands.h"
+
+#include "commands/ShellCalls.h"
+#include "common/FileManagerContext.h"
+#include "controls/CommandMap.h"
+#include "controls/ListView.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+
+#include <array>
+#include <functional>
+
+namespace tq {
+
+namespace {
+
+bool is(const QString& key, const char* name) {
+    return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+// A bar action ends at its first failure and says nothing: whatever a command throws stays here.
+void silently(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (...) {
+    }
+}
+
+void choose(FileManagerContext& window, const char* item) {
+    window.commands().item(QLatin1String(item)).trigger();
+}
+
+// Only the Options menu's pair is marked: the list menu's marks keep what they showed, as after
+// a column click. The order changes; sorting stays on and the column stays.
+void sortOrder(FileManagerContext& window, bool ascending) {
+    window.commands().item(QStringLiteral("mnuAscending")).setChecked(ascending);
+    window.commands().item(QStringLiteral("mnuDescending")).setChecked(!ascending);
+    window.fileList().items().setSortOrder(ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+struct LaunchProgram {
+    const char* key;
+    const char* path;
+};
+
+constexpr std::array<LaunchProgram, 4> launchPrograms{{
+    {"Internet Explorer", "C:\\Program Files\\Iexplore.exe"},
+    {"Notepad", "C:\\Windows\\Notepad.exe"},
+    {"MS Paint", "C:\\Windows\\Pbrush.exe"},
+    {"Wordpad", "C:\\Program Files\\Accessories\\Wordpad.exe"},
+}};
+
+} // namespace
+
+QString launchProgramPath(const QString& key) {
+    for (const LaunchProgram& program : launchPrograms)
+        if (is(key, program.key))
+            return QString::fromLatin1(program.path);
+    return QString();
+}
+
+void tbToolBar_ButtonClick(FileManagerContext& window, const QString& key) {
+    silently([&] {
+        if (is(key, "Cut") || is(key, "Copy") || is(key, "Paste"))
+            window.platform().ui().messageBox(QStringLiteral("Code Goes Here"),
+                                              QStringLiteral("Code"));
+        else if (is(key, "Delete"))
+            choose(window, "mnuDeleteFile");
+        else if (is(key, "Find"))
+            choose(window, "mnuFind");
+        else if (is(key, "Properties"))
+            choose(window, "mnuFileProperties");
+        else if (is(key, "Recycle"))
+            choose(window, "mnuEmptyRecycleBin");
+        else if (is(key, "Sort Ascending"))
+            sortOrder(window, true);
+        else if (is(key, "Sort Descending"))
+            sortOrder(window, false);
+    });
+}
+
+void Toolbar1_ButtonClick(FileManagerContext& window, const QString& key) {
+    silently([&] {
+        if (is(key, "extracticon")) {
+            choose(window, "mnuExtractIcon");
+        } else if (is(key, "imageviewer")) {
+            choose(window, "mnuImageViewer");
+        } else {
+            const QString program = launchProgramPath(key);
+            if (!program.isEmpty())
+                ShellOpen(window.platform(), window.ownerWindow(), program);
+        }
+    });
+}
+
+} // namespace tq

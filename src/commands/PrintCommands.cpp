@@ -1,0 +1,44 @@
+#include "commands/PrintCommands.h"
+
+#include "common/FileManagerContext.h"
+#include "common/Helpers.h"
+#include "controls/CommandMap.h"
+#include "controls/ListView.h"
+#include "platform/Platform.h"
+
+namespace tq {
+
+namespace {
+
+// Every step after the column count stands alone: a failure skips that step only.
+template <typename F> void passOver(F&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void PrintLW(FileManagerContext& window, controls::ListView& list) {
+    platform::Printer& printer = window.platform().printer();
+    controls::ListModel& rows = list.items();
+    // The line holds the row's text only; the further columns are not printed.
+    passOver([&] {
+        printer.printLine(QStringLiteral("    Path Of:  ") + AddBackslash(window.CurrentFolder()));
+    });
+    passOver([&] { printer.printLine(QString()); });
+    const int count = rows.rowCountOf();
+    for (int row = 0; row < count; ++row)
+        passOver([&] { printer.printLine(rows.cell(row, 0)); });
+    passOver([&] { printer.endDoc(); });
+    passOver([&] { rows.clearRows(); });
+    passOver([&] { window.platform().ui().messageBox(QStringLiteral("Done!!")); });
+}
+
+void installPrintCommands(CommandMap& commands, FileManagerContext& window) {
+    for (const char* name : {"mnuPrintFileList", "mnuPrintFList"})
+        commands.wire(QLatin1String(name), [&window] { PrintLW(window, window.fileList()); });
+}
+
+} // namespace tq

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace tq {
+
+class CommandMap;
+class FileManagerContext;
+namespace controls {
+class ListView;
+}
+
+// Prints the names in `list` on the default printer: the heading "    Path Of:  " followed by
+// CurrentFolder with one trailing backslash, an empty line, then each row's text on a line of
+// its own in the list's present order, and ends the document. Then it empties the list and
+// shows "Done!!". Each step that fails is passed over without a word, so without a printer
+// nothing is printed but the list is still emptied and "Done!!" still shown.
+void PrintLW(FileManagerContext& window, controls::ListView& list);
+
+// File > Print > "File List" and the file menu's "&Print File List": PrintLW with the file list.
+// File > Print > "Folder List" stays without action.
+void installPrintCommands(CommandMap& commands, FileManagerContext& window);
+
+} // namespace tq

@@ -1,0 +1,48 @@
+#include "commands/SystemCommands.h"
+
+#include "common/FileManagerContext.h"
+#include "controls/CommandMap.h"
+#include "platform/Platform.h"
+
+namespace tq {
+
+namespace {
+
+bool confirmed(FileManagerContext& window, const QString& question, const QString& title) {
+    return window.platform().ui().messageBox(question, title, platform::MsgButtons::YesNo) ==
+           platform::MsgResult::Yes;
+}
+
+} // namespace
+
+void mnuRestart_Click(FileManagerContext& window) {
+    if (confirmed(window, QStringLiteral("Are You Sure You Want To Restart The Computer?"),
+                  QStringLiteral("Restart Computer")))
+        window.platform().desktop().reboot();
+}
+
+void mnuShutDown_Click(FileManagerContext& window) {
+    if (confirmed(window, QStringLiteral("Are You Sure You Want To Shut Down The Computer?"),
+                  QStringLiteral("Shut Down Computer")))
+        window.platform().desktop().shutDown();
+}
+
+void mnuFormatDisk_Click(FileManagerContext& window) {
+    // The drive is fixed: A:, index 0. The current folder and the tree's drive never count.
+    const QString root = QStringLiteral("A:\\");
+    const uint32_t drive = static_cast<uint32_t>(root.at(0).unicode() - u'A');
+    platform::Platform& platform = window.platform();
+    if (platform.drives().driveType(root) == platform::drivetype::Removable)
+        platform.diskFormatter().formatDrive(window.ownerWindow(), drive, 0, 0);
+    else
+        platform.ui().messageBox(QStringLiteral("Will Not Format Any Drive Except A:\\"),
+                                 QStringLiteral("Warning"));
+}
+
+void installSystemCommands(CommandMap& commands, FileManagerContext& window) {
+    commands.wire(QStringLiteral("mnuRestart"), [&window] { mnuRestart_Click(window); });
+    commands.wire(QStringLiteral("mnuShutDown"), [&window] { mnuShutDown_Click(window); });
+    commands.wire(QStringLiteral("mnuFormatDisk"), [&window] { mnuFormatDisk_Click(window); });
+}
+
+} // namespace tq

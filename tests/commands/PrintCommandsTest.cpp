@@ -1,0 +1,86 @@
+#include "commands/PrintCommands.h"
+#include "support/context/FakeFileManagerContext.h"
+
+#include <gtest/gtest.h>
+
+namespace tq {
+namespace {
+
+using platform::MsgButtons;
+
+struct PrintFixture : ::testing::Test {
+    test::FakePlatform p;
+    test::FakeFileManagerContext ctx{p};
+    test::FakePrinter& printer = p.fakePrinter();
+    test::FakeUi& ui = p.fakeUi();
+
+    void SetUp() override {
+        installPrintCommands(ctx.commands(), ctx);
+        p.makeTree({{"C:\\Data\\a.txt", 1}, {"C:\\Data\\b.txt", 2}, {"C:\\Empty\\"}});
+        ctx.list.items().setSorted(true);
+    }
+
+    void expectDone() {
+        EXPECT_EQ(ctx.list.items().rowCountOf(), 0);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "Done!!");
+        EXPECT_EQ(ui.messages[0].title, "Tamsel Quillon");
+        EXPECT_EQ(ui.messages[0].buttons, MsgButtons::OkOnly);
+    }
+};
+
+// Both menu items print the heading, an empty line and the names in the list's order as one
+// document, then empty the list and say "Done!!".
+TEST_F(PrintFixture, PrintsTheHeadingAndTheNamesInTheListsOrder) {
+    for (const char* item : {"mnuPrintFileList", "mnuPrintFList"}) {
+        ui.messages.clear();
+        printer.documents.clear();
+        ctx.showFolder("C:\\Data\\");
+        ctx.choose(item);
+        ASSERT_EQ(printer.documents.size(), 1u) << item;
+        EXPECT_EQ(printer.documents[0],
+                  QStringList({"    Path Of:  C:\\Data\\", "", "a.txt", "b.txt"}));
+        EXPECT_TRUE(printer.pending.isEmpty());
+        expectDone();
+    }
+    ui.messages.clear();
+    ctx.showFolder("C:\\Data\\");
+    ctx.list.items().setSortOrder(Qt::DescendingOrder);
+    ctx.choose("mnuPrintFileList");
+    EXPECT_EQ(printer.documents.back().mid(2), QStringList({"b.txt", "a.txt"}));
+}
+
+TEST_F(PrintFixture, AnEmptyListPrintsTheHeadingOnly) {
+    ctx.showFolder("C:\\Empty\\");
+    PrintLW(ctx, ctx.list);
+    ASSERT_EQ(printer.documents.size(), 1u);
+    EXPECT_EQ(printer.documents[0], QStringList({"    Path Of:  C:\\Empty\\", ""}));
+    expectDone();
+}
+
+// An archive view: the heading gets the archive's path with one backslash, the lines the
+// entries' names.
+TEST_F(PrintFixture, AnArchiveViewPrintsTheArchivePathAndItsEntries) {
+    ctx.CurrentFolder() = QStringLiteral("C:\\Data\\pack.zip");
+    for (const char* entry : {"readme.txt", "docs/guide.txt"})
+        ctx.list.items().addRow({QString(), {QLatin1String(entry), "10", "5"}, false});
+    PrintLW(ctx, ctx.list);
+    ASSERT_EQ(printer.documents.size(), 1u);
+    EXPECT_EQ(printer.documents[0], QStringList({"    Path Of:  C:\\Data\\pack.zip\\", "",
+                                                 "docs/guide.txt", "readme.txt"}));
+    expectDone();
+}
+
+// Without a printer nothing is printed and nothing reported, but the list is still emptied
+// and "Done!!" still shown.
+TEST_F(PrintFixture, WithoutAPrinterTheListIsStillEmptied) {
+    printer.installed = false;
+    ctx.showFolder("C:\\Data\\");
+    ctx.choose("mnuPrintFList");
+    EXPECT_TRUE(printer.documents.empty());
+    EXPECT_TRUE(printer.pending.isEmpty());
+    expectDone();
+}
+
+} // namespace
+} // namespace tq
