@@ -1,0 +1,47 @@
+#include "app/frmFileManager.h"
+#include "controls/ListView.h"
+#include "support/FakePlatform.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tq {
+namespace {
+
+// The window's bars, print items and system items reach their commands, owned by the window.
+TEST(ButtonBarWindow, BarsAndMenusRunTheirCommands) {
+    test::FakePlatform p;
+    p.makeTree({{QStringLiteral("C:\\Data\\a.txt"), 3}});
+    p.fakeSettings().values[QStringLiteral("Tamsel Quillon/Settings/Directory")] =
+        QStringLiteral("C:\\Data\\");
+    frmFileManager w(p);
+    test::FakeUi& ui = p.fakeUi();
+
+    w.tbToolBar->button(QStringLiteral("Paste"))->trigger();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Code Goes Here"));
+
+    w.Toolbar1->button(QStringLiteral("Wordpad"))->trigger();
+    ASSERT_EQ(p.fakeShell().opened.size(), 1u);
+    EXPECT_EQ(p.fakeShell().opened[0].file,
+              QStringLiteral("C:\\Program Files\\Accessories\\Wordpad.exe"));
+    EXPECT_EQ(p.fakeShell().opened[0].owner, &w);
+
+    w.action(QStringLiteral("mnuPrintFList"))->trigger();
+    ASSERT_EQ(p.fakePrinter().documents.size(), 1u);
+    EXPECT_EQ(p.fakePrinter().documents[0], QStringList({"    Path Of:  C:\\Data\\", "", "a.txt"}));
+    EXPECT_EQ(w.ListView1->items().rowCountOf(), 0);
+    EXPECT_EQ(ui.messages.back().text, QStringLiteral("Done!!"));
+
+    ui.messageAnswers = {platform::MsgResult::Yes};
+    w.action(QStringLiteral("mnuShutDown"))->trigger();
+    EXPECT_EQ(p.fakeDesktop().calls, QStringList({"shutDown"}));
+    w.action(QStringLiteral("mnuFormatDisk"))->trigger();
+    EXPECT_EQ(ui.messages.back().title, QStringLiteral("Warning"));
+}
+
+} // namespace
+} // namespace tq
