@@ -193,7 +193,9 @@ int64_t ZipDirectoryReader::afterDataDescriptor(int64_t dataStart) {
         }
         at += static_cast<int64_t>(limit);
     }
-    return window.size();
+    // No descriptor with matching sizes: the data's end is unknown, and the walk goes on from
+    // the data's start in four-byte steps rather than lose every entry after this one.
+    return dataStart;
 }
 
 } // namespace tq

@@ -37,7 +37,8 @@ struct ZipEntry {
 // central directory or end record signature, or the end of the file ends it; any other word is
 // passed over, four bytes at a time. Packed data is seeked over, never read, except for an entry
 // whose sizes follow its data in an archive whose central directory does not list that entry:
-// there the data is searched for its data descriptor. A header cut short by the end of the file
+// there the data is searched for its data descriptor, and without one whose sizes match, the
+// walk goes on from the data's start in four-byte steps. A header cut short by the end of the file
 // (its 30 fixed bytes, name or extra field) gives no entry. The file is read through a buffer.
 class ZipDirectoryReader {
 public:

@@ -20,6 +20,7 @@ std::vector<ZipEntry> readAll(MemoryFile& file) {
 }
 
 std::vector<ZipEntry> readAll(const QByteArray& bytes) {
+    test::keepAsFuzzSeed(bytes);
     MemoryFile file(bytes);
     return readAll(file);
 }
@@ -178,6 +179,31 @@ TEST(ZipDirectoryReader, WalksDamagedAndForeignBytesSafely) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(fullNames(readAll(c.bytes)), c.names) << c.what;
+}
+
+// An entry whose sizes follow its data but that has no descriptor with matching sizes, and that
+// no central directory lists, does not say where it ends: the walk goes on from its data start
+// in four-byte steps, so the entries after it are still found.
+TEST(ZipDirectoryReader, EntryWithoutMatchingDescriptorHidesNoLaterEntry) {
+    const Local streamed{.name = "a.txt", .data = "alphaalp", .flags = 8, .compressed = 0,
+                         .uncompressed = 0};
+    QByteArray wrongSizes;
+    test::put32(wrongSizes, 0x08074B50);
+    wrongSizes.append("CRC!");
+    test::put32(wrongSizes, 99);
+    test::put32(wrongSizes, 99);
+    const QByteArray b = entry({.name = "b.txt", .data = "beta"});
+    const QByteArray c = entry({.name = "c.txt", .data = "gamma"});
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"no descriptor at all", entry(streamed) + b + c},
+        {"a descriptor whose sizes do not match", entry(streamed) + wrongSizes + b + c},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(fullNames(readAll(k.bytes)), QStringList({"a.txt", "b.txt", "c.txt"}))
+            << k.what;
 }
 
 // A ZIP64 local header gives its sizes in its extra field; the walk skips the real amount.
