@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <sys/stat.h>
+
 namespace tq::platform {
 
 namespace {
@@ -69,11 +71,15 @@ std::string DriveMap::toNative(QStringView path) const {
     while (rest.startsWith(u'\\'))
         rest = rest.mid(1);
 
-    // The Recycle Bin lives at C:\RECYCLED whatever folder holds the trash natively.
+    // The Recycle Bin lives at C:\RECYCLED whatever folder holds the trash natively. A real
+    // entry of that name in C:'s root keeps its own name: spelled as it is on the disk, the
+    // path reaches it, never the bin (which any other spelling still reaches).
     if (m->letter == u'C' && !m_recycled.empty()) {
         const qsizetype cut = rest.indexOf(u'\\');
         const QStringView first = cut < 0 ? rest : rest.left(cut);
-        if (first.compare(RecycledName, Qt::CaseInsensitive) == 0) {
+        struct stat st;
+        if (first.compare(RecycledName, Qt::CaseInsensitive) == 0 &&
+            ::lstat(joinNative(base, encodeName(first)).c_str(), &st) != 0) {
             base = m_recycled;
             rest = cut < 0 ? QStringView() : rest.mid(cut + 1);
         }

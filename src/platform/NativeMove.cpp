@@ -109,7 +109,7 @@ bool copyThenRemove(const std::string& from, const std::string& to, const struct
     if (!S_ISREG(st.st_mode))
         throw failure(errors::PathFileAccessError);
 
-    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (in.get() < 0)
         throw failureFromErrno(errno);
     Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));

@@ -1,11 +1,14 @@
 #include "platform/NativeMove.h"
 #include "platform/PosixFiles.h"
+#include "platform/TrashGuard.h"
 
 namespace tq::platform {
 
 bool PosixFiles::moveFile(const QString& from, const QString& to, WorkProgress* progress) {
     const std::shared_ptr<const DriveMap> map = m_drives.map();
-    return moveNative(map->toNative(from), map->toNative(to), progress);
+    const std::string source = map->toNative(from);
+    refuseTrashFolder(*map, source);
+    return moveNative(source, map->toNative(to), progress);
 }
 
 } // namespace tq::platform

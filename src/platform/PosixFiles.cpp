@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 #include "platform/NativeNames.h"
+#include "platform/TrashGuard.h"
 
 #include <QCoreApplication>
 
@@ -252,6 +253,7 @@ void PosixFiles::rename(const QString& from, const QString& to) {
     const std::shared_ptr<const DriveMap> map = m_drives.map();
     const std::string a = map->toNative(from);
     const std::string b = map->toNative(to);
+    refuseTrashFolder(*map, a);
     // renameat2(RENAME_NOREPLACE) refuses to overwrite, as the program's rename expects.
     if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0)
         return;
@@ -273,29 +275,37 @@ void PosixFiles::createFolder(const QString& path) {
 }
 
 void PosixFiles::deleteFile(const QString& path) {
-    const std::string native = m_drives.map()->toNative(path);
+    const std::shared_ptr<const DriveMap> map = m_drives.map();
+    const std::string native = map->toNative(path);
+    refuseTrashFolder(*map, native);
     if (::unlink(native.c_str()) != 0)
         throwErrno();
 }
 
 void PosixFiles::removeFolder(const QString& path) {
-    const std::string native = m_drives.map()->toNative(path);
+    const std::shared_ptr<const DriveMap> map = m_drives.map();
+    const std::string native = map->toNative(path);
+    refuseTrashFolder(*map, native);
     if (::rmdir(native.c_str()) != 0)
         throwErrno(true);
 }
 
 std::unique_ptr<ReadableFile> PosixFiles::openRead(const QString& path) {
     const std::string native = m_drives.map()->toNative(path);
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO for reading would wait for a writer, forever if none came.
+    // Only a regular file is read; anything else is refused before a byte is read.
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throwErrno();
     struct stat st;
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (fstat(fd, &st) != 0) {
+        const int err = errno;
         close(fd);
-        if (err == EISDIR)
-            throw Failure(errors::PathFileAccessError, errorText(errors::PathFileAccessError));
         throw failureFromErrno(err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        throw Failure(errors::PathFileAccessError, errorText(errors::PathFileAccessError));
     }
     return std::make_unique<PosixReadableFile>(fd, static_cast<int64_t>(st.st_size));
 }

@@ -115,7 +115,7 @@ void FolderTree::EnumFilesUnder(QTreeWidgetItem* node) {
             // Only real folders are folder nodes: a folder named "x.zip" is browsed as a folder,
             // and a plain file named "recycled" is not shown as one.
             const bool isFolder = entry.isFolder();
-            const bool isZip = !isFolder && isZipName(entry.name);
+            const bool isZip = isArchiveFile(entry);
             if (!isFolder && !isZip)
                 continue;
             auto child = std::make_unique<QTreeWidgetItem>(QStringList(entry.name));

@@ -22,6 +22,12 @@ bool isZipName(const QString& name) {
     return name.endsWith(u".zip", Qt::CaseInsensitive);
 }
 
+bool isArchiveFile(const platform::FileEntry& entry) {
+    // The platform marks regular files, and only them, with the Archive attribute.
+    return (entry.attributes & platform::attr::Archive) && !entry.isFolder() &&
+           isZipName(entry.name);
+}
+
 bool hasSubDirectory(platform::Files& files, const QString& path) {
     std::unique_ptr<platform::FileFinder> finder;
     try {
@@ -35,7 +41,7 @@ bool hasSubDirectory(platform::Files& files, const QString& path) {
             break;
         if (entry.name.startsWith(u'.'))
             continue;
-        if (entry.isFolder() || isZipName(entry.name))
+        if (entry.isFolder() || isArchiveFile(entry))
             return true;
     }
     return false;

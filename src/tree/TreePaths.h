@@ -6,6 +6,7 @@ namespace tq {
 
 namespace platform {
 class Files;
+struct FileEntry;
 }
 
 // The folder path of a node's full path in the tree, with a trailing backslash: the drive letter
@@ -20,5 +21,10 @@ bool hasSubDirectory(platform::Files& files, const QString& path);
 
 // True when `name` ends in ".zip", in any case.
 bool isZipName(const QString& name);
+
+// True when a listed entry is an archive the tree shows as a node: a regular file (links
+// followed) with a ".zip" name. A FIFO or a device of that name is none: reading it as an
+// archive would wait for a writer or never end.
+bool isArchiveFile(const platform::FileEntry& entry);
 
 } // namespace tq

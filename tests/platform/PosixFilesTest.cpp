@@ -179,6 +179,80 @@ TEST(PosixFiles, ReadsRawBytes) {
     EXPECT_EQ(file->size(), 10);
 }
 
+// Only a regular file (after following links) opens for reading, and opening never waits: a
+// FIFO (here with a writer held open, so that even a waiting open would return), a device and
+// a folder are refused with 75 before a byte is read.
+TEST(PosixFiles, OpensOnlyRegularFilesForReading) {
+    test::FakePlatform p;
+    const std::string c = p.tempRoot() + "/C/";
+    ASSERT_EQ(::mkfifo((c + "pipe.zip").c_str(), 0600), 0);
+    const int writer = ::open((c + "pipe.zip").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::symlink("/dev/zero", (c + "device.zip").c_str()), 0);
+    touchNative(c + "real.zip", "PK");
+    ASSERT_EQ(::symlink("real.zip", (c + "link.zip").c_str()), 0);
+    ::mkdir((c + "folder.zip").c_str(), 0755);
+    for (const char* name : {"pipe.zip", "device.zip", "folder.zip"})
+        EXPECT_EQ(failureCode([&] { p.files().openRead(QStringLiteral("C:\\") + name); }),
+                  errors::PathFileAccessError)
+            << name;
+    EXPECT_EQ(p.files().openRead(QStringLiteral("C:\\link.zip"))->size(), 2);
+    ::close(writer);
+    // With no writer at all the open still returns at once.
+    EXPECT_EQ(failureCode([&] { p.files().openRead(QStringLiteral("C:\\pipe.zip")); }),
+              errors::PathFileAccessError);
+}
+
+// A real entry named "recycled" (in any case) in the root of C: is reached under its own name,
+// not shadowed by the Recycle Bin, whose path keeps other spellings of it (C:\\RECYCLED\\).
+TEST(PosixFiles, RealEntryNamedRecycledIsNotTheBin) {
+    test::FakePlatform p;
+    const std::string c = p.tempRoot() + "/C/";
+    const std::string bin = p.tempRoot() + "/Trash/files/";
+    touchNative(c + "recycled", "mine");
+    touchNative(bin + "trashed.txt", "old");
+    Files& f = p.files();
+    const FileEntry mine = f.stat(QStringLiteral("C:\\recycled"));
+    EXPECT_FALSE(mine.isFolder());
+    EXPECT_EQ(mine.size, 4);
+    EXPECT_TRUE(f.stat(QStringLiteral("C:\\RECYCLED\\")).isFolder());
+    EXPECT_EQ(f.stat(QStringLiteral("C:\\RECYCLED\\trashed.txt")).size, 3);
+
+    f.rename(QStringLiteral("C:\\recycled"), QStringLiteral("C:\\kept.txt"));
+    EXPECT_EQ(f.stat(QStringLiteral("C:\\kept.txt")).size, 4);
+    EXPECT_TRUE(f.exists(QStringLiteral("C:\\RECYCLED\\trashed.txt")));
+
+    ::mkdir((c + "Recycled").c_str(), 0755);
+    touchNative(c + "Recycled/inner.txt", "in");
+    EXPECT_EQ(f.stat(QStringLiteral("C:\\Recycled\\inner.txt")).size, 2);
+    f.moveFile(QStringLiteral("C:\\Recycled\\inner.txt"), QStringLiteral("C:\\inner.txt"));
+    f.removeFolder(QStringLiteral("C:\\Recycled"));
+    EXPECT_TRUE(f.exists(QStringLiteral("C:\\inner.txt")));
+    EXPECT_TRUE(f.stat(QStringLiteral("C:\\RECYCLED")).isFolder());
+}
+
+// The trash's own folders are never renamed, moved or removed, whatever path names them (the
+// empty bin here could otherwise go with a plain rmdir).
+TEST(PosixFiles, TheTrashsOwnFoldersAreRefused) {
+    test::FakePlatform p;
+    Files& f = p.files();
+    p.makeFolder(QStringLiteral("C:\\Data"));
+    const std::string trash = p.tempRoot() + "/Trash";
+    const std::function<void()> calls[] = {
+        [&] { f.rename(QStringLiteral("C:\\RECYCLED"), QStringLiteral("C:\\Bin")); },
+        [&] { f.rename(QStringLiteral("C:\\Recycled\\"), QStringLiteral("C:\\Data\\Bin")); },
+        [&] { f.moveFile(QStringLiteral("C:\\RECYCLED"), QStringLiteral("C:\\Data\\Bin")); },
+        [&] { f.removeFolder(QStringLiteral("C:\\RECYCLED\\")); },
+        [&] { f.deleteFile(QStringLiteral("C:\\RECYCLED")); },
+    };
+    for (size_t i = 0; i < std::size(calls); ++i)
+        EXPECT_EQ(failureCode(calls[i]), errors::PathFileAccessError) << i;
+    struct stat st;
+    EXPECT_EQ(::stat((trash + "/files").c_str(), &st), 0);
+    EXPECT_FALSE(f.exists(QStringLiteral("C:\\Bin")));
+    EXPECT_FALSE(f.exists(QStringLiteral("C:\\Data\\Bin")));
+}
+
 TEST(DosDateTime, ConvertsWithoutZone) {
     uint64_t ft = 0;
     // 2024-02-29 13:45:58: date (44<<9)|(2<<5)|29, time (13<<11)|(45<<5)|29

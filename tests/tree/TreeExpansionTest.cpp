@@ -2,6 +2,9 @@
 
 #include "tree/TreePaths.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tq::test {
 namespace {
 
@@ -114,6 +117,27 @@ TEST_F(ExpansionTest, FirstExpansionReadsFoldersArchivesAndTheBinInNameOrder) {
     EXPECT_EQ(host.panels[2], QStringLiteral("Total Of: 1 File(s)"));
     EXPECT_EQ(platform.fakeUi().busyDepth, 0);
     EXPECT_GE(platform.fakeUi().busyCalls, 2);
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
+}
+
+// Only regular files (after following links) named "*.zip" are archive nodes: a FIFO or a
+// device of that name would block or never end when read as an archive.
+TEST_F(ExpansionTest, OnlyRegularFilesAreArchiveNodes) {
+    platform.makeFolder(QStringLiteral("C:\\special"));
+    const std::string special = platform.native(QStringLiteral("C:\\special")) + "/";
+    ASSERT_EQ(::mkfifo((special + "pipe.zip").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/null", (special + "device.zip").c_str()), 0);
+    ASSERT_EQ(::symlink("missing.zip", (special + "dangling.zip").c_str()), 0);
+    EXPECT_FALSE(hasSubDirectory(platform.files(), QStringLiteral("C:\\special\\")));
+
+    platform.writeFile(QStringLiteral("C:\\special\\real.zip"));
+    ASSERT_EQ(::symlink("real.zip", (special + "link.zip").c_str()), 0);
+    QTreeWidgetItem* c = driveNode(QStringLiteral("[SYSTEM] (C:)"));
+    c->setExpanded(true);
+    QTreeWidgetItem* folder = child(c, QStringLiteral("special"));
+    ASSERT_TRUE(folder);
+    folder->setExpanded(true);
+    EXPECT_EQ(childTexts(folder), (QStringList{"link.zip", "real.zip"}));
     EXPECT_TRUE(platform.fakeUi().messages.empty());
 }
 
