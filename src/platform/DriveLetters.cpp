@@ -1,12 +1,14 @@
 #include "platform/DriveLetters.h"
 
-#include <QtGlobal>
+#include "platform/AtomicFile.h"
+#include "platform/Failure.h"
+#include "platform/UserFolders.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace tq::platform {
 
@@ -40,21 +42,15 @@ std::string unescapeIdentity(const std::string& text) {
     return out;
 }
 
-void makeFolders(const std::string& file) {
-    for (size_t slash = file.find('/', 1); slash != std::string::npos;
-         slash = file.find('/', slash + 1))
-        ::mkdir(file.substr(0, slash).c_str(), 0700);
-}
-
 } // namespace
 
 DriveLetters::DriveLetters(std::string file) : m_file(std::move(file)) {}
 
 std::string DriveLetters::defaultFile() {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty() || !state.startsWith(u'/'))
-        state = qEnvironmentVariable("HOME") + QStringLiteral("/.local/state");
-    return state.toStdString() + "/tamsel-quillon/drive-letters";
+    const std::string state = xdgFolder("XDG_STATE_HOME", "/.local/state");
+    if (state.empty())
+        return {}; // no home: nothing is remembered
+    return state + "/tamsel-quillon/drive-letters";
 }
 
 std::vector<DriveLetters::Record> DriveLetters::load() const {
@@ -75,25 +71,25 @@ std::vector<DriveLetters::Record> DriveLetters::load() const {
     return records;
 }
 
-void DriveLetters::save(const std::vector<Record>& records) const {
+void DriveLetters::save(const std::vector<Record>& records) {
     if (m_file.empty())
         return;
     std::ostringstream text;
     for (const Record& r : records)
         text << char(r.letter.unicode()) << ' ' << escapeIdentity(r.identity) << '\n';
-    makeFolders(m_file);
     // Written aside and renamed, so that a second copy of the program never reads half a file.
-    const std::string temp = m_file + ".new";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << text.str();
-        if (!out.flush())
-            return;
+    // A state that cannot be saved costs only the letters' memory: the drives are still listed.
+    try {
+        if (!makeFolders(m_file.substr(0, m_file.find_last_of('/')), 0700))
+            throw failureFromErrno(errno);
+        writeFileAtomically(m_file, QByteArray::fromStdString(text.str()));
+    } catch (const Failure& failure) {
+        m_saveFailure = failure;
     }
-    std::rename(temp.c_str(), m_file.c_str());
 }
 
 void DriveLetters::assign(std::vector<Volume>& volumes) {
+    m_saveFailure.reset();
     std::vector<Record> records = load();
     const std::vector<Record> before = records;
     auto taken = [&](QChar letter) {

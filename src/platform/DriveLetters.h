@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/Failure.h"
 #include "platform/VolumeScan.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@ public:
     explicit DriveLetters(std::string file);
 
     void assign(std::vector<Volume>& volumes);
+    // Why the last assignment could not remember its letters, if it could not.
+    const std::optional<Failure>& saveFailure() const { return m_saveFailure; }
 
     // $XDG_STATE_HOME (default ~/.local/state)/tamsel-quillon/drive-letters
     static std::string defaultFile();
@@ -28,9 +32,10 @@ private:
         std::string identity;
     };
     std::vector<Record> load() const;
-    void save(const std::vector<Record>& records) const;
+    void save(const std::vector<Record>& records);
 
     std::string m_file;
+    std::optional<Failure> m_saveFailure;
 };
 
 } // namespace tq::platform

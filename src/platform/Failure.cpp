@@ -34,6 +34,7 @@ static int codeFromErrno(int err, bool isFolder) {
     case EROFS:
     case ETXTBSY: return errors::PermissionDenied;
     case ENOSPC:
+    case EFBIG:
     case EDQUOT: return errors::DiskFull;
     case EEXIST:
     case ENOTEMPTY: return errors::FileAlreadyExists;

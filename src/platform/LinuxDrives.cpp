@@ -1,8 +1,7 @@
 #include "platform/LinuxDrives.h"
 
 #include "platform/LinuxSystemView.h"
-
-#include <QStandardPaths>
+#include "platform/UserFolders.h"
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -35,11 +34,13 @@ uint32_t fileSystemFlags(const Volume& v, bool readOnly) {
 } // namespace
 
 std::string LinuxDrives::homeTrashFiles() {
-    const std::string data =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+    const std::string data = xdgFolder("XDG_DATA_HOME", "/.local/share");
+    if (data.empty())
+        return {}; // no home, no bin: nothing is made outside a home
+    // The trash specification wants the trash folder private; the base folders are made as
+    // the base directory specification makes them (0700), parents included on a fresh home.
     const std::string trash = data + "/Trash";
-    ::mkdir(data.c_str(), 0700);
-    ::mkdir(trash.c_str(), 0700);
+    makeFolders(trash, 0700);
     ::mkdir((trash + "/files").c_str(), 0700);
     ::mkdir((trash + "/info").c_str(), 0700);
     return trash + "/files";

@@ -33,7 +33,8 @@ public:
     // The lettered volumes of the last refresh, in letter order.
     std::vector<Volume> volumes() const;
 
-    // The user's trash files folder ($XDG_DATA_HOME/Trash/files), created when missing.
+    // The user's trash files folder ($XDG_DATA_HOME, else ~/.local/share, then /Trash/files),
+    // created with its parents when missing; empty when the user has no home folder.
     static std::string homeTrashFiles();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Failure.h"
 #include "platform/LibUnzip32.h"
 #include "platform/LibZip32.h"
 #include "platform/PosixFileProperties.h"
@@ -131,6 +132,8 @@ QString FakeSettings::value(const QString& application, const QString& section, 
 
 void FakeSettings::setValue(const QString& application, const QString& section, const QString& key,
                             const QString& value) {
+    if (failWrites)
+        throw platform::Failure(failWrites, platform::errorText(failWrites));
     values.insert(application + u'/' + section + u'/' + key, value);
     writes << key + u'=' + value;
 }

@@ -86,6 +86,7 @@ public:
     // "application/section/key" -> value
     QMap<QString, QString> values;
     QStringList writes; // "key=value" in the order written
+    int failWrites = 0; // not 0: every write throws the Failure of this number, storing nothing
 };
 
 // What a message box showed.
