@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QString>
 
 #include <cstdint>
@@ -95,6 +96,21 @@ inline QByteArray descriptor(uint32_t compressed, uint32_t uncompressed) {
     put32(out, compressed);
     put32(out, uncompressed);
     return out;
+}
+
+// Keeps `bytes` as a seed of the zip directory fuzz target when TQ_FUZZ_SEEDS names a folder:
+// the hostile archives the tests make become a second seed corpus (fuzz/seeds/), named by
+// their SHA-1 as libFuzzer names its inputs. Without the variable nothing is written.
+inline void keepAsFuzzSeed(const QByteArray& bytes) {
+    const QByteArray folder = qgetenv("TQ_FUZZ_SEEDS");
+    if (folder.isEmpty())
+        return;
+    const QByteArray name = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+    const auto path = std::filesystem::path(folder.toStdString()) / name.toStdString();
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f);
+        std::fclose(f);
+    }
 }
 
 inline QByteArray fixture(const char* name) {
