@@ -1,6 +1,7 @@
 // The main window's start-up, placement, clock, save switches and closing.
 #include "app/frmFileManager.h"
 
+#include "common/ErrorReporting.h"
 #include "controls/ListView.h"
 #include "controls/Twips.h"
 #include "platform/Platform.h"
@@ -22,6 +23,11 @@ constexpr double MaxTwips = 10'000'000;
 double clampTwips(double twips) {
     return std::clamp(twips, -MaxTwips, MaxTwips);
 }
+
+// The smallest stored size taken as the user's own (a sixth of the design size); below it a
+// stored side is a damaged or hand-edited value and the design size is used instead.
+constexpr double LeastWidthTwips = 1980;
+constexpr double LeastHeightTwips = 1102;
 
 // The kinds of listing whose column widths the user sets: folders and archives.
 QStringList listViews() {
@@ -95,7 +101,13 @@ QRect frmFileManager::placementRect(const StartPlacement& placement) const {
         return design;
 
     const WindowBounds& b = placement.bounds;
-    QRect rect(px(b.left), px(b.top), std::max(1, px(b.width)), std::max(1, px(b.height)));
+    // A side stored below the window's least size (zero, negative, a few pixels) would open a
+    // sliver of a window, and be saved again so: that side takes its design size instead.
+    const QSize least =
+        minimumSize().expandedTo(QSize(px(LeastWidthTwips), px(LeastHeightTwips)));
+    const int width = px(b.width) < least.width() ? design.width() : px(b.width);
+    const int height = px(b.height) < least.height() ? design.height() : px(b.height);
+    QRect rect(px(b.left), px(b.top), width, height);
     // Bounds saved on a bigger screen are shrunk to the free area of a screen (never below the
     // window's minimum size). The window must be reachable: a screen has to show a grip of its
     // top edge, and there it is moved wholly into view; else it is centred on this screen.
@@ -139,7 +151,7 @@ void frmFileManager::Timer2_Timer() {
                         m_formats.longTime(now.time()));
 }
 
-void frmFileManager::saveSettings() {
+void frmFileManager::saveSettings(const char* routine) {
     WindowShow show = WindowShow::Normal;
     if (isMinimized())
         show = WindowShow::Minimized;
@@ -148,15 +160,22 @@ void frmFileManager::saveSettings() {
     const WindowBounds bounds{
         controls::pixelsToTwips(pos().x(), this), controls::pixelsToTwips(pos().y(), this),
         controls::pixelsToTwips(width(), this), controls::pixelsToTwips(height(), this)};
-    m_settings.save(show, bounds, m_currentFolder, ListView1->viewStyle());
-    for (const QString& view : listViews())
-        m_settings.saveColumnWidths(view, ListView1->userColumnWidths(view));
+    // A full disk or a read-only config folder fails every write alike: the first failure ends
+    // the save and is reported once; the store keeps what it held.
+    try {
+        m_settings.save(show, bounds, m_currentFolder, ListView1->viewStyle());
+        for (const QString& view : listViews())
+            m_settings.saveColumnWidths(view, ListView1->userColumnWidths(view));
+    } catch (...) {
+        ReportError(m_platform.ui(), QStringLiteral("frmFileManager.") + QLatin1String(routine),
+                    failureOf(std::current_exception()));
+    }
 }
 
 void frmFileManager::mnuSaveNow_click() {
     action(QStringLiteral("mnuSaveNow"))->setChecked(true);
     action(QStringLiteral("mnuSaveExit"))->setChecked(false);
-    saveSettings();
+    saveSettings("mnuSaveNow_Click");
 }
 
 void frmFileManager::mnuSaveExit_click() {
@@ -171,7 +190,7 @@ void frmFileManager::mnuExit_click() {
 
 void frmFileManager::Form_Unload() {
     if (action(QStringLiteral("mnuSaveExit"))->isChecked())
-        saveSettings();
+        saveSettings("Form_Unload");
 }
 
 void frmFileManager::closeEvent(QCloseEvent* event) {

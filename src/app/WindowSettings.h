@@ -50,7 +50,8 @@ public:
     // Saves the window (on closing with saving on, and at once on request): a normal window
     // writes its bounds then "Maximized" = "0"; a maximized one "Maximized" = "1" only, so the
     // stored bounds stay those of the last normal window; a minimized one no placement. Then
-    // "Directory" and "ViewMode".
+    // "Directory" and "ViewMode". A write the store refuses throws its platform::Failure and
+    // ends the save there.
     void save(WindowShow show, const WindowBounds& bounds, const QString& currentFolder,
               int viewStyle);
 

@@ -155,7 +155,9 @@ private:
     void Form_Unload();
     void listStartFolder();
     void applyPlacement();
-    void saveSettings();
+    // Writes the window's settings; a store that cannot be written is reported once, through
+    // the error box under `routine` (the procedure that saved: "Form_Unload", ...).
+    void saveSettings(const char* routine);
 
     platform::Platform& m_platform;
     std::optional<FolderTarget> m_start;
