@@ -44,11 +44,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tamsel Quillon")
 set(CPACK_PACKAGE_CONTACT "Tamsel Quillon maintainers <maintainers@tamselquillon.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classic two-pane file manager")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A fast, classic desktop file manager: a folder tree with the drives and zip archives on the "
     "left, a report-view file list on the right; file commands, zip packing and unpacking, a "
-    "finder and an image viewer. It can be the desktop's default file manager and answers "
-    "\"Show in folder\" requests (org.freedesktop.FileManager1).")
+    "finder and an image viewer. It can be the desktop's default file manager and answers other "
+    "programs' show-in-folder requests (org.freedesktop.FileManager1).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
