@@ -3,13 +3,14 @@
 #include "common/FileManagerContext.h"
 #include "controls/CommandMap.h"
 #include "find/frmFilters.h"
+#include "find/frmFind.h"
 
 namespace tq::find {
 
 namespace {
 
-// Modal over the main window without a nested event loop, and gone (deleted) however it is
-// closed.
+// Modal over the main window without a nested event loop, and gone (deleted)
+// however it is closed.
 template <class Dialog> Dialog* showModal(Dialog* dialog) {
     dialog->setWindowModality(Qt::ApplicationModal);
     QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
@@ -19,11 +20,16 @@ template <class Dialog> Dialog* showModal(Dialog* dialog) {
 
 } // namespace
 
+frmFind* showFindDialog(FileManagerContext& window) {
+    return showModal(new frmFind(window.platform(), window.jobRunner(), window.ownerWindow()));
+}
+
 frmFilters* showFiltersDialog(FileManagerContext& window) {
     return showModal(new frmFilters(window.ownerWindow()));
 }
 
 void installFindCommands(CommandMap& commands, FileManagerContext& window) {
+    commands.wire(QStringLiteral("mnuFind"), [&window] { showFindDialog(window); });
     commands.wire(QStringLiteral("mnuFilters"), [&window] { showFiltersDialog(window); });
 }
 
