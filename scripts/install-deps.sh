@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev libqt6svg6 libzip-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    zip unzip bc time p7zip-full python3 imagemagick
+    zip unzip bc time p7zip-full python3 imagemagick fd-find
     xvfb xauth fonts-dejavu-core
     shared-mime-info hicolor-icon-theme adwaita-icon-theme
     libglib2.0-bin poppler-utils

@@ -9,8 +9,8 @@ namespace tq::find {
 
 namespace {
 
-// Modal over the main window without a nested event loop, and gone (deleted)
-// however it is closed.
+// Modal over the main window without a nested event loop, and gone (deleted) however it is
+// closed.
 template <class Dialog> Dialog* showModal(Dialog* dialog) {
     dialog->setWindowModality(Qt::ApplicationModal);
     QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);

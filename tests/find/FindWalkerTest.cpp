@@ -23,8 +23,7 @@ struct WalkerFixture : ::testing::Test {
     tq::test::FakePlatform p;
     test::WalkFiles files{p.files()};
 
-    // The keys (folder text, backslash, name) of the files found, in the order
-    // found.
+    // The keys (folder text, backslash, name) of the files found, in the order found.
     QStringList walk(const QString& root, const QString& pattern = QStringLiteral("*.*"),
                      const QString& text = QString(), bool matchCase = false) {
         FindWalker walker(files, *p.drives().map(), QStringLiteral("C:\\"),
@@ -38,9 +37,8 @@ struct WalkerFixture : ::testing::Test {
     }
 };
 
-// A folder's files are found by its parent's step; all subfolders of a folder
-// are listed before the walk descends into the first, in the order the
-// enumeration gives them.
+// A folder's files are found by its parent's step; all subfolders of a folder are listed before
+// the walk descends into the first, in the order the enumeration gives them.
 TEST_F(WalkerFixture, OrderOfDiscoveryFollowsTheEnumeration) {
     p.makeTree({{"C:\\r1.txt"},
                 {"C:\\A\\a1.txt"},
@@ -91,8 +89,8 @@ TEST_F(WalkerFixture, NameTestAndHiddenEntries) {
     EXPECT_EQ(walk("", "*"), QStringList());
 }
 
-// A folder that cannot be read is skipped alone: its sibling and the folders
-// after it are still searched, wherever in the tree it is.
+// A folder that cannot be read is skipped alone: its sibling and the folders after it are still
+// searched, wherever in the tree it is.
 TEST_F(WalkerFixture, UnreadableFolderSkippedAlone) {
     p.makeTree({{"C:\\A\\a.txt"},
                 {"C:\\A\\Locked\\l.txt"},
@@ -109,13 +107,21 @@ TEST_F(WalkerFixture, UnreadableFolderSkippedAlone) {
     EXPECT_EQ(walk(""), QStringList({"\\B\\b.txt"}));
 }
 
-TEST_F(WalkerFixture, LinksToFoldersAreNotFollowed) {
-    p.makeTree({{"C:\\A\\a.txt"}, {"C:\\B\\b.txt"}});
-    ASSERT_EQ(::symlink(p.native("C:\\A").c_str(), p.native("C:\\A\\loop").c_str()), 0);
-    ASSERT_EQ(::symlink(p.native("C:\\B").c_str(), p.native("C:\\A\\toB").c_str()), 0);
-    ASSERT_EQ(::symlink(p.native("C:\\B\\b.txt").c_str(), p.native("C:\\A\\b-link.txt").c_str()),
-              0);
-    EXPECT_EQ(walk(""), QStringList({"\\A\\a.txt", "\\A\\b-link.txt", "\\B\\b.txt"}));
+// Links to folders are neither entered nor listed, so loops of links (a folder's link to itself,
+// a link to the drive's root from deep inside, two folders linking to each other) end with each
+// file found once; a link to a file is listed as the file.
+TEST_F(WalkerFixture, SymlinkLoopsEndWithEachFileOnce) {
+    p.makeTree({{"C:\\A\\a.txt"}, {"C:\\A\\X\\x.txt"}, {"C:\\B\\b.txt"}});
+    const auto link = [&](const char* target, const char* at) {
+        ASSERT_EQ(::symlink(p.native(target).c_str(), p.native(at).c_str()), 0) << at;
+    };
+    link("C:\\A", "C:\\A\\loop");
+    link("C:\\", "C:\\A\\X\\up");
+    link("C:\\B", "C:\\A\\toB");
+    link("C:\\A", "C:\\B\\toA");
+    link("C:\\B\\b.txt", "C:\\A\\b-link.txt");
+    EXPECT_EQ(walk(""),
+              QStringList({"\\A\\a.txt", "\\A\\b-link.txt", "\\B\\b.txt", "\\A\\X\\x.txt"}));
 }
 
 // The walk of a drive does not enter a folder where another drive is mounted.
@@ -148,8 +154,7 @@ TEST_F(WalkerFixture, ContentTestListsOnlyFilesHoldingTheText) {
     p.writeFile("C:\\no.txt", "nothing");
     p.writeFile("C:\\Sub\\deep.txt", "NEEDLE");
     p.writeFile("C:\\Sub\\skip.log", "needle but wrong name");
-    ASSERT_EQ(::mkfifo(p.native("C:\\pipe.txt").c_str(), 0644),
-              0); // never opened
+    ASSERT_EQ(::mkfifo(p.native("C:\\pipe.txt").c_str(), 0644), 0); // never opened
     EXPECT_EQ(walk("", "*.txt", "needle"), QStringList({"\\yes.txt", "\\Sub\\deep.txt"}));
     EXPECT_EQ(walk("", "*.txt", "Needle", true), QStringList({"\\yes.txt"}));
     for (const QString& path : files.opened)
