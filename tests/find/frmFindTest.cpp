@@ -123,7 +123,7 @@ TEST_F(FindDialogFixture, ButtonsWhileSearching) {
         const char* caption;
         std::vector<Outcome> outcomes;
     } cases[] = {
-        {"search", 4, "4 Files Named *.* DONE!!", {Outcome::Succeeded, Outcome::Cancelled}},
+        {"search", 4, "4 Files Named *.* DONE!!", {Outcome::Cancelled, Outcome::Succeeded}},
         {"new", 0, "Finding Files Named *.*", {Outcome::Cancelled}},
         {"close", -1, "Finding Files Named *.*", {Outcome::Cancelled}},
     };
@@ -145,12 +145,16 @@ TEST_F(FindDialogFixture, ButtonsWhileSearching) {
                 d.cmdUnload_Click();
         };
         runner.reports.clear();
+        runner.queue = true; // the search's handle is known before its walk starts
         d.cmdFind_Click();
+        runner.runQueued();
+        runner.queue = false;
         runner.onReport = nullptr;
         EXPECT_TRUE(pressed) << c.button;
         EXPECT_FALSE(d.searching()) << c.button;
-        if (c.rows >= 0)
+        if (c.rows >= 0) {
             EXPECT_EQ(d.results().count(), c.rows) << c.button;
+        }
         EXPECT_EQ(d.windowTitle(), QLatin1String(c.caption)) << c.button;
         EXPECT_EQ(runner.outcomes, c.outcomes) << c.button;
         EXPECT_EQ(d.isVisible(), std::string(c.button) != "close") << c.button;

@@ -54,18 +54,37 @@ private:
 } // namespace
 
 JobHandle InlineJobRunner::start(std::unique_ptr<Job> job, Completion onDone, JobOptions options) {
-    using Outcome = JobResult::Outcome;
-    auto state = std::make_shared<JobState>();
     titles.push_back(job->title());
-    InlineContext context(*this, m_ui, *state, options);
+    Queued queued{std::move(job), std::move(onDone), std::move(options),
+                  std::make_shared<JobState>()};
     if (cancelAfterReports && *cancelAfterReports <= 0)
-        state->cancel();
+        queued.state->cancel();
+    JobHandle handle(queued.state);
+    if (queue)
+        m_queued.push_back(std::move(queued));
+    else
+        run(queued);
+    return handle;
+}
+
+void InlineJobRunner::runQueued() {
+    while (!m_queued.empty()) {
+        Queued queued = std::move(m_queued.front());
+        m_queued.pop_front();
+        run(queued);
+    }
+}
+
+void InlineJobRunner::run(Queued& queued) {
+    using Outcome = JobResult::Outcome;
+    JobState& state = *queued.state;
+    InlineContext context(*this, m_ui, state, queued.options);
     JobResult result;
     // The same outcomes as the program's runner. Other exceptions pass to the test, which
     // shows them better than a made-up failure would.
     try {
         if (!context.cancelled())
-            job->run(context);
+            queued.job->run(context);
         result.outcome = context.cancelled() ? Outcome::Cancelled : Outcome::Succeeded;
     } catch (const JobCancelled&) {
         result.outcome = Outcome::Cancelled;
@@ -73,12 +92,11 @@ JobHandle InlineJobRunner::start(std::unique_ptr<Job> job, Completion onDone, Jo
         result.outcome = Outcome::Failed;
         result.failure = failure;
     }
-    state->setFinished();
+    state.setFinished();
     outcomes.push_back(result.outcome);
-    result.job = job.get();
-    if (onDone)
-        onDone(result);
-    return JobHandle(state);
+    result.job = queued.job.get();
+    if (queued.onDone)
+        queued.onDone(result);
 }
 
 } // namespace tq::test

@@ -2,7 +2,9 @@
 
 #include "jobs/JobRunner.h"
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +17,8 @@ namespace tq::test {
 // The runner of the tests: start() runs the job at once on the calling thread and calls the
 // completion handler before it returns. Questions go to the (fake) Ui, posted calls run at once,
 // every progress report is recorded, and the job can be cancelled after a number of reports.
+// With `queue` set, start() only queues the job and hands back its handle, as the program's
+// runner returns before the job runs; runQueued() then runs it.
 class InlineJobRunner : public jobs::JobRunner {
 public:
     explicit InlineJobRunner(platform::Ui& ui) : m_ui(ui) {}
@@ -22,6 +26,11 @@ public:
     jobs::JobHandle start(std::unique_ptr<jobs::Job> job, Completion onDone = {},
                           jobs::JobOptions options = {}) override;
     void shutdown() override {}
+
+    // Queue the jobs started from now on instead of running them at once.
+    bool queue = false;
+    // Runs the queued jobs in order, and those they start meanwhile, until none is left.
+    void runQueued();
 
     // Each job started from now on is cancelled right after its N-th progress report (0: before
     // it starts, so it does not run at all).
@@ -36,7 +45,16 @@ public:
     std::vector<jobs::JobResult::Outcome> outcomes;
 
 private:
+    struct Queued {
+        std::unique_ptr<jobs::Job> job;
+        Completion onDone;
+        jobs::JobOptions options;
+        std::shared_ptr<jobs::JobState> state;
+    };
+    void run(Queued& queued);
+
     platform::Ui& m_ui;
+    std::deque<Queued> m_queued;
 };
 
 } // namespace tq::test
