@@ -18,7 +18,8 @@ mv_times=() mv_sync_times=() gio_times=()
 for _ in 1 2 3; do
     for kind in plain sync; do
         rm -f "$TQ_BENCH_WORK/move-peer.bin"
-        yes 'a line of text to move across file systems' | head -c 1G >"$ram/move-peer.bin"
+        # yes ends on SIGPIPE when head has enough, which pipefail would take for a failure.
+        { yes 'a line of text to move across file systems' || true; } | head -c 1G >"$ram/move-peer.bin"
         if [ $kind = plain ]; then
             mv_times+=("$(timed "mv '$ram/move-peer.bin' '$TQ_BENCH_WORK/move-peer.bin'")")
         else
