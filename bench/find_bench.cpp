@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QTimer>
+#include <QTreeView>
 
 #include <fcntl.h>
 #include <sys/stat.h>
