@@ -71,20 +71,31 @@ void BM_ZipTree(benchmark::State& state) {
     const std::string archive = work() + "/ours.zip";
     const std::string zipName = program(*platform, archive);
     const std::string root = program(*platform, source) + "\\";
-    const char* names[] = {"querty", "part0", "part1", "part2", "part3", "part4",
-                           "part5",  "part6", "part7", "part8", "part9"};
+    // Names are found from the current folder (as the Zip dialog passes full paths); the root
+    // folder only shortens the stored names.
+    std::vector<std::string> paths{"querty"};
+    for (int f = 0; f < 10; ++f)
+        paths.push_back(root + "part" + std::to_string(f));
+    std::vector<const char*> names;
+    for (const std::string& path : paths)
+        names.push_back(path.c_str());
     int result = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::remove(archive.c_str());
         state.ResumeTiming();
         tq::platform::ZIPUSERFUNCTIONS functions;
+        functions.print = [](const char* text, unsigned long size) {
+            std::fwrite(text, 1, size, stderr);
+            return 0;
+        };
         tq::platform::ZPOPT options;
         options.fRecurse = 1;
         options.szRootDir = root.c_str();
         platform->zip32().ZpInit(&functions);
         platform->zip32().ZpSetOptions(&options);
-        result = platform->zip32().ZpArchive({int32_t(std::size(names)), zipName.c_str(), names});
+        result = platform->zip32().ZpArchive(
+            {int32_t(names.size()), zipName.c_str(), names.data()});
     }
     if (result != 0)
         state.SkipWithError("the archive was not made");
