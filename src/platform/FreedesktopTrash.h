@@ -10,7 +10,7 @@
 
 namespace tq::platform {
 
-// The user's trash as the freedesktop.org Trash specification 1.0 lays it out, written on
+// The user's trash as the freedesktop.org trash layout (version 1.0) has it, written on
 // native bytes: the home trash ($XDG_DATA_HOME/Trash) for files on its own volume, and on
 // other volumes $top/.Trash/$uid (where an administrator made .Trash, sticky and not a link)
 // or $top/.Trash-$uid. Each trashed item has files/NAME and info/NAME.trashinfo; trashed

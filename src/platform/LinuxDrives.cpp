@@ -37,8 +37,8 @@ std::string LinuxDrives::homeTrashFiles() {
     const std::string data = xdgFolder("XDG_DATA_HOME", "/.local/share");
     if (data.empty())
         return {}; // no home, no bin: nothing is made outside a home
-    // The trash specification wants the trash folder private; the base folders are made as
-    // the base directory specification makes them (0700), parents included on a fresh home.
+    // The trash folder stays private, and the XDG base folders are made 0700 as the desktop
+    // makes them, parents included on a fresh home.
     const std::string trash = data + "/Trash";
     makeFolders(trash, 0700);
     ::mkdir((trash + "/files").c_str(), 0700);

@@ -17,13 +17,13 @@ using IniGroups = std::map<QString, std::map<QString, QString>>;
 IniGroups readIniGroups(const QByteArray& text);
 
 // The desktop's applications and which open which MIME type, after the freedesktop
-// "Association between MIME types and applications" and "Desktop Entry" specifications.
+// "Association between MIME types and applications" and "Desktop Entry" rules.
 class MimeAssociations {
 public:
     // `configDirs`: $XDG_CONFIG_HOME, then $XDG_CONFIG_DIRS; `dataDirs`: $XDG_DATA_HOME, then
     // $XDG_DATA_DIRS; `desktops`: $XDG_CURRENT_DESKTOP's names, lower case.
     MimeAssociations(QStringList configDirs, QStringList dataDirs, QStringList desktops);
-    // The folders of the running session, with the specifications' defaults.
+    // The folders of the running session, with the freedesktop defaults.
     static MimeAssociations forSession();
 
     // The desktop file ids that open `mimeType`, the preferred first: the defaults of the

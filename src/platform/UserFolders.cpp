@@ -41,7 +41,7 @@ std::string userHome() {
 
 std::string xdgFolder(const char* variable, const char* homeRelative) {
     const char* value = std::getenv(variable);
-    // The base directory specification says relative values are to be ignored.
+    // XDG base folders given as relative paths are ignored, as the desktop ignores them.
     if (isAbsolute(value))
         return value;
     const std::string home = userHome();
