@@ -54,17 +54,8 @@ frmMoveFile::frmMoveFile(FileManagerContext& window, QWidget* parent)
     cmdCancel->setGeometry(twipRect(3195, 2280, 1815, 375, this));
 
     // Both lists start at the process's current folder (not at the list's folder).
-    const QString start = platform.files().currentDirectory();
-    Drive1->setDrive(start);
+    controls::showFolderOrRoot(*Drive1, *Dir1, platform.files().currentDirectory());
     m_lastDrive = Drive1->drive();
-    try {
-        Dir1->setPath(start);
-    } catch (const platform::Failure&) {
-        try {
-            Dir1->setPath(Drive1->driveRoot());
-        } catch (const platform::Failure&) {
-        }
-    }
 
     connect(Drive1, &controls::DriveListBox::driveChanged, this, [this] { Drive1_Change(); });
     connect(Dir1, &controls::DirListBox::pathChanged, this, [this] { Dir1_Change(); });

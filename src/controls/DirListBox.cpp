@@ -1,4 +1,5 @@
 #include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
 
 #include "platform/Failure.h"
 #include "platform/Platform.h"
@@ -107,6 +108,18 @@ void DirListBox::onActivated(QListWidgetItem* item) {
         // A folder that vanished or cannot be read: read the current one again.
         try {
             refreshFolders();
+        } catch (const platform::Failure&) {
+        }
+    }
+}
+
+void showFolderOrRoot(DriveListBox& drives, DirListBox& folders, const QString& folder) {
+    drives.setDrive(folder);
+    try {
+        folders.setPath(folder);
+    } catch (const platform::Failure&) {
+        try {
+            folders.setPath(drives.driveRoot());
         } catch (const platform::Failure&) {
         }
     }

@@ -8,6 +8,8 @@ class Platform;
 
 namespace tq::controls {
 
+class DriveListBox;
+
 // The folder list of the program's dialogs: the folders from the drive's root down to the
 // current folder, each shown open and indented one step further, then the current folder's
 // subfolders, shown closed. Double-clicking (or Enter on) an entry opens it. Hidden and system
@@ -43,5 +45,9 @@ private:
     QString m_path;
     int m_openCount = 0;
 };
+
+// Points a dialog's drive and folder lists at `folder`; where it cannot be read, at its drive's
+// root; where that cannot be read either, the folder list stays as it was.
+void showFolderOrRoot(DriveListBox& drives, DirListBox& folders, const QString& folder);
 
 } // namespace tq::controls

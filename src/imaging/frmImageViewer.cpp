@@ -49,18 +49,8 @@ frmImageViewer::frmImageViewer(platform::Platform& platform, int& slideIndex, Vi
     m_slides = std::make_unique<SlideShow>(*Timer1, slideIndex, std::move(outlets));
 
     // The folder the program was started in, and its drive.
-    const QString start = platform.files().currentDirectory();
-    Drive1->setDrive(start);
+    controls::showFolderOrRoot(*Drive1, *Dir1, platform.files().currentDirectory());
     m_drive = Drive1->drive();
-    try {
-        Dir1->setPath(start);
-    } catch (const platform::Failure&) {
-        // Where the program started cannot be read: the drive's root (or nothing) it is.
-        try {
-            Dir1->setPath(Drive1->driveRoot());
-        } catch (const platform::Failure&) {
-        }
-    }
     m_filling = true;
     try {
         File1->setPath(Dir1->path());
