@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QPoint>
-
-class QWidget;
+#include <QWidget>
 
 namespace tq::controls {
 
@@ -10,6 +10,15 @@ namespace tq::controls {
 // (the place of its parent inside the control the design measures from).
 void placeTwips(QWidget* widget, int left, int top, int width, int height,
                 QPoint offset = QPoint());
+
+// Names `widget` and places it as placeTwips does; returns it, so that a control is made, named
+// and placed in one line.
+template <class W>
+W* placeNamed(W* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QLatin1String(name));
+    placeTwips(widget, left, top, width, height);
+    return widget;
+}
 
 // Moves `window` so that it stands in the middle of its screen.
 void centreOnScreen(QWidget* window);

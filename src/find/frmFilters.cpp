@@ -1,5 +1,6 @@
 #include "find/frmFilters.h"
 
+#include "controls/DialogPlacement.h"
 #include "controls/Twips.h"
 #include "find/FindRules.h"
 
@@ -12,17 +13,7 @@
 
 namespace tq::find {
 
-namespace {
-
-template <class W> W* place(W* widget, const char* name, int left, int top, int width, int height) {
-    using controls::twipsToPixels;
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                        twipsToPixels(height));
-    return widget;
-}
-
-} // namespace
+using controls::placeNamed;
 
 frmFilters::frmFilters(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -34,29 +25,29 @@ frmFilters::frmFilters(QWidget* owner)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Frame1 = place(new QGroupBox(QStringLiteral("Show ONLY The Following Files"), this), "Frame1",
-                   120, 120, 3255, 1455);
-    Combo1 = place(new QComboBox(Frame1), "Combo1", 120, 360, 3015, 315);
+    Frame1 = placeNamed(new QGroupBox(QStringLiteral("Show ONLY The Following Files"), this),
+                        "Frame1", 120, 120, 3255, 1455);
+    Combo1 = placeNamed(new QComboBox(Frame1), "Combo1", 120, 360, 3015, 315);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->addItems(standardPatterns());
     Combo1->setEditText(QStringLiteral("*.*"));
 
-    Frame2 = place(new QGroupBox(QStringLiteral("Display In File List"), this), "Frame2", 120, 1920,
-                   3255, 1575);
-    optFilesandFolders = place(new QRadioButton(QStringLiteral("Fil&es And Folders"), Frame2),
-                               "optFilesandFolders", 120, 360, 2535, 255);
-    optFilesOnly = place(new QRadioButton(QStringLiteral("&Files Only"), Frame2), "optFilesOnly",
-                         120, 720, 2775, 255);
-    optFoldersOnly = place(new QRadioButton(QStringLiteral("F&olders Only"), Frame2),
-                           "optFoldersOnly", 120, 1080, 2895, 255);
+    Frame2 = placeNamed(new QGroupBox(QStringLiteral("Display In File List"), this), "Frame2", 120,
+                        1920, 3255, 1575);
+    optFilesandFolders = placeNamed(new QRadioButton(QStringLiteral("Fil&es And Folders"), Frame2),
+                                    "optFilesandFolders", 120, 360, 2535, 255);
+    optFilesOnly = placeNamed(new QRadioButton(QStringLiteral("&Files Only"), Frame2),
+                              "optFilesOnly", 120, 720, 2775, 255);
+    optFoldersOnly = placeNamed(new QRadioButton(QStringLiteral("F&olders Only"), Frame2),
+                                "optFoldersOnly", 120, 1080, 2895, 255);
     optFilesOnly->setChecked(true); // the three share their frame: one is always selected
 
     // Ok has no action; it is neither a default button nor an accept.
-    cmdOk = place(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 3480, 240, 1455, 375);
+    cmdOk = placeNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 3480, 240, 1455, 375);
     cmdOk->setAutoDefault(false);
-    cmdCancel =
-        place(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 3480, 720, 1455, 375);
+    cmdCancel = placeNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 3480, 720,
+                           1455, 375);
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &frmFilters::cmdCancel_Click);
 }

@@ -1,6 +1,7 @@
 #include "find/frmFind.h"
 
 #include "common/FileTypes.h"
+#include "controls/DialogPlacement.h"
 #include "controls/Twips.h"
 #include "find/FindJob.h"
 #include "find/FindRules.h"
@@ -20,17 +21,7 @@
 
 namespace tq::find {
 
-namespace {
-
-template <class W> W* place(W* widget, const char* name, int left, int top, int width, int height) {
-    using controls::twipsToPixels;
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                        twipsToPixels(height));
-    return widget;
-}
-
-} // namespace
+using controls::placeNamed;
 
 frmFind::frmFind(platform::Platform& platform, jobs::JobRunner& runner, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -54,24 +45,24 @@ void frmFind::buildControls() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Label1 = place(new QLabel(QStringLiteral("Named"), this), "Label1", 720, 390, 615, 225);
-    txtExt = place(new QComboBox(this), "txtExt", 1440, 360, 2655, 315);
+    Label1 = placeNamed(new QLabel(QStringLiteral("Named"), this), "Label1", 720, 390, 615, 225);
+    txtExt = placeNamed(new QComboBox(this), "txtExt", 1440, 360, 2655, 315);
     txtExt->setEditable(true);
     txtExt->setInsertPolicy(QComboBox::NoInsert);
     txtExt->addItems(standardPatterns());
     txtExt->setEditText(QStringLiteral("*.*"));
     Label1->setBuddy(txtExt);
-    cmdFind =
-        place(new QPushButton(QStringLiteral("&Search"), this), "cmdFind", 4680, 120, 1335, 375);
+    cmdFind = placeNamed(new QPushButton(QStringLiteral("&Search"), this), "cmdFind", 4680, 120,
+                         1335, 375);
     cmdFind->setDefault(true);
-    chkMatchCase = place(new QCheckBox(QStringLiteral("Case Sensitive"), this), "chkMatchCase",
-                         4320, 720, 1575, 195);
-    cmdClear = place(new QPushButton(QStringLiteral("&New Search"), this), "cmdClear", 6000, 120,
-                     1290, 375);
-    cmdUnload =
-        place(new QPushButton(QStringLiteral("&Close"), this), "cmdUnload", 6000, 600, 1305, 375);
+    chkMatchCase = placeNamed(new QCheckBox(QStringLiteral("Case Sensitive"), this), "chkMatchCase",
+                              4320, 720, 1575, 195);
+    cmdClear = placeNamed(new QPushButton(QStringLiteral("&New Search"), this), "cmdClear", 6000,
+                          120, 1290, 375);
+    cmdUnload = placeNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdUnload", 6000, 600,
+                           1305, 375);
 
-    ListView1 = place(new QTreeView(this), "ListView1", 38, 1080, 7215, 3135);
+    ListView1 = placeNamed(new QTreeView(this), "ListView1", 38, 1080, 7215, 3135);
     ListView1->setModel(m_results);
     ListView1->setRootIsDecorated(false);
     ListView1->setItemsExpandable(false);
@@ -84,8 +75,8 @@ void frmFind::buildControls() {
     for (int column = 0; column < 5; ++column)
         ListView1->setColumnWidth(column, twipsToPixels(1440));
 
-    txtPath = place(new QLineEdit(this), "txtPath", 120, 4440, 2895, 315);
-    txtText = place(new QLineEdit(this), "txtText", 3120, 4440, 2895, 315);
+    txtPath = placeNamed(new QLineEdit(this), "txtPath", 120, 4440, 2895, 315);
+    txtText = placeNamed(new QLineEdit(this), "txtText", 3120, 4440, 2895, 315);
 }
 
 void frmFind::cmdFind_Click() {
