@@ -6,7 +6,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include <QStringView>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace tq::platform {
@@ -31,6 +34,17 @@ struct FileEntry {
 
     bool isFolder() const { return attributes & attr::Directory; }
     QDateTime lastWrite() const { return QDateTime::fromSecsSinceEpoch(lastWriteSecs); }
+};
+
+// One entry of a folder as Files::readFolder hands it over: the facts of a FileEntry with the
+// name as a view that is valid during the call only.
+struct EntryFacts {
+    QStringView name;
+    uint32_t attributes = 0;
+    int64_t size = 0;
+    int64_t lastWriteSecs = 0;
+    int32_t lastWriteNsecs = 0;
+    bool isLink = false;
 };
 
 // How much a folder enumeration needs to know of each entry.
@@ -71,6 +85,11 @@ public:
     // folder, 71 for a drive without medium, 70 when the folder cannot be read.
     virtual std::unique_ptr<FileFinder> findFirst(const QString& folder,
                                                   FindDetail detail = FindDetail::Full) = 0;
+    // The entries findFirst gives, handed to `take` one by one without a text made for each
+    // name: for reading large folders. The same failures as findFirst, before any entry.
+    // (By default over findFirst.)
+    virtual void readFolder(const QString& folder, FindDetail detail,
+                            const std::function<void(const EntryFacts&)>& take);
     // The facts of one file or folder; throws 53/76 when it is missing.
     virtual FileEntry stat(const QString& path) = 0;
     virtual bool exists(const QString& path) = 0;

@@ -42,33 +42,40 @@ int validSequence(std::string_view s, size_t i, char32_t& cp) {
 
 } // namespace
 
-QString decodeName(std::string_view bytes) {
-    // Most names are plain ASCII without a backslash: those decode byte for byte.
-    if (std::all_of(bytes.begin(), bytes.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\\'; }))
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QString out;
-    out.reserve(static_cast<qsizetype>(bytes.size()));
+qsizetype decodeNameTo(std::string_view bytes, char16_t* out) {
+    char16_t* const start = out;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     for (size_t i = 0; i < bytes.size();) {
+        // Most names are ASCII: those bytes are copied as they are (a '\' byte is not).
+        if (b[i] < 0x80 && b[i] != '\\') {
+            *out++ = b[i++];
+            continue;
+        }
         char32_t cp = 0;
         const int len = validSequence(bytes, i, cp);
         // A real look-alike would read back as a '\' byte: its bytes are escaped one by one.
         if (len == 0 || cp == EscapedBackslash) {
             for (int k = 0; k < std::max(len, 1); ++k)
-                out.append(QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[i + k]))));
+                *out++ = char16_t(0xDC00 + b[i + k]);
             i += std::max(len, 1);
             continue;
         }
         if (cp == '\\') {
-            out.append(QChar(EscapedBackslash));
+            *out++ = EscapedBackslash;
         } else if (cp >= 0x10000) {
-            out.append(QChar(QChar::highSurrogate(cp)));
-            out.append(QChar(QChar::lowSurrogate(cp)));
+            *out++ = QChar::highSurrogate(cp);
+            *out++ = QChar::lowSurrogate(cp);
         } else {
-            out.append(QChar(char16_t(cp)));
+            *out++ = char16_t(cp);
         }
         i += len;
     }
+    return out - start;
+}
+
+QString decodeName(std::string_view bytes) {
+    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    out.truncate(decodeNameTo(bytes, reinterpret_cast<char16_t*>(out.data())));
     return out;
 }
 

@@ -14,6 +14,9 @@ namespace tq::platform {
 // has that character's three bytes escaped instead. encodeName reverses all of it (and takes the
 // former escape U+DC5C for a '\' byte too), so decodeName/encodeName round-trip every byte string.
 QString decodeName(std::string_view bytes);
+// decodeName into `out`, which has room for bytes.size() units (a name never decodes to more
+// units than it has bytes); returns the count of units written.
+qsizetype decodeNameTo(std::string_view bytes, char16_t* out);
 std::string encodeName(QStringView text);
 
 // The look-alike a '\' byte inside a native name takes in the program's texts.

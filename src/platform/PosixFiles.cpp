@@ -8,10 +8,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,29 +18,6 @@
 namespace tq::platform {
 
 namespace {
-
-// Magic numbers of the kernel's own file systems: their mount points are system folders.
-bool isKernelFileSystem(long type) {
-    switch (static_cast<unsigned long>(type)) {
-    case 0x9fa0:     // proc
-    case 0x62656572: // sysfs
-    case 0x1cd1:     // devpts
-    case 0x27e0eb:   // cgroup
-    case 0x63677270: // cgroup2
-    case 0x64626720: // debugfs
-    case 0x74726163: // tracefs
-    case 0x73636673: // securityfs
-    case 0xcafe4a11: // bpf
-    case 0x6e736673: // nsfs
-    case 0x19800202: // mqueue
-    case 0x42494e4d: // binfmt_misc
-    case 0x50495045: // pipefs
-    case 0x73717368: // squashfs
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Whether the effective user may write a file of this mode and owner (without a system call).
 class WriteAccess {
@@ -89,84 +64,6 @@ uint32_t attributesOf(const struct stat& st, std::string_view name) {
     return a;
 }
 
-void fillFromStat(FileEntry& e, const struct stat& st, std::string_view name) {
-    e.attributes = attributesOf(st, name);
-    e.size = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
-    e.lastWriteSecs = st.st_mtim.tv_sec;
-    e.lastWriteNsecs = static_cast<int32_t>(st.st_mtim.tv_nsec);
-}
-
-class PosixFinder : public FileFinder {
-public:
-    PosixFinder(DIR* dir, FindDetail detail, bool addRecycled, dev_t folderDevice)
-        : m_dir(dir), m_detail(detail), m_addRecycled(addRecycled), m_device(folderDevice) {}
-    ~PosixFinder() override { closedir(m_dir); }
-
-    bool next(FileEntry& entry) override {
-        while (dirent* d = readdir(m_dir)) {
-            const std::string_view name(d->d_name);
-            if (name == "." || name == "..")
-                continue;
-            entry = FileEntry();
-            entry.name = decodeName(name);
-            if (m_detail == FindDetail::NamesAndKinds && d->d_type != DT_UNKNOWN &&
-                d->d_type != DT_LNK) {
-                // The kind is all that is asked: no stat, so no mount-point check either.
-                entry.attributes = d->d_type == DT_DIR   ? attr::Directory
-                                   : d->d_type == DT_REG ? attr::Archive
-                                                         : attr::System;
-                if (name.front() == '.')
-                    entry.attributes |= attr::Hidden;
-                return true;
-            }
-            struct stat st;
-            bool isLink = d->d_type == DT_LNK;
-            if (d->d_type == DT_UNKNOWN) {
-                // The file system keeps no kinds: ask for the entry itself first.
-                if (fstatat(dirfd(m_dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                    continue; // vanished while listed
-                isLink = S_ISLNK(st.st_mode);
-            }
-            if ((d->d_type != DT_UNKNOWN || isLink) &&
-                fstatat(dirfd(m_dir), d->d_name, &st, 0) != 0 &&
-                fstatat(dirfd(m_dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                continue; // vanished while listed
-            fillFromStat(entry, st, name);
-            entry.isLink = isLink;
-            if (m_detail == FindDetail::Full && S_ISDIR(st.st_mode) && st.st_dev != m_device) {
-                struct statfs fs;
-                if (statfs_at(d->d_name, fs) && isKernelFileSystem(fs.f_type))
-                    entry.attributes |= attr::System;
-            }
-            return true;
-        }
-        if (m_addRecycled) {
-            // The Recycle Bin shows in C:\ as a hidden system folder.
-            m_addRecycled = false;
-            entry = FileEntry();
-            entry.name = QStringLiteral("RECYCLED");
-            entry.attributes = attr::Directory | attr::Hidden | attr::System;
-            return true;
-        }
-        return false;
-    }
-
-private:
-    bool statfs_at(const char* name, struct statfs& fs) {
-        const int fd = openat(dirfd(m_dir), name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        const bool ok = fstatfs(fd, &fs) == 0;
-        close(fd);
-        return ok;
-    }
-
-    DIR* m_dir;
-    FindDetail m_detail;
-    bool m_addRecycled;
-    dev_t m_device;
-};
-
 class PosixReadableFile : public ReadableFile {
 public:
     PosixReadableFile(int fd, int64_t size) : m_fd(fd), m_size(size) {}
@@ -203,24 +100,15 @@ private:
 
 } // namespace
 
+void fillFacts(EntryFacts& e, const struct stat& st, std::string_view name) {
+    e.attributes = attributesOf(st, name);
+    e.size = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
+    e.lastWriteSecs = st.st_mtim.tv_sec;
+    e.lastWriteNsecs = static_cast<int32_t>(st.st_mtim.tv_nsec);
+}
+
 PosixFiles::PosixFiles(Drives& drives, QString windowsFolder)
     : m_drives(drives), m_windowsFolder(std::move(windowsFolder)) {}
-
-std::unique_ptr<FileFinder> PosixFiles::findFirst(const QString& folder, FindDetail detail) {
-    const std::shared_ptr<const DriveMap> map = m_drives.map();
-    const std::string native = map->toNative(folder);
-    DIR* dir = opendir(native.c_str());
-    if (!dir)
-        throwErrno(true);
-    struct stat st{};
-    if (detail == FindDetail::Full)
-        fstat(dirfd(dir), &st); // the folder's device, to tell the mount points inside it
-    // C:\ also lists the Recycle Bin's folder, wherever the bin lives natively.
-    const bool isCRoot = !map->recycledFolder().empty() &&
-                         (folder.compare(QStringLiteral("C:"), Qt::CaseInsensitive) == 0 ||
-                          folder.compare(QStringLiteral("C:\\"), Qt::CaseInsensitive) == 0);
-    return std::make_unique<PosixFinder>(dir, detail, isCRoot, st.st_dev);
-}
 
 FileEntry PosixFiles::stat(const QString& path) {
     const std::string native = m_drives.map()->toNative(path);
@@ -233,7 +121,12 @@ FileEntry PosixFiles::stat(const QString& path) {
                                       ? std::string_view(native)
                                       : std::string_view(native).substr(slash + 1);
     e.name = decodeName(name);
-    fillFromStat(e, st, name);
+    EntryFacts facts;
+    fillFacts(facts, st, name);
+    e.attributes = facts.attributes;
+    e.size = facts.size;
+    e.lastWriteSecs = facts.lastWriteSecs;
+    e.lastWriteNsecs = facts.lastWriteNsecs;
     struct stat link;
     e.isLink = ::lstat(native.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
     return e;

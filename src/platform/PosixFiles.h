@@ -3,6 +3,10 @@
 #include "platform/Drives.h"
 #include "platform/Files.h"
 
+#include <string_view>
+
+struct stat;
+
 namespace tq::platform {
 
 // Files over POSIX calls on native byte paths, translated through the drives' map.
@@ -12,7 +16,10 @@ public:
     // `windowsFolder` is what windowsFolder() answers (a Windows path).
     explicit PosixFiles(Drives& drives, QString windowsFolder = QStringLiteral("C:\\etc\\"));
 
+    // findFirst and readFolder: PosixFilesFolders.cpp
     std::unique_ptr<FileFinder> findFirst(const QString& folder, FindDetail detail) override;
+    void readFolder(const QString& folder, FindDetail detail,
+                    const std::function<void(const EntryFacts&)>& take) override;
     FileEntry stat(const QString& path) override;
     bool exists(const QString& path) override;
     void rename(const QString& from, const QString& to) override;
@@ -32,5 +39,8 @@ private:
     Drives& m_drives;
     QString m_windowsFolder;
 };
+
+// The attributes, size and time of a native entry's stat (its name tells whether it is hidden).
+void fillFacts(EntryFacts& facts, const struct stat& st, std::string_view name);
 
 } // namespace tq::platform
