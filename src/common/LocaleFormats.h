@@ -18,6 +18,8 @@ public:
     QString shortDate(const QDate& date) const;
     QString longDate(const QDate& date) const;
     QString longTime(const QTime& time) const;
+    // The format longTime uses (QTime::toString's format language).
+    const QString& longTimeFormat() const { return m_longTime; }
 
     // Local wall-clock date and time of a UTC stamp (seconds since 1970). Cheaper than
     // QDateTime's local-time conversion, which re-reads the zone database on every call.

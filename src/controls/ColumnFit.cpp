@@ -3,6 +3,7 @@
 #include "controls/ListModel.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace tq::controls {
@@ -30,30 +31,26 @@ std::vector<int> widestRows(const ListModel& rows, int column, TextWidthEstimate
     // The `count` widest so far, narrowest first: a row only enters by beating the first.
     std::vector<std::pair<int, int>> widest; // (estimate, row)
     widest.reserve(static_cast<size_t>(count) + 1);
-    QString lastText;
+    std::u16string lastText; // kept in one buffer: a name list has as many texts as rows
     int lastWidth = -1;
-    for (int i = 0; i < rows.rowCountOf(); ++i) {
-        const QStringList& cells = rows.row(i).cells;
-        if (column >= cells.size())
-            continue;
-        const QString& text = cells.at(column);
+    rows.forEachText(column, [&](int row, QStringView text) {
         // Neighbouring rows often share a text (a date, a type): it is estimated once.
-        if (lastWidth < 0 || text != lastText) {
-            lastText = text;
+        if (lastWidth < 0 || text != QStringView(lastText)) {
+            lastText.assign(text.utf16(), static_cast<size_t>(text.size()));
             lastWidth = estimate(text);
         } else if (static_cast<int>(widest.size()) == count) {
-            continue; // an equal text adds nothing once the list is full
+            return; // an equal text adds nothing once the list is full
         }
         if (static_cast<int>(widest.size()) == count && lastWidth <= widest.front().first)
-            continue;
-        const std::pair<int, int> entry{lastWidth, i};
+            return;
+        const std::pair<int, int> entry{lastWidth, row};
         widest.insert(
             std::upper_bound(widest.begin(), widest.end(), entry,
                              [](const auto& a, const auto& b) { return a.first < b.first; }),
             entry);
         if (static_cast<int>(widest.size()) > count)
             widest.erase(widest.begin());
-    }
+    });
     std::vector<int> result;
     result.reserve(widest.size());
     for (auto it = widest.rbegin(); it != widest.rend(); ++it)

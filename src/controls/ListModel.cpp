@@ -1,6 +1,5 @@
 #include "controls/ListModel.h"
 
-#include <QCollatorSortKey>
 #include <QLocale>
 
 #include <algorithm>
@@ -8,10 +7,7 @@
 
 namespace tq::controls {
 
-ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent), m_collator(QLocale()) {
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
-    m_collator.setNumericMode(false);
-}
+ListModel::ListModel(QObject* parent) : QAbstractTableModel(parent), m_collation(QLocale()) {}
 
 void ListModel::clearColumns() {
     if (m_batch) {
@@ -42,17 +38,95 @@ int ListModel::columnIndex(const QString& key) const {
 }
 
 void ListModel::clearRows() {
-    if (m_batch) {
+    const auto clear = [this] {
         m_rows.clear();
+        m_source.reset();
+        m_shown.clear();
+        m_sourceChecks.clear();
+    };
+    if (m_batch) {
+        clear();
         return;
     }
     beginResetModel();
-    m_rows.clear();
+    clear();
     endResetModel();
 }
 
+void ListModel::setRows(std::shared_ptr<const ListRowSource> source) {
+    const bool batch = m_batch;
+    if (!batch)
+        beginResetModel();
+    m_rows.clear();
+    m_source = std::move(source);
+    const size_t n = m_source ? static_cast<size_t>(m_source->rowCount()) : 0;
+    m_shown.resize(n);
+    std::iota(m_shown.begin(), m_shown.end(), 0u);
+    m_sourceChecks.assign(n, false);
+    if (!batch) {
+        if (m_sorted)
+            sortRows();
+        endResetModel();
+    }
+}
+
+void ListModel::ownRows() {
+    if (!m_source)
+        return;
+    std::vector<ListRow> rows;
+    rows.reserve(m_shown.size());
+    for (int i = 0; i < rowCountOf(); ++i)
+        rows.push_back(row(i));
+    m_source.reset();
+    m_shown.clear();
+    m_sourceChecks.clear();
+    m_rows = std::move(rows);
+}
+
+int ListModel::rowCountOf() const {
+    return static_cast<int>(m_source ? m_shown.size() : m_rows.size());
+}
+
+ListRow ListModel::row(int index) const {
+    if (!m_source)
+        return m_rows.at(index);
+    const uint32_t at = m_shown.at(index);
+    ListRow r;
+    r.key = m_source->key(static_cast<int>(at));
+    r.checked = m_sourceChecks[at];
+    for (int c = 0; c < columnCountOf(); ++c)
+        r.cells << m_source->cell(static_cast<int>(at), c);
+    return r;
+}
+
+QString ListModel::key(int row) const {
+    return m_source ? m_source->key(static_cast<int>(m_shown.at(row))) : m_rows.at(row).key;
+}
+
+bool ListModel::isChecked(int row) const {
+    return m_source ? bool(m_sourceChecks[m_shown.at(row)]) : m_rows.at(row).checked;
+}
+
+void ListModel::forEachText(int column,
+                            const std::function<void(int row, QStringView text)>& take) const {
+    if (!m_source) {
+        for (int i = 0; i < rowCountOf(); ++i) {
+            const QStringList& cells = m_rows[i].cells;
+            if (column < cells.size())
+                take(i, cells.at(column));
+        }
+        return;
+    }
+    std::vector<uint32_t> shownAt(m_shown.size());
+    for (size_t i = 0; i < m_shown.size(); ++i)
+        shownAt[m_shown[i]] = static_cast<uint32_t>(i);
+    m_source->forEachText(column, m_shown, [&](uint32_t row, QStringView text) {
+        take(static_cast<int>(shownAt[row]), text);
+    });
+}
+
 bool ListModel::before(const QString& a, const QString& b) const {
-    const int c = m_collator.compare(a, b);
+    const int c = m_collation.compare(a, b);
     return m_order == Qt::AscendingOrder ? c < 0 : c > 0;
 }
 
@@ -66,6 +140,7 @@ int ListModel::sortedPlace(const ListRow& row) const {
 }
 
 int ListModel::addRow(ListRow row) {
+    ownRows();
     if (m_batch) {
         m_rows.push_back(std::move(row));
         return rowCountOf() - 1;
@@ -78,10 +153,14 @@ int ListModel::addRow(ListRow row) {
 }
 
 QString ListModel::cell(int row, int column) const {
+    if (m_source)
+        return column < columnCountOf() ? m_source->cell(static_cast<int>(m_shown.at(row)), column)
+                                        : QString();
     return m_rows.at(row).cells.value(column);
 }
 
 void ListModel::setCell(int row, int column, const QString& text) {
+    ownRows();
     QStringList& cells = m_rows.at(row).cells;
     while (cells.size() <= column)
         cells.append(QString());
@@ -91,7 +170,10 @@ void ListModel::setCell(int row, int column, const QString& text) {
 }
 
 void ListModel::setChecked(int row, bool checked) {
-    m_rows.at(row).checked = checked;
+    if (m_source)
+        m_sourceChecks[m_shown.at(row)] = checked;
+    else
+        m_rows.at(row).checked = checked;
     if (!m_batch)
         emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
 }
@@ -99,11 +181,13 @@ void ListModel::setChecked(int row, bool checked) {
 void ListModel::setAllChecked(bool checked) {
     for (ListRow& row : m_rows)
         row.checked = checked;
-    if (!m_batch && !m_rows.empty())
+    m_sourceChecks.assign(m_sourceChecks.size(), checked);
+    if (!m_batch && rowCountOf() > 0)
         emit dataChanged(index(0, 0), index(rowCountOf() - 1, 0), {Qt::CheckStateRole});
 }
 
 void ListModel::removeRow(int row) {
+    ownRows();
     if (m_batch) {
         m_rows.erase(m_rows.begin() + row);
         return;
@@ -129,38 +213,35 @@ void ListModel::endBatch() {
     endResetModel();
 }
 
-// Sorting builds one key per row so that a compare allocates nothing. Qt's collator ignores its
-// case setting in the keys it builds for the C locale (the default of a fresh machine, where it
-// compares code points), so there the keys are the case-folded texts themselves: the same order
-// as the collator's own compare, which ignores case.
+// The rows are ordered by their texts of the sort column, without a text made per row where the
+// source keeps that column's texts whole (the names).
 void ListModel::sortRows() {
-    const size_t n = m_rows.size();
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), 0);
     const bool ascending = m_order == Qt::AscendingOrder;
-    const auto sortBy = [&](const auto& keys, auto compare) {
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            const int c = compare(keys[a], keys[b]);
-            return ascending ? c < 0 : c > 0;
-        });
-    };
-    if (m_collator.locale().language() == QLocale::C) {
-        std::vector<QString> keys;
-        keys.reserve(n);
-        for (const auto& r : m_rows)
-            keys.push_back(r.cells.value(m_sortColumn).toCaseFolded());
-        sortBy(keys, [](const QString& a, const QString& b) { return QString::compare(a, b); });
-    } else {
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(n);
-        for (const auto& r : m_rows)
-            keys.push_back(m_collator.sortKey(r.cells.value(m_sortColumn)));
-        sortBy(keys,
-               [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b); });
+    if (m_source) {
+        std::vector<QStringView> texts;
+        std::vector<QString> made;
+        if (!m_source->columnViews(m_sortColumn, texts)) {
+            const int n = m_source->rowCount();
+            made.reserve(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                made.push_back(m_sortColumn < columnCountOf() ? m_source->cell(i, m_sortColumn)
+                                                              : QString());
+            texts.assign(made.begin(), made.end());
+        }
+        m_collation.sort(m_shown, texts, ascending);
+        return;
     }
+    const size_t n = m_rows.size();
+    std::vector<uint32_t> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    std::vector<QString> made;
+    made.reserve(n);
+    for (const auto& r : m_rows)
+        made.push_back(r.cells.value(m_sortColumn));
+    m_collation.sort(order, std::vector<QStringView>(made.begin(), made.end()), ascending);
     std::vector<ListRow> sorted;
     sorted.reserve(n);
-    for (size_t i : order)
+    for (const uint32_t i : order)
         sorted.push_back(std::move(m_rows[i]));
     m_rows = std::move(sorted);
 }
@@ -209,7 +290,7 @@ void ListModel::setCheckBoxes(bool on) {
     if (m_checkBoxes == on)
         return;
     m_checkBoxes = on;
-    if (!m_rows.empty() && !m_batch)
+    if (rowCountOf() > 0 && !m_batch)
         emit dataChanged(index(0, 0), index(rowCountOf() - 1, 0));
 }
 
@@ -224,14 +305,13 @@ int ListModel::columnCount(const QModelIndex& parent) const {
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCountOf())
         return {};
-    const ListRow& r = m_rows[index.row()];
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return r.cells.value(index.column());
+        return cell(index.row(), index.column());
     case Qt::CheckStateRole:
         if (index.column() == 0 && m_checkBoxes)
-            return r.checked ? Qt::Checked : Qt::Unchecked;
+            return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::TextAlignmentRole: {
         if (index.column() >= columnCountOf())

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "controls/ListModelOrder.h"
+#include "controls/ListModelSource.h"
+
 #include <QAbstractTableModel>
-#include <QCollator>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace tq::controls {
@@ -25,9 +29,12 @@ struct ListRow {
 
 // The rows and columns of a report-view list, with the list's sort settings. While sorting is
 // on, rows stay in sorted order: the column's texts compared without regard to case in the
-// user's locale (texts, not values: "1,024" before "512"), in every locale including C. Sorting
-// builds one key per row, so a compare allocates nothing. Row indices are positions in the shown
-// order.
+// user's locale (texts, not values: "1,024" before "512"), in every locale including C (see
+// CaselessOrder). Row indices are positions in the shown order.
+//
+// Rows are either the model's own (addRow) or, after setRows, those of a ListRowSource whose
+// texts are made only when asked for. Changing a source's rows one by one (addRow, setCell,
+// removeRow) first turns them into the model's own rows.
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -44,9 +51,18 @@ public:
     void clearRows();
     // Adds a row and returns its index: its sorted place while sorting is on (outside a batch).
     int addRow(ListRow row);
-    int rowCountOf() const { return static_cast<int>(m_rows.size()); }
-    const ListRow& row(int index) const { return m_rows.at(index); }
+    // Replaces every row with those of `source`, unchecked; sorted (at the batch's end within a
+    // batch) while sorting is on.
+    void setRows(std::shared_ptr<const ListRowSource> source);
+    int rowCountOf() const;
+    // The row's key, texts and check (its texts made for the call).
+    ListRow row(int index) const;
+    QString key(int row) const;
+    bool isChecked(int row) const;
     QString cell(int row, int column) const;
+    // Gives `take` the text of `column` of every row in shown order (a row whose text equals an
+    // earlier row's may be left out), with the row's index; the view is valid during the call.
+    void forEachText(int column, const std::function<void(int row, QStringView text)>& take) const;
     void setCell(int row, int column, const QString& text);
     void setChecked(int row, bool checked);
     // Every row's check at once, told to the views as one change.
@@ -82,12 +98,16 @@ public:
 
 private:
     void sortRows();
+    void ownRows(); // turns a source's rows into the model's own
     int sortedPlace(const ListRow& row) const;
     bool before(const QString& a, const QString& b) const;
 
     std::vector<ListColumn> m_columns;
-    std::vector<ListRow> m_rows;
-    QCollator m_collator;
+    std::vector<ListRow> m_rows; // the model's own rows, when there is no source
+    std::shared_ptr<const ListRowSource> m_source;
+    std::vector<uint32_t> m_shown;    // shown position -> source row
+    std::vector<bool> m_sourceChecks; // by source row
+    CaselessOrder m_collation;
     int m_sortColumn = 0;
     Qt::SortOrder m_order = Qt::AscendingOrder;
     bool m_sorted = false;

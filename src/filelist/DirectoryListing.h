@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/LocaleFormats.h"
+#include "filelist/FolderContents.h"
 
-#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -22,26 +21,33 @@ QString AttributeText(uint32_t attributes);
 // Lists one folder's plain files into the file list: the seven folder columns (Name, Ext, Size,
 // Type, Date, Time, Attr) and one row per file keyed by its full path. Folders, hidden and system
 // files and names beginning with "." are left out.
+//
+// A listing is two steps, which FillListView1WithFiles runs in order on the window's thread:
+//  1. ReadFolderFiles (FolderContents.h) reads the folder into compact rows. It asks only the
+//     file system, so a job may run it on a worker thread.
+//  2. ShowFolderFiles shows those rows in the list, on the window's thread: it looks up the
+//     types (the registry; its failures are reported through the Ui) and hands the rows to the
+//     list as they are (FolderRows), whose cells are made only when drawn.
 class DirectoryListing {
 public:
     DirectoryListing(platform::Platform& platform, controls::ListView& list, QString& currentFolder);
 
     // Sets `currentFolder` to AddBackslash(path) first, then lists it. The list is hidden while
     // filled and shown when done. A folder that cannot be listed throws platform::Failure: the
-    // rows added so far stay and the list stays hidden until a later listing completes.
+    // list is left empty and hidden until a later listing completes.
     void FillListView1WithFiles(const QString& path);
 
+    // Step 2: replaces the list's columns and rows with `contents` (keys are contents.folder
+    // plus the name), sorted when the list sorts, and shows the list. `currentFolder` is left
+    // as it is.
+    void ShowFolderFiles(FolderContents contents);
+
 private:
-    const QString& dateText(const QDate& date);
-    const QString& timeText(const QTime& time);
+    void startFill();
 
     platform::Platform& m_platform;
     controls::ListView& m_list;
     QString& m_currentFolder;
-    LocaleFormats m_formats;
-    QHash<int64_t, QString> m_dates;
-    QHash<int64_t, QString> m_times;
-    QHash<QString, QString> m_types;
 };
 
 } // namespace tq

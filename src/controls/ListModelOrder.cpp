@@ -1,0 +1,202 @@
+#include "controls/ListModelOrder.h"
+
+#include <QCollatorSortKey>
+#include <QHash>
+#include <QMutex>
+
+#include <unicode/ucol.h>
+#include <unicode/uset.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace tq::controls {
+
+namespace {
+
+constexpr char16_t FirstPrintable = 0x20;
+constexpr char16_t LastPrintable = 0x7E;
+
+bool printableAscii(QStringView text) {
+    for (const QChar c : text)
+        if (c.unicode() < FirstPrintable || c.unicode() > LastPrintable)
+            return false;
+    return true;
+}
+
+bool ascii(QStringView text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// Whether ICU's collation of the locale treats every printable ASCII character as a unit of
+// its own: no contraction made only of them (such as "ch" in Czech, "aa" in Danish) and no
+// expansion of one of them.
+bool asciiCharactersStandAlone(const QLocale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const QByteArray name = locale.name().toLatin1();
+    UCollator* collator = ucol_open(name.constData(), &status);
+    if (U_FAILURE(status) || !collator)
+        return false;
+    USet* contractions = uset_openEmpty();
+    USet* expansions = uset_openEmpty();
+    ucol_getContractionsAndExpansions(collator, contractions, expansions, true, &status);
+    bool alone = U_SUCCESS(status);
+    for (char16_t c = FirstPrintable; alone && c <= LastPrintable; ++c)
+        alone = !uset_contains(expansions, c);
+    const int32_t items = uset_getItemCount(contractions);
+    UChar text[64];
+    for (int32_t i = 0; alone && i < items; ++i) {
+        UChar32 start = 0, end = 0;
+        UErrorCode itemStatus = U_ZERO_ERROR;
+        const int32_t length = uset_getItem(contractions, i, &start, &end, text, 64, &itemStatus);
+        if (length <= 0)
+            continue; // a range of single code points: not a contraction
+        alone = U_FAILURE(itemStatus) ||
+                !printableAscii(QStringView(reinterpret_cast<const char16_t*>(text), length));
+    }
+    uset_close(contractions);
+    uset_close(expansions);
+    ucol_close(collator);
+    return alone;
+}
+
+struct AsciiTable {
+    bool valid = false;
+    std::array<uint8_t, 128> rank{};
+};
+
+// The rank of each printable ASCII character in the collator's own order, and the proof that
+// comparing texts of them rank by rank gives the collator's order: each character weighs
+// something alone, neighbouring ranks differ in the first (base letter) level, and no character
+// joins with another.
+AsciiTable makeTable(const QCollator& collator, const QLocale& locale) {
+    AsciiTable table;
+    if (!asciiCharactersStandAlone(locale))
+        return table;
+    const auto one = [](const char16_t& c) { return QStringView(&c, 1); };
+    std::vector<char16_t> chars;
+    for (char16_t c = FirstPrintable; c <= LastPrintable; ++c)
+        chars.push_back(c);
+    std::stable_sort(chars.begin(), chars.end(),
+                     [&](char16_t a, char16_t b) { return collator.compare(one(a), one(b)) < 0; });
+    const QString a = QStringLiteral("a");
+    uint8_t rank = 1;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (collator.compare(a + QChar(chars[i]), a) == 0)
+            return table; // ignorable
+        if (i > 0 && collator.compare(one(chars[i - 1]), one(chars[i])) != 0) {
+            // Different only at a later level ("v" and "w" in some orders) would make the
+            // rank decide where the base letters are equal.
+            const QString lowFirst = QString(QChar(chars[i - 1])) + QChar(chars.back());
+            const QString highFirst = QString(QChar(chars[i])) + QChar(chars.front());
+            if (collator.compare(lowFirst, highFirst) >= 0)
+                return table;
+            ++rank;
+        }
+        table.rank[chars[i]] = rank;
+    }
+    table.valid = true;
+    return table;
+}
+
+// Tables are made once per locale: a list is made often, a locale's order never changes.
+AsciiTable tableFor(const QCollator& collator, const QLocale& locale) {
+    static QMutex mutex;
+    static QHash<QString, AsciiTable> tables;
+    const QMutexLocker lock(&mutex);
+    auto it = tables.find(locale.name());
+    if (it == tables.end())
+        it = tables.insert(locale.name(), makeTable(collator, locale));
+    return *it;
+}
+
+inline char16_t foldAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? c + 32 : c;
+}
+
+// Code-unit order of case-folded texts, where ASCII letters are folded here.
+int foldedCompare(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t* pa = a.utf16();
+    const char16_t* pb = b.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t ca = foldAscii(pa[i]);
+        const char16_t cb = foldAscii(pb[i]);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+} // namespace
+
+CaselessOrder::CaselessOrder(const QLocale& locale)
+    : m_collator(locale), m_c(locale.language() == QLocale::C) {
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    m_collator.setNumericMode(false);
+    if (!m_c) {
+        const AsciiTable table = tableFor(m_collator, locale);
+        m_table = table.valid;
+        m_rank = table.rank;
+    }
+}
+
+int CaselessOrder::compare(QStringView a, QStringView b) const {
+    return m_collator.compare(a, b);
+}
+
+// Qt's collator ignores its case setting in the keys it builds for the C locale (where it
+// compares code points), so there the order is that of the case-folded texts: the same order
+// as the collator's own compare, which ignores case. ASCII texts are folded while compared.
+void CaselessOrder::sort(std::vector<uint32_t>& order, const std::vector<QStringView>& texts,
+                         bool ascending) const {
+    const auto sortBy = [&](auto compare) {
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            const int c = compare(a, b);
+            return ascending ? c < 0 : c > 0;
+        });
+    };
+    if (m_c) {
+        std::vector<QStringView> keys(texts);
+        std::vector<QString> folded;
+        for (const uint32_t i : order)
+            if (!ascii(texts[i])) {
+                folded.push_back(texts[i].toString().toCaseFolded());
+                keys[i] = folded.back(); // the buffer stays where it is when the vector grows
+            }
+        sortBy([&](uint32_t a, uint32_t b) { return foldedCompare(keys[a], keys[b]); });
+        return;
+    }
+    std::vector<bool> fast(texts.size(), false);
+    size_t slow = 0;
+    for (const uint32_t i : order) {
+        fast[i] = m_table && printableAscii(texts[i]);
+        slow += fast[i] ? 0 : 1;
+    }
+    if (slow * 8 > order.size()) {
+        // Mostly other texts: one collation key each, so a compare allocates nothing.
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(texts.size());
+        for (const QStringView text : texts)
+            keys.push_back(m_collator.sortKey(text.toString()));
+        sortBy([&](uint32_t a, uint32_t b) { return keys[a].compare(keys[b]); });
+        return;
+    }
+    sortBy([&](uint32_t a, uint32_t b) {
+        if (!fast[a] || !fast[b])
+            return m_collator.compare(texts[a], texts[b]);
+        const QStringView x = texts[a], y = texts[b];
+        const qsizetype n = std::min(x.size(), y.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const uint8_t rx = m_rank[x[i].unicode()], ry = m_rank[y[i].unicode()];
+            if (rx != ry)
+                return rx < ry ? -1 : 1;
+        }
+        return x.size() == y.size() ? 0 : x.size() < y.size() ? -1 : 1;
+    });
+}
+
+} // namespace tq::controls

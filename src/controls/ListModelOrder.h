@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCollator>
+#include <QLocale>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tq::controls {
+
+// The order of texts without regard to case in a locale, as a list sorts its rows: in the C
+// locale the code-unit order of the case-folded texts, elsewhere the locale's collator with
+// case ignored. Texts of printable ASCII characters are compared by a table of the collator's
+// own weights where that is proven to give the collator's order (no contractions or expansions
+// among those characters, each weighed alone); other texts go through the collator.
+class CaselessOrder {
+public:
+    explicit CaselessOrder(const QLocale& locale);
+
+    // <0, 0 or >0 as `a` sorts before, with or after `b`.
+    int compare(QStringView a, QStringView b) const;
+
+    // Sorts `order` (indices into `texts`) stably by their texts; equal texts keep their order.
+    void sort(std::vector<uint32_t>& order, const std::vector<QStringView>& texts,
+              bool ascending) const;
+
+    // Whether ASCII texts are compared by the weight table (for tests and benchmarks).
+    bool hasAsciiTable() const { return m_table; }
+
+private:
+    QCollator m_collator;
+    bool m_c;
+    bool m_table = false;
+    std::array<uint8_t, 128> m_rank{}; // printable ASCII: rank of the weight, 0 = not in table
+};
+
+} // namespace tq::controls

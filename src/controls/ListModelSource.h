@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tq::controls {
+
+// Rows kept outside a ListModel in their own compact form, whose texts are made only when they
+// are asked for: when drawn (the visible rows only), read or sorted by.
+class ListRowSource {
+public:
+    virtual ~ListRowSource() = default;
+
+    virtual int rowCount() const = 0;
+    virtual QString key(int row) const = 0;
+    virtual QString cell(int row, int column) const = 0;
+
+    // The texts of `column` as views that stay valid while the source lives, one per row; false
+    // (and `texts` untouched) for a column whose texts are not kept whole.
+    virtual bool columnViews(int column, std::vector<QStringView>& texts) const {
+        Q_UNUSED(column);
+        Q_UNUSED(texts);
+        return false;
+    }
+
+    // Gives `take` the text of `column` of each row of `rows` (in that order), where a row whose
+    // text was given already for an earlier row may be left out: what fitting a column's width
+    // to its texts needs. The view is valid during the call only.
+    virtual void
+    forEachText(int column, const std::vector<uint32_t>& rows,
+                const std::function<void(uint32_t row, QStringView text)>& take) const {
+        for (const uint32_t row : rows)
+            take(row, cell(static_cast<int>(row), column));
+    }
+};
+
+} // namespace tq::controls

@@ -1,0 +1,87 @@
+#include "filelist/FolderContents.h"
+
+#include "common/LocaleFormats.h"
+#include "platform/Files.h"
+
+#include <unordered_map>
+
+namespace tq {
+
+namespace {
+
+struct ViewHash {
+    using is_transparent = void;
+    size_t operator()(QStringView text) const { return qHash(text); }
+};
+struct ViewEqual {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const { return a == b; }
+};
+
+// The extensions of a listing, each made lower case once: most files share a few.
+class ExtensionTable {
+public:
+    explicit ExtensionTable(QStringList& exts) : m_exts(exts) {}
+
+    // GetExt's rule on a name in place: the text after the last point when at least two
+    // characters follow it.
+    uint32_t of(QStringView name) {
+        const qsizetype p = name.lastIndexOf(u'.');
+        const QStringView raw = p >= 0 && p + 1 < name.size() - 1 ? name.mid(p + 1) : QStringView();
+        const auto known = m_raw.find(raw);
+        if (known != m_raw.end())
+            return known->second;
+        const QString lower = raw.toString().toLower();
+        auto id = m_lower.find(QStringView(lower));
+        if (id == m_lower.end()) {
+            id = m_lower.emplace(lower, static_cast<uint32_t>(m_exts.size())).first;
+            m_exts.append(lower);
+        }
+        m_raw.emplace(raw.toString(), id->second);
+        return id->second;
+    }
+
+private:
+    QStringList& m_exts;
+    std::unordered_map<QString, uint32_t, ViewHash, ViewEqual> m_raw;   // as in the name
+    std::unordered_map<QString, uint32_t, ViewHash, ViewEqual> m_lower; // lower case
+};
+
+} // namespace
+
+FolderContents ReadFolderFiles(platform::Files& files, const QString& folder) {
+    using namespace platform;
+    FolderContents contents;
+    contents.folder = folder;
+    ExtensionTable exts(contents.exts);
+    constexpr uint32_t notPlain = attr::Directory | attr::Hidden | attr::System | attr::Volume;
+    // Files written in the same second share their local time: converted once.
+    int64_t lastSecs = 0;
+    QDate date;
+    QTime time;
+    bool converted = false;
+    files.readFolder(folder, FindDetail::Full, [&](const EntryFacts& entry) {
+        if (entry.attributes & notPlain || entry.name.startsWith(u'.'))
+            return;
+        if (!converted || entry.lastWriteSecs != lastSecs) {
+            LocaleFormats::toLocal(entry.lastWriteSecs, date, time);
+            lastSecs = entry.lastWriteSecs;
+            converted = true;
+        }
+        FolderFile file;
+        file.size = entry.size;
+        file.localDay = date.isValid() ? date.toJulianDay() : FolderFile::NoDay;
+        file.localSecs = time.isValid() ? time.msecsSinceStartOfDay() / 1000 : -1;
+        file.nameStart = static_cast<uint32_t>(contents.names.size());
+        file.nameLength = static_cast<uint16_t>(entry.name.size());
+        file.attributes = static_cast<uint8_t>(entry.attributes);
+        file.ext = exts.of(entry.name);
+        contents.names.append(entry.name);
+        contents.files.push_back(file);
+    });
+    contents.names.squeeze();
+    contents.files.shrink_to_fit();
+    return contents;
+}
+
+} // namespace tq

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+namespace tq::platform {
+class Files;
+}
+
+namespace tq {
+
+// One plain file of a listed folder: the facts its row shows, kept compactly (the texts are
+// made from them when shown).
+struct FolderFile {
+    int64_t size = 0;
+    int64_t localDay = 0;   // local date of the last write as a Julian day; NoDay without one
+    int32_t localSecs = -1; // seconds since local midnight of the last write; -1 without one
+    uint32_t nameStart = 0; // where the name starts in FolderContents::names
+    uint32_t ext = 0;       // index in FolderContents::exts
+    uint16_t nameLength = 0;
+    uint8_t attributes = 0; // platform::attr bits
+
+    static constexpr int64_t NoDay = INT64_MIN;
+};
+
+// The plain files of one folder as read, in the file system's order: folders, hidden and system
+// entries and names beginning with "." are left out.
+struct FolderContents {
+    QString folder; // the folder's path with a trailing backslash
+    QString names;  // every file's name, one after another
+    std::vector<FolderFile> files;
+    QStringList exts; // the distinct extensions in lower case (GetExt), "" for none
+
+    QStringView name(const FolderFile& file) const {
+        return QStringView(names).mid(file.nameStart, file.nameLength);
+    }
+};
+
+// The first step of listing a folder: reads `folder`'s plain files with their sizes, local
+// times and extensions. Asks the file system only (no widgets, Ui or registry), so it may run
+// on any thread. Throws platform::Failure when the folder cannot be read (as Files::findFirst).
+FolderContents ReadFolderFiles(platform::Files& files, const QString& folder);
+
+} // namespace tq
