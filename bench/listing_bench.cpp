@@ -1,4 +1,6 @@
-// Lists a generated folder of 100,000 files into the file list, sorted by name and painted once.
+// Lists a generated folder of 10,000 to 400,000 files into the file list, sorted by name and
+// painted once, beside the floor: the same folder only enumerated. Memory is the whole
+// process's: run one size per process (--benchmark_filter) for its own peak.
 #include "filelist/DirectoryListing.h"
 #include "platform/LinuxPlatform.h"
 #include "controls/ListView.h"
@@ -7,11 +9,24 @@
 
 #include <QDir>
 
+#include <fstream>
+#include <string>
+
 namespace {
 
 std::string benchFolder() {
     const QByteArray work = qgetenv("TQ_BENCH_WORK");
     return (work.isEmpty() ? QDir::tempPath().toStdString() : work.toStdString()) + "/listing";
+}
+
+// The resident set of this process now, in MiB.
+double residentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
 }
 
 void BM_ListFolder(benchmark::State& state) {
@@ -37,8 +52,16 @@ void BM_ListFolder(benchmark::State& state) {
         state.SkipWithError("wrong row count");
     state.counters["rows"] = list.items().rowCountOf();
     state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
+    state.counters["settled_rss_MiB"] = residentMiB(); // the list shown, between listings
 }
-BENCHMARK(BM_ListFolder)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_ListFolder)
+    ->Arg(0)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
 
 // The floor: the same folder enumerated with a stat per entry and nothing else.
 void BM_EnumerateOnly(benchmark::State& state) {
@@ -51,15 +74,18 @@ void BM_EnumerateOnly(benchmark::State& state) {
     auto platform = tq::platform::makeLinuxPlatform();
     const QString path = *platform->drives().map()->toVirtual(folder);
     for (auto _ : state) {
-        auto finder = platform->files().findFirst(path, tq::platform::FindDetail::Full);
-        tq::platform::FileEntry entry;
         int n = 0;
-        while (finder->next(entry))
-            ++n;
+        platform->files().readFolder(path, tq::platform::FindDetail::Full,
+                                     [&](const tq::platform::EntryFacts&) { ++n; });
         benchmark::DoNotOptimize(n);
     }
 }
-BENCHMARK(BM_EnumerateOnly)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EnumerateOnly)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -1,9 +1,26 @@
-# Folder listing: 100,000 files into the sorted list, beside `ls -l` of the same folder.
+# Folder listing: 10,000, 100,000 and 400,000 files into the sorted list, beside `ls -l` of the
+# same folder and our own enumeration alone (the floor). Each size runs in a process of its own,
+# so its peak memory is its own; memory per 100k rows is beyond the empty folder's.
 set -euo pipefail
-bench_run listing_bench
-ours=$(echo "$(bench_field BM_ListFolder real_time) / 1000" | bc -l)
-floor=$(echo "$(bench_field BM_EnumerateOnly real_time) / 1000" | bc -l)
-rss=$(bench_field BM_ListFolder peak_rss_MiB)
-peer=$(best_of "ls -l --color=never '$TQ_BENCH_WORK/listing100000'" 5)
-printf 'listing 100000 files: ours %.3f s (peak RSS %.0f MiB; enumeration alone %.3f s), ls -l %.3f s, ratio %.2fx\n' \
-    "$ours" "$rss" "$floor" "$peer" "$(echo "$ours / $peer" | bc -l)"
+run() {
+    BENCH_CSV=$("$TQ_BENCH_BUILD/bench/listing_bench" --benchmark_format=csv \
+        --benchmark_filter="^$1/$2/" 2>/dev/null)
+}
+run BM_ListFolder 0
+empty_peak=$(bench_field BM_ListFolder peak_rss_MiB)
+empty_settled=$(bench_field BM_ListFolder settled_rss_MiB)
+printf 'listing an empty folder: peak RSS %.0f MiB, settled %.0f MiB\n' "$empty_peak" "$empty_settled"
+for n in 10000 100000 400000; do
+    run BM_ListFolder "$n"
+    ours=$(echo "$(bench_field BM_ListFolder real_time) / 1000" | bc -l)
+    peak=$(bench_field BM_ListFolder peak_rss_MiB)
+    settled=$(bench_field BM_ListFolder settled_rss_MiB)
+    run BM_EnumerateOnly "$n"
+    floor=$(echo "$(bench_field BM_EnumerateOnly real_time) / 1000" | bc -l)
+    peer=$(best_of "ls -l --color=never '$TQ_BENCH_WORK/listing$n'" $([ "$n" -gt 100000 ] && echo 3 || echo 5))
+    printf 'listing %d files: ours %.3f s, ls -l %.3f s (%.2fx), floor %.3f s (%.2fx); RSS peak %.0f MiB, settled %.0f MiB; per 100k rows peak %.1f MiB, settled %.1f MiB\n' \
+        "$n" "$ours" "$peer" "$(echo "$ours / $peer" | bc -l)" "$floor" "$(echo "$ours / $floor" | bc -l)" \
+        "$peak" "$settled" "$(echo "($peak - $empty_peak) * 100000 / $n" | bc -l)" \
+        "$(echo "($settled - $empty_settled) * 100000 / $n" | bc -l)"
+done
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
