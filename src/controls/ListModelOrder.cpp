@@ -1,14 +1,13 @@
 #include "controls/ListModelOrder.h"
 
 #include <QCollatorSortKey>
-#include <QHash>
 #include <QMutex>
 
 #include <unicode/ucol.h>
 #include <unicode/uset.h>
 
 #include <algorithm>
-#include <memory>
+#include <map>
 
 namespace tq::controls {
 
@@ -103,14 +102,14 @@ AsciiTable makeTable(const QCollator& collator, const QLocale& locale) {
 }
 
 // Tables are made once per locale: a list is made often, a locale's order never changes.
-AsciiTable tableFor(const QCollator& collator, const QLocale& locale) {
+const AsciiTable& tableFor(const QCollator& collator, const QLocale& locale) {
     static QMutex mutex;
-    static QHash<QString, AsciiTable> tables;
+    static std::map<QString, AsciiTable> tables; // entries stay where they are
     const QMutexLocker lock(&mutex);
     auto it = tables.find(locale.name());
     if (it == tables.end())
-        it = tables.insert(locale.name(), makeTable(collator, locale));
-    return *it;
+        it = tables.emplace(locale.name(), makeTable(collator, locale)).first;
+    return it->second;
 }
 
 inline char16_t foldAscii(char16_t c) {
@@ -134,14 +133,22 @@ int foldedCompare(QStringView a, QStringView b) {
 } // namespace
 
 CaselessOrder::CaselessOrder(const QLocale& locale)
-    : m_collator(locale), m_c(locale.language() == QLocale::C) {
+    : m_collator(locale), m_locale(locale), m_c(locale.language() == QLocale::C) {
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
     m_collator.setNumericMode(false);
-    if (!m_c) {
-        const AsciiTable table = tableFor(m_collator, locale);
-        m_table = table.valid;
-        m_rank = table.rank;
+}
+
+const std::array<uint8_t, 128>* CaselessOrder::table() const {
+    if (!m_tableKnown && !m_c) {
+        const AsciiTable& table = tableFor(m_collator, m_locale);
+        m_rank = table.valid ? &table.rank : nullptr;
     }
+    m_tableKnown = true;
+    return m_rank;
+}
+
+bool CaselessOrder::hasAsciiTable() const {
+    return table() != nullptr;
 }
 
 int CaselessOrder::compare(QStringView a, QStringView b) const {
@@ -170,10 +177,11 @@ void CaselessOrder::sort(std::vector<uint32_t>& order, const std::vector<QString
         sortBy([&](uint32_t a, uint32_t b) { return foldedCompare(keys[a], keys[b]); });
         return;
     }
+    const std::array<uint8_t, 128>* const rank = table();
     std::vector<bool> fast(texts.size(), false);
     size_t slow = 0;
     for (const uint32_t i : order) {
-        fast[i] = m_table && printableAscii(texts[i]);
+        fast[i] = rank && printableAscii(texts[i]);
         slow += fast[i] ? 0 : 1;
     }
     if (slow * 8 > order.size()) {
@@ -191,7 +199,7 @@ void CaselessOrder::sort(std::vector<uint32_t>& order, const std::vector<QString
         const QStringView x = texts[a], y = texts[b];
         const qsizetype n = std::min(x.size(), y.size());
         for (qsizetype i = 0; i < n; ++i) {
-            const uint8_t rx = m_rank[x[i].unicode()], ry = m_rank[y[i].unicode()];
+            const uint8_t rx = (*rank)[x[i].unicode()], ry = (*rank)[y[i].unicode()];
             if (rx != ry)
                 return rx < ry ? -1 : 1;
         }

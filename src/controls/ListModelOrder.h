@@ -27,13 +27,17 @@ public:
               bool ascending) const;
 
     // Whether ASCII texts are compared by the weight table (for tests and benchmarks).
-    bool hasAsciiTable() const { return m_table; }
+    bool hasAsciiTable() const;
 
 private:
+    // The table, made on the first sort (not while a window starts).
+    const std::array<uint8_t, 128>* table() const;
+
     QCollator m_collator;
+    QLocale m_locale;
     bool m_c;
-    bool m_table = false;
-    std::array<uint8_t, 128> m_rank{}; // printable ASCII: rank of the weight, 0 = not in table
+    mutable bool m_tableKnown = false;
+    mutable const std::array<uint8_t, 128>* m_rank = nullptr; // ranks of printable ASCII
 };
 
 } // namespace tq::controls

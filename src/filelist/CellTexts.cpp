@@ -96,35 +96,50 @@ QString SizeTexts::text(int64_t size) const {
 TimeTexts::TimeTexts(const LocaleFormats& formats) : m_formats(formats) {
     const QString format = markedFormat(formats.longTimeFormat());
     const QLocale locale;
-    for (int h = 0; h < 24; ++h)
-        m_hours[h] = locale.toString(QTime(h, 0, 0), format);
     m_shaped = true;
+    for (int h = 0; h < 24; ++h) {
+        m_hours[h] = locale.toString(QTime(h, 0, 0), format);
+        m_shaped = m_shaped && m_hours[h].size() <= 32; // with two digits a mark: room enough
+    }
+    char16_t buffer[64];
     for (int h = 0; h < 24 && m_shaped; ++h)
         for (const auto& [m, s] : {std::pair{0, 0}, {5, 7}, {10, 30}, {59, 59}, {1, 48}})
             if (m_shaped)
-                m_shaped = filled(h, m, s) == formats.longTime(QTime(h, m, s));
+                m_shaped = QStringView(buffer, filled(h, m, s, buffer)) ==
+                           formats.longTime(QTime(h, m, s));
 }
 
-QString TimeTexts::filled(int hour, int minute, int second) const {
-    QString text = m_hours[hour];
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        const char16_t c = text[i].unicode();
-        if (c < Minute || c > Second2)
+qsizetype TimeTexts::filled(int hour, int minute, int second, char16_t* out) const {
+    qsizetype n = 0;
+    for (const QChar ch : m_hours[hour]) {
+        const char16_t c = ch.unicode();
+        if (c < Minute || c > Second2) {
+            out[n++] = c;
             continue;
+        }
         const int value = c <= Minute2 ? minute : second;
-        const bool two = c == Minute2 || c == Second2 || value >= 10;
-        text[i] = QChar(u'0' + value % 10);
-        if (two)
-            text.insert(i, QChar(u'0' + value / 10));
+        if (c == Minute2 || c == Second2 || value >= 10)
+            out[n++] = char16_t(u'0' + value / 10);
+        out[n++] = char16_t(u'0' + value % 10);
     }
-    return text;
+    return n;
+}
+
+qsizetype TimeTexts::write(int32_t secs, char16_t* out) const {
+    if (secs < 0 || !m_shaped) {
+        const QString text = secs < 0 ? m_formats.longTime(QTime())
+                                      : m_formats.longTime(QTime::fromMSecsSinceStartOfDay(
+                                            secs * 1000));
+        const qsizetype n = std::min<qsizetype>(text.size(), 64);
+        std::copy(text.utf16(), text.utf16() + n, out);
+        return n;
+    }
+    return filled(secs / 3600, secs / 60 % 60, secs % 60, out);
 }
 
 QString TimeTexts::text(int32_t secs) const {
-    if (secs < 0)
-        return m_formats.longTime(QTime());
-    const int h = secs / 3600, m = secs / 60 % 60, s = secs % 60;
-    return m_shaped ? filled(h, m, s) : m_formats.longTime(QTime(h, m, s));
+    char16_t buffer[64];
+    return QString(reinterpret_cast<const QChar*>(buffer), write(secs, buffer));
 }
 
 } // namespace tq

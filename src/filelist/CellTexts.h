@@ -32,9 +32,11 @@ public:
     explicit TimeTexts(const LocaleFormats& formats);
     // `secs` since midnight; negative for no time.
     QString text(int32_t secs) const;
+    // The same text written into `out` (room for 64 units); its length.
+    qsizetype write(int32_t secs, char16_t* out) const;
 
 private:
-    QString filled(int hour, int minute, int second) const;
+    qsizetype filled(int hour, int minute, int second, char16_t* out) const;
 
     const LocaleFormats& m_formats;
     bool m_shaped = false;

@@ -121,12 +121,14 @@ void FolderRows::forEachText(int column, const std::vector<uint32_t>& rows,
         return;
     }
     case Time: {
+        char16_t buffer[64];
         std::vector<bool> seen(86400 + 1, false);
         for (const uint32_t row : rows) {
             const size_t at = static_cast<size_t>(files[row].localSecs + 1);
             if (!seen[at]) {
                 seen[at] = true;
-                take(row, m_clock.text(files[row].localSecs)); // many: not kept
+                // Up to one a second of the day: written, not kept.
+                take(row, QStringView(buffer, m_clock.write(files[row].localSecs, buffer)));
             }
         }
         return;

@@ -1,0 +1,56 @@
+#include "filelist/DirectoryListing.h"
+#include "filelist/FolderContents.h"
+#include "controls/ListView.h"
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace tq {
+namespace {
+
+std::vector<controls::ListRow> rowsOf(const controls::ListView& list) {
+    std::vector<controls::ListRow> rows;
+    for (int i = 0; i < list.items().rowCountOf(); ++i)
+        rows.push_back(list.items().row(i));
+    return rows;
+}
+
+// A folder read on a worker thread and shown on the window's thread gives the rows a listing
+// on the window's thread gives; the extensions are kept once each, in lower case.
+TEST(FolderContents, ReadOnAWorkerShownOnTheWindowsThread) {
+    test::FakePlatform p;
+    p.makeTree({{"C:\\w\\b.TXT", 3}, {"C:\\w\\a.txt", 1}, {"C:\\w\\c.Txt", 2}, {"C:\\w\\d.zip", 9},
+                {"C:\\w\\e", 0}, {"C:\\w\\Sub\\"}, {"C:\\w\\.dot", 1}});
+    controls::ListView direct;
+    direct.items().setSorted(true);
+    QString current;
+    DirectoryListing listing(p, direct, current);
+    listing.FillListView1WithFiles(QStringLiteral("C:\\w"));
+
+    FolderContents contents;
+    std::thread worker([&] { contents = ReadFolderFiles(p.files(), QStringLiteral("C:\\w\\")); });
+    worker.join();
+    EXPECT_EQ(contents.files.size(), 5u);
+    QStringList exts = contents.exts;
+    exts.sort();
+    EXPECT_EQ(exts, (QStringList{"", "txt", "zip"}));
+
+    controls::ListView shown;
+    shown.items().setSorted(true);
+    QString untouched = QStringLiteral("C:\\elsewhere\\");
+    DirectoryListing second(p, shown, untouched);
+    second.ShowFolderFiles(std::move(contents));
+    EXPECT_EQ(untouched, QStringLiteral("C:\\elsewhere\\"));
+    const auto a = rowsOf(direct), b = rowsOf(shown);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].key, b[i].key);
+        EXPECT_EQ(a[i].cells, b[i].cells);
+    }
+    EXPECT_FALSE(shown.isHidden());
+}
+
+} // namespace
+} // namespace tq
