@@ -2,6 +2,8 @@
 
 #include "find/FindRules.h"
 
+#include <algorithm>
+
 namespace tq::find {
 
 FindResults::FindResults(QObject* parent) : QAbstractTableModel(parent) {}
@@ -16,7 +18,9 @@ void FindResults::addFound(std::vector<ResultRow> rows) {
         return;
     // Stored in the order found, shown reversed: a batch lands on top in one insertion.
     beginInsertRows(QModelIndex(), 0, static_cast<int>(rows.size()) - 1);
-    m_rows.reserve(m_rows.size() + rows.size());
+    // Grown geometrically: reserving just enough for each batch would move every row each time.
+    if (m_rows.capacity() < m_rows.size() + rows.size())
+        m_rows.reserve(std::max(m_rows.size() + rows.size(), 2 * m_rows.capacity()));
     for (ResultRow& r : rows)
         m_rows.push_back(std::move(r));
     endInsertRows();
