@@ -92,7 +92,21 @@ ContentSearch::ContentSearch(const QString& text, bool matchCase, int64_t chunkB
     }
 }
 
+size_t ContentSearch::foldRoom(size_t bytes) {
+    // Folding turns a sequence into one at most one byte longer (2 -> 3 bytes at most); a
+    // sequence pending from the last call adds 3 bytes at most.
+    const size_t in = bytes + 3;
+    return in + in / 2 + 8;
+}
+
 void ContentSearch::foldAppend(std::string_view bytes, std::string& out, bool last) {
+    const size_t start = out.size();
+    out.resize(start + foldRoom(bytes.size()));
+    char* end = foldTo(bytes, out.data() + start, last);
+    out.resize(static_cast<size_t>(end - out.data()));
+}
+
+char* ContentSearch::foldTo(std::string_view bytes, char* o, bool last) {
     std::string joined;
     if (!m_pending.empty()) {
         joined = m_pending;
@@ -100,14 +114,27 @@ void ContentSearch::foldAppend(std::string_view bytes, std::string& out, bool la
         bytes = joined;
         m_pending.clear();
     }
-    // Folding turns a sequence into one at most one byte longer (2 -> 3 bytes at most), so the
-    // output is written in place into room for 1.5 times the input.
-    const size_t start = out.size();
-    out.resize(start + bytes.size() + bytes.size() / 2 + 4);
-    char* o = out.data() + start;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
+        // Plain ASCII eight bytes at a time: capitals become small letters, nothing else changes.
+        // Every byte is below 0x80, so the sums below never carry into the next byte: the top bit
+        // of a byte of `fromA` is set from 'A' up, that of `pastZ` past 'Z'.
+        constexpr uint64_t tops = 0x8080808080808080ull;
+        while (end - p >= 8) {
+            uint64_t v;
+            std::memcpy(&v, p, 8);
+            if (v & tops)
+                break;
+            const uint64_t fromA = v + 0x3F3F3F3F3F3F3F3Full;
+            const uint64_t pastZ = v + 0x2525252525252525ull;
+            v |= (fromA & ~pastZ & tops) >> 2;
+            std::memcpy(o, &v, 8);
+            p += 8;
+            o += 8;
+        }
+        if (p == end)
+            break;
         const unsigned char b = *p;
         if (b < 0x80) {
             *o++ = static_cast<char>(b + (static_cast<unsigned>(b - 'A') < 26u ? 32 : 0));
@@ -127,7 +154,7 @@ void ContentSearch::foldAppend(std::string_view bytes, std::string& out, bool la
         o = encode(QChar::toCaseFolded(decode(p, length)), o);
         p += length;
     }
-    out.resize(static_cast<size_t>(o - out.data()));
+    return o;
 }
 
 bool ContentSearch::holds(std::string_view bytes) {
@@ -143,7 +170,6 @@ bool ContentSearch::holds(platform::ReadableFile& file, const std::function<bool
         return true;
     const size_t overlap = m_needle.size() - 1;
     m_pending.clear();
-    m_window.clear();
     if (m_matchCase) {
         // [overlap kept from the last chunk][new chunk], read in place.
         m_buffer.resize(overlap + static_cast<size_t>(m_chunkBytes));
@@ -161,20 +187,29 @@ bool ContentSearch::holds(platform::ReadableFile& file, const std::function<bool
             std::memmove(m_buffer.data(), m_buffer.data() + filled - kept, kept);
         }
     }
+    // [overlap kept from the last chunk][new chunk], both folded.
     m_buffer.resize(static_cast<size_t>(m_chunkBytes));
+    const size_t room = overlap + foldRoom(static_cast<size_t>(m_chunkBytes));
+    if (m_windowRoom < room) {
+        m_window.reset(new char[room]);
+        m_windowRoom = room;
+    }
+    size_t kept = 0;
     for (;;) {
         if (stopped && stopped())
             return false;
         const int64_t n = file.read(m_buffer.data(), m_chunkBytes);
         const bool last = n <= 0;
-        foldAppend(std::string_view(m_buffer.data(), last ? 0 : static_cast<size_t>(n)), m_window,
-                   last);
-        if (contains(m_window, m_needle))
+        const char* end =
+            foldTo(std::string_view(m_buffer.data(), last ? 0 : static_cast<size_t>(n)),
+                   m_window.get() + kept, last);
+        const size_t filled = static_cast<size_t>(end - m_window.get());
+        if (contains(std::string_view(m_window.get(), filled), m_needle))
             return true;
         if (last)
             return false;
-        if (m_window.size() > overlap)
-            m_window.erase(0, m_window.size() - overlap);
+        kept = std::min(overlap, filled);
+        std::memmove(m_window.get(), m_window.get() + filled - kept, kept);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,15 +30,20 @@ public:
     bool holds(std::string_view bytes);
 
 private:
-    // Appends `bytes` to `out` case-folded; a UTF-8 sequence cut off at the end of `bytes` is
-    // kept in m_pending and completed by the next call.
+    // Writes `bytes` case-folded at `out`, which has room for foldRoom(bytes.size()) bytes, and
+    // returns the end of what it wrote. A UTF-8 sequence cut off at the end of `bytes` is kept
+    // in m_pending and completed by the next call (unless `last`).
+    char* foldTo(std::string_view bytes, char* out, bool last);
+    static size_t foldRoom(size_t bytes);
     void foldAppend(std::string_view bytes, std::string& out, bool last);
 
     std::string m_needle; // the text as UTF-8, folded when the case does not matter
     bool m_matchCase;
     int64_t m_chunkBytes;
     std::vector<char> m_buffer;
-    std::string m_window;  // overlap + current chunk, in the compared form
+    // Overlap + current chunk, folded; not a string, whose growth would clear it every chunk.
+    std::unique_ptr<char[]> m_window;
+    size_t m_windowRoom = 0;
     std::string m_pending; // an incomplete UTF-8 sequence at a chunk's end
 };
 

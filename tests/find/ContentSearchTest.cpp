@@ -90,6 +90,10 @@ TEST(ContentSearch, CaseRules) {
          "ab\xff"
          "c",
          false, false},
+        // Runs of plain ASCII are folded eight bytes at a time: only 'A' to 'Z' change.
+        {"@[AZ", "12345678@[az90123456", false, true},
+        {"````{{{{", "0123@@@@[[[[4567", false, false},
+        {"@@@@[[[[", "0123````{{{{4567", false, false},
         {"needle", "", false, false},
         {"needle", "needl", true, false},
     };
