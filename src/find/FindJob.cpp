@@ -54,14 +54,15 @@ private:
 
 } // namespace
 
-FindJob::FindJob(platform::Files& files, std::shared_ptr<const platform::DriveMap> map,
-                 QString currentDirectory, FindRequest request, Deliver deliver)
-    : Job(QStringLiteral("Find File")), m_files(files), m_map(std::move(map)),
+FindJob::FindJob(platform::Files& files, platform::TreeScan& scan,
+                 std::shared_ptr<const platform::DriveMap> map, QString currentDirectory,
+                 FindRequest request, Deliver deliver)
+    : Job(QStringLiteral("Find File")), m_files(files), m_scan(scan), m_map(std::move(map)),
       m_currentDirectory(std::move(currentDirectory)), m_request(std::move(request)),
       m_deliver(std::make_shared<const Deliver>(std::move(deliver))) {}
 
 void FindJob::run(jobs::JobContext& context) {
-    FindWalker walker(m_files, *m_map, m_currentDirectory, m_request);
+    FindWalker walker(m_files, m_scan, *m_map, m_currentDirectory, m_request);
     BatchingSink sink(context, m_deliver);
     walker.run(sink);
     if (!context.cancelled())

@@ -22,8 +22,9 @@ class FindJob : public jobs::Job {
 public:
     using Deliver = std::function<void(std::vector<ResultRow>)>;
 
-    FindJob(platform::Files& files, std::shared_ptr<const platform::DriveMap> map,
-            QString currentDirectory, FindRequest request, Deliver deliver);
+    FindJob(platform::Files& files, platform::TreeScan& scan,
+            std::shared_ptr<const platform::DriveMap> map, QString currentDirectory,
+            FindRequest request, Deliver deliver);
 
     void run(jobs::JobContext& context) override;
 
@@ -31,6 +32,7 @@ public:
 
 private:
     platform::Files& m_files;
+    platform::TreeScan& m_scan;
     std::shared_ptr<const platform::DriveMap> m_map;
     QString m_currentDirectory;
     FindRequest m_request;

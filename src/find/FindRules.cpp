@@ -1,5 +1,7 @@
 #include "find/FindRules.h"
 
+#include <algorithm>
+
 namespace tq::find {
 
 const QStringList& standardPatterns() {
@@ -21,6 +23,44 @@ bool nameMatches(const QString& pattern, const QString& name) {
     if (tailOfPattern.size() != tailOfName.size())
         return false;
     return tailOfPattern.toString().toLower() == tailOfName.toString().toLower();
+}
+
+NameTest::NameTest(const QString& pattern)
+    : m_every(pattern == QLatin1String("*.*")), m_tailSize(QStringView(pattern).right(3).size()),
+      m_tail(QStringView(pattern).right(3).toString().toLower()) {}
+
+namespace {
+char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+} // namespace
+
+bool NameTest::matches(QStringView name) const {
+    if (m_every)
+        return true;
+    const QStringView tail = name.right(3);
+    if (tail.size() != m_tailSize)
+        return false;
+    // Small letters of plain ASCII are ASCII's own; any other tail is lowered as nameMatches does.
+    if (std::any_of(tail.begin(), tail.end(), [](QChar c) { return c.unicode() >= 0x80; }))
+        return tail.toString().toLower() == m_tail;
+    if (m_tail.size() != tail.size())
+        return false;
+    for (qsizetype i = 0; i < tail.size(); ++i)
+        if (asciiLower(tail[i].unicode()) != m_tail[i].unicode())
+            return false;
+    return true;
+}
+
+bool NameTest::matchesPlainTail(std::string_view tail) const {
+    if (m_every)
+        return true;
+    if (m_tailSize != 3 || m_tail.size() != 3 || tail.size() != 3)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (asciiLower(char16_t(static_cast<unsigned char>(tail[i]))) != m_tail[i].unicode())
+            return false;
+    return true;
 }
 
 QString sizeText(int64_t bytes) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string_view>
 
 namespace tq::find {
 
@@ -14,6 +15,23 @@ const QStringList& standardPatterns();
 // three characters equal the pattern's last three, both in small letters (a shorter text is
 // compared whole). The rest of the pattern plays no part: "*.jpg" passes "notajpg".
 bool nameMatches(const QString& pattern, const QString& name);
+
+// The name test of one pattern, prepared once for a walk over many names: it answers as
+// nameMatches does, without allocating for names that end in plain ASCII.
+class NameTest {
+public:
+    explicit NameTest(const QString& pattern);
+
+    bool passesEveryName() const { return m_every; }
+    bool matches(QStringView name) const;
+    // For a name of three characters or more whose last three are the plain ASCII bytes `tail`.
+    bool matchesPlainTail(std::string_view tail) const;
+
+private:
+    bool m_every;
+    qsizetype m_tailSize; // of the pattern's tail as typed
+    QString m_tail;       // the pattern's tail in small letters
+};
 
 // The size column's text: the size in KB, rounded with halves to the even neighbour, followed by
 // "KB" ("2KB"); when that rounds to 0, the bytes followed by "Bytes" ("511Bytes").

@@ -38,9 +38,10 @@ QString resolvedRoot(const QString& root, const QString& currentDirectory) {
 
 } // namespace
 
-FindWalker::FindWalker(platform::Files& files, const platform::DriveMap& map,
-                       const QString& currentDirectory, FindRequest request)
-    : m_files(files), m_request(std::move(request)) {
+FindWalker::FindWalker(platform::Files& files, platform::TreeScan& scan,
+                       const platform::DriveMap& map, const QString& currentDirectory,
+                       FindRequest request)
+    : m_files(files), m_scan(scan), m_request(std::move(request)), m_names(m_request.pattern) {
     m_root.path = resolvedRoot(m_request.root, currentDirectory);
     m_root.text = m_request.root;
     collectOtherDrives(map, m_root.path);
@@ -74,6 +75,11 @@ void FindWalker::collectOtherDrives(const platform::DriveMap& map, const QString
 }
 
 void FindWalker::run(FindSink& sink) {
+    try {
+        m_root.where = m_scan.root(m_root.path);
+    } catch (const platform::Failure&) {
+        return; // a root on no drive holds nothing to find
+    }
     std::vector<Level> stack;
     stack.push_back(Level{{readFolder(m_root, sink)}, 0});
     // Descending into a folder lists the files of all its subfolders first (reading each one's
@@ -105,34 +111,38 @@ std::vector<FindWalker::Folder> FindWalker::readFolder(const Folder& folder, Fin
     std::vector<Folder> subfolders;
     sink.reading(folder.path);
     ++m_foldersRead;
-    std::unique_ptr<FileFinder> finder;
+    std::unique_ptr<FolderScan> scan;
     try {
-        finder = m_files.findFirst(folder.path, FindDetail::Full);
+        scan = m_scan.open(folder.where);
     } catch (const Failure&) {
         return subfolders; // unreadable: skipped alone, the walk goes on
     }
-    const bool everyName = m_request.pattern == QLatin1String("*.*");
-    FileEntry entry;
+    if (!scan)
+        return subfolders; // a system folder
+    ScanEntry entry;
+    FileEntry facts;
     try {
-        while (finder->next(entry)) {
-            if (entry.isFolder()) {
-                if (entry.isLink || entry.attributes & (attr::Hidden | attr::System))
+        while (scan->next(entry)) {
+            if (entry.kind != ScanKind::File) {
+                if (entry.kind == ScanKind::FolderLink || entry.hidden)
                     continue;
-                Folder sub{joined(folder.path, entry.name), joined(folder.text, entry.name)};
+                const QString name = decodeName(entry.name);
+                Folder sub{scan->subfolder(), joined(folder.path, name), joined(folder.text, name)};
                 if (!m_otherDrives.isEmpty() && m_otherDrives.contains(sub.path))
                     continue;
                 subfolders.push_back(std::move(sub));
                 continue;
             }
-            if (!everyName && !nameMatches(m_request.pattern, entry.name))
-                continue;
+            QString name;
+            if (!nameMatches(entry.name, name) || !scan->facts(facts))
+                continue; // not asked for, or gone meanwhile
             if (m_content) {
                 // Only regular files hold content: a pipe or device would block or never end.
-                if (!(entry.attributes & attr::Archive) ||
-                    !contentHolds(joined(folder.path, entry.name), sink))
+                if (!(facts.attributes & attr::Archive) ||
+                    !contentHolds(joined(folder.path, name), sink))
                     continue;
             }
-            sink.found(FoundFile{entry.name, folder.text, entry.size, entry.lastWriteSecs});
+            sink.found(FoundFile{std::move(name), folder.text, facts.size, facts.lastWriteSecs});
             if (sink.stopped())
                 break;
         }
@@ -140,6 +150,16 @@ std::vector<FindWalker::Folder> FindWalker::readFolder(const Folder& folder, Fin
         // A listing that fails half-way keeps what it found.
     }
     return subfolders;
+}
+
+// Most names end in plain ASCII: those are tested on their bytes and decoded only when they
+// pass. `name` is the decoded name when the test passes.
+bool FindWalker::nameMatches(std::string_view native, QString& name) const {
+    if (!m_names.passesEveryName() && platform::plainTail(native, 3) &&
+        !m_names.matchesPlainTail(native.substr(native.size() - 3)))
+        return false;
+    name = platform::decodeName(native);
+    return m_names.matches(name);
 }
 
 bool FindWalker::contentHolds(const QString& path, FindSink& sink) {

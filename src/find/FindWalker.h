@@ -1,6 +1,8 @@
 #pragma once
 
 #include "find/ContentSearch.h"
+#include "find/FindRules.h"
+#include "platform/TreeScan.h"
 
 #include <QSet>
 #include <QString>
@@ -54,7 +56,8 @@ public:
 class FindWalker {
 public:
     // `currentDirectory` (a Windows path) resolves an empty, drive-relative or relative root.
-    FindWalker(platform::Files& files, const platform::DriveMap& map,
+    // Folders are read through `scan`, file contents through `files`.
+    FindWalker(platform::Files& files, platform::TreeScan& scan, const platform::DriveMap& map,
                const QString& currentDirectory, FindRequest request);
 
     void run(FindSink& sink);
@@ -63,6 +66,7 @@ public:
 
 private:
     struct Folder {
+        platform::ScanFolder where;
         QString path; // as the platform takes it
         QString text; // as the results show it
     };
@@ -74,11 +78,14 @@ private:
 
     // Lists the files of `folder` that pass into the sink and returns its subfolders to walk.
     std::vector<Folder> readFolder(const Folder& folder, FindSink& sink);
+    bool nameMatches(std::string_view native, QString& name) const;
     bool contentHolds(const QString& path, FindSink& sink);
     void collectOtherDrives(const platform::DriveMap& map, const QString& rootPath);
 
     platform::Files& m_files;
+    platform::TreeScan& m_scan;
     FindRequest m_request;
+    NameTest m_names;
     Folder m_root;
     QSet<QString> m_otherDrives; // this drive's folders where other drives are mounted
     std::optional<ContentSearch> m_content;

@@ -16,6 +16,7 @@
 #include "platform/NativeNames.h"
 #include "platform/PosixFileProperties.h"
 #include "platform/PosixFiles.h"
+#include "platform/PosixTreeScan.h"
 #include "platform/QtUi.h"
 
 #include <QFileInfo>
@@ -63,6 +64,7 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     Drives& driveRef = *drives;
     services.drives = std::move(drives);
     services.files = std::make_unique<PosixFiles>(driveRef);
+    services.treeScan = std::make_unique<PosixTreeScan>(driveRef);
     services.fileProperties = std::make_unique<PosixFileProperties>(driveRef, *services.files);
     auto registry = std::make_unique<LinuxRegistry>();
     registry->machineKeys().toProgramPath = [&driveRef](const std::string& native) {

@@ -13,6 +13,7 @@
 #include "platform/Shell.h"
 #include "platform/ShellLinks.h"
 #include "platform/System.h"
+#include "platform/TreeScan.h"
 #include "platform/Ui.h"
 #include "platform/Unzip32.h"
 #include "platform/Wallpaper.h"
@@ -44,6 +45,7 @@ public:
         std::unique_ptr<Wallpaper> wallpaper;
         std::unique_ptr<Printer> printer;
         std::unique_ptr<DiskFormatter> diskFormatter;
+        std::unique_ptr<TreeScan> treeScan; // may refer to *drives
     };
 
     explicit Platform(Services services) : m(std::move(services)) {}
@@ -68,6 +70,7 @@ public:
     Wallpaper& wallpaper() { return *m.wallpaper; }
     Printer& printer() { return *m.printer; }
     DiskFormatter& diskFormatter() { return *m.diskFormatter; }
+    TreeScan& treeScan() { return *m.treeScan; }
 
 protected:
     Services m;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tq::find {
 namespace {
 
@@ -16,11 +18,23 @@ TEST(FindRules, NameTestLooksAtTheLastThreeCharactersOnly) {
         {"*.jpeg", "x.mpeg", true},   {"*.jpeg", "x.jpg", false}, {"*.c", "main.c", false},
         {"*.c", "x*.c", true},        {"*", "a.txt", false},      {"*", "*", true},
         {"*.JPG", "ab", false},       {"ab", "ab", true},         {"ab", "xab", false},
-        {"*.TXT", "ÄÖÜ.txt", true},   {"*.äöü", "X.ÄÖÜ", true},
+        {"*.TXT", "ÄÖÜ.txt", true},   {"*.äöü", "X.ÄÖÜ", true},   {"*.K", "x*.K", true},
+        {"*.jpg", "x.jpİ", false},    {"*.JPİ", "x.jpi", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(nameMatches(QString::fromUtf8(c.pattern), QString::fromUtf8(c.name)), c.passes)
-            << c.pattern << " / " << c.name;
+    for (const Case& c : cases) {
+        const QString pattern = QString::fromUtf8(c.pattern), name = QString::fromUtf8(c.name);
+        EXPECT_EQ(nameMatches(pattern, name), c.passes) << c.pattern << " / " << c.name;
+        // The walk's prepared test answers the same, from the text or from plain ASCII bytes.
+        const NameTest test(pattern);
+        EXPECT_EQ(test.matches(name), c.passes) << c.pattern << " / " << c.name;
+        const std::string_view bytes = c.name;
+        if (bytes.size() >= 3 && std::all_of(bytes.end() - 3, bytes.end(), [](char b) {
+                return static_cast<unsigned char>(b) < 0x80;
+            })) {
+            EXPECT_EQ(test.matchesPlainTail(bytes.substr(bytes.size() - 3)), c.passes)
+                << c.pattern << " / " << c.name;
+        }
+    }
 }
 
 TEST(FindRules, SizeTextRoundsHalvesToEven) {

@@ -21,12 +21,12 @@ struct Collect : FindSink {
 
 struct WalkerFixture : ::testing::Test {
     tq::test::FakePlatform p;
-    test::WalkFiles files{p.files()};
+    test::WalkFiles files{p.files(), p.treeScan(), p.drives()};
 
     // The keys (folder text, backslash, name) of the files found, in the order found.
     QStringList walk(const QString& root, const QString& pattern = QStringLiteral("*.*"),
                      const QString& text = QString(), bool matchCase = false) {
-        FindWalker walker(files, *p.drives().map(), QStringLiteral("C:\\"),
+        FindWalker walker(files, files.scan(), *p.drives().map(), QStringLiteral("C:\\"),
                           FindRequest{root, pattern, text, matchCase});
         Collect sink;
         walker.run(sink);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/DriveMap.h"
+#include "platform/Drives.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/NativeNames.h"
+#include "platform/TreeScan.h"
 
 #include <QSet>
 #include <QString>
@@ -18,12 +22,14 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace tq::find::test {
 
-// The real files of a fake platform, with what a test needs around them: entries handed out in
-// a chosen order (by name, up or down), folders that fail to open as an unreadable folder does
-// (the tests run as root, for whom permissions do not fail), and the largest read asked for.
+// The real files of a fake platform, with what a test of a walk needs around them: folders read
+// with their entries in a chosen order (by name, up or down), folders that fail to open as an
+// unreadable folder does (the tests run as root, for whom permissions do not fail), the files
+// opened for reading and the largest read asked for.
 class WalkFiles : public platform::Files {
 public:
-    explicit WalkFiles(platform::Files& inner) : m_inner(inner) {}
+    WalkFiles(platform::Files& inner, platform::TreeScan& innerScan, platform::Drives& drives)
+        : m_inner(inner), m_scan(*this, innerScan, drives) {}
 
     enum class Order { Ascending, Descending };
     Order order = Order::Ascending;
@@ -31,22 +37,12 @@ public:
     int64_t largestRead = 0;
     std::vector<QString> opened; // files opened for reading
 
+    // The folders of the walk, read as the settings above say.
+    platform::TreeScan& scan() { return m_scan; }
+
     std::unique_ptr<platform::FileFinder> findFirst(const QString& folder,
                                                     platform::FindDetail detail) override {
-        QString key = folder;
-        if (key.endsWith(u'\\') && key.size() > 3)
-            key.chop(1);
-        if (unreadable.contains(key))
-            throw platform::Failure(70, QStringLiteral("Permission denied"));
-        auto finder = m_inner.findFirst(folder, detail);
-        std::vector<platform::FileEntry> entries;
-        platform::FileEntry e;
-        while (finder->next(e))
-            entries.push_back(e);
-        std::sort(entries.begin(), entries.end(), [this](const auto& a, const auto& b) {
-            return order == Order::Ascending ? a.name < b.name : b.name < a.name;
-        });
-        return std::make_unique<ListFinder>(std::move(entries));
+        return m_inner.findFirst(folder, detail);
     }
     std::unique_ptr<platform::ReadableFile> openRead(const QString& path) override {
         opened.push_back(path);
@@ -71,20 +67,68 @@ public:
     QString windowsFolder() override { return m_inner.windowsFolder(); }
 
 private:
-    class ListFinder : public platform::FileFinder {
+    // One folder's entries, read whole from the real scan, handed out again in the chosen order.
+    class ListScan : public platform::FolderScan {
     public:
-        explicit ListFinder(std::vector<platform::FileEntry> entries)
-            : m_entries(std::move(entries)) {}
-        bool next(platform::FileEntry& entry) override {
-            if (m_next == m_entries.size())
+        struct Item {
+            std::string name;
+            platform::ScanEntry entry;
+            bool haveFacts = false;
+            platform::FileEntry facts;
+            platform::ScanFolder subfolder;
+        };
+        explicit ListScan(std::vector<Item> items) : m_items(std::move(items)) {}
+        bool next(platform::ScanEntry& entry) override {
+            if (m_next == m_items.size())
                 return false;
-            entry = m_entries[m_next++];
+            entry = m_items[m_next++].entry;
+            entry.name = m_items[m_next - 1].name;
             return true;
+        }
+        bool facts(platform::FileEntry& facts) override {
+            facts = m_items[m_next - 1].facts;
+            return m_items[m_next - 1].haveFacts;
+        }
+        platform::ScanFolder subfolder() const override { return m_items[m_next - 1].subfolder; }
+
+    private:
+        std::vector<Item> m_items;
+        size_t m_next = 0;
+    };
+
+    class OrderedScan : public platform::TreeScan {
+    public:
+        OrderedScan(WalkFiles& rules, platform::TreeScan& inner, platform::Drives& drives)
+            : m_rules(rules), m_inner(inner), m_drives(drives) {}
+        platform::ScanFolder root(const QString& path) override { return m_inner.root(path); }
+        std::unique_ptr<platform::FolderScan> open(const platform::ScanFolder& folder) override {
+            for (const QString& locked : m_rules.unreadable)
+                if (m_drives.map()->toNative(locked) == folder.native)
+                    throw platform::Failure(70, QStringLiteral("Permission denied"));
+            auto scan = m_inner.open(folder);
+            if (!scan)
+                return nullptr;
+            std::vector<ListScan::Item> items;
+            platform::ScanEntry e;
+            while (scan->next(e)) {
+                ListScan::Item item{std::string(e.name), e, false, {}, {}};
+                if (e.kind == platform::ScanKind::Folder)
+                    item.subfolder = scan->subfolder();
+                else
+                    item.haveFacts = scan->facts(item.facts);
+                items.push_back(std::move(item));
+            }
+            std::sort(items.begin(), items.end(), [this](const auto& a, const auto& b) {
+                const QString x = platform::decodeName(a.name), y = platform::decodeName(b.name);
+                return m_rules.order == Order::Ascending ? x < y : y < x;
+            });
+            return std::make_unique<ListScan>(std::move(items));
         }
 
     private:
-        std::vector<platform::FileEntry> m_entries;
-        size_t m_next = 0;
+        WalkFiles& m_rules;
+        platform::TreeScan& m_inner;
+        platform::Drives& m_drives;
     };
 
     class WatchedFile : public platform::ReadableFile {
@@ -105,6 +149,7 @@ private:
     };
 
     platform::Files& m_inner;
+    OrderedScan m_scan;
 };
 
 } // namespace tq::find::test

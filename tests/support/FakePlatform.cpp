@@ -7,6 +7,7 @@
 #include "platform/LibZip32.h"
 #include "platform/PosixFileProperties.h"
 #include "platform/PosixFiles.h"
+#include "platform/PosixTreeScan.h"
 
 #include <QMenu>
 
@@ -240,6 +241,7 @@ static Platform::Services makeServices() {
     Platform::Services services;
     auto drives = std::make_unique<FakeDrives>();
     services.files = std::make_unique<PosixFiles>(*drives, QStringLiteral("C:\\WINDOWS\\"));
+    services.treeScan = std::make_unique<PosixTreeScan>(*drives);
     services.fileProperties = std::make_unique<PosixFileProperties>(*drives, *services.files);
     services.zip32 = std::make_unique<FakeZip32>(std::make_unique<LibZip32>(*drives));
     services.unzip32 = std::make_unique<FakeUnzip32>(std::make_unique<LibUnzip32>(*drives));
