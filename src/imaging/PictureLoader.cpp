@@ -1,6 +1,7 @@
 #include "imaging/PictureLoader.h"
 
 #include "imaging/ByteSource.h"
+#include "imaging/JpegDecoder.h"
 #include "imaging/PcxDecoder.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
@@ -38,6 +39,12 @@ QImage decodePicture(const QByteArray& bytes, QString* error) {
         return fail(tr("the file is not a picture this viewer knows"));
     if (size.isValid() && int64_t(size.width()) * size.height() > MaxPicturePixels)
         return fail(tr("the picture is larger than 256 megapixels"));
+    if (reader.format() == "jpeg") {
+        // Colour photos decode straight into the layout they are shown in; the rest is Qt's.
+        QImage image = decodeJpeg(bytes, reader.transformation());
+        if (!image.isNull())
+            return image;
+    }
     QImage image = reader.read();
     if (image.isNull())
         return fail(reader.errorString());
