@@ -1,32 +1,31 @@
 // Decodes and shows the pictures the image viewer opens: a 6000 x 8000 JPEG and a 4000 x 4000
-// 8-bit PCX, each read from its file, decoded by the viewer's loader and turned into the pixmap
-// the picture box paints. The files are made by bench/compare.d/picture.sh (ImageMagick) and
-// named by TQ_BENCH_JPEG and TQ_BENCH_PCX.
+// 8-bit PCX, each read from its file through the platform, decoded by the viewer's loader and
+// turned into the pixmap the picture box paints. The files are made by bench/compare.d/picture.sh
+// (ImageMagick) and named by TQ_BENCH_JPEG and TQ_BENCH_PCX.
 #include "imaging/PictureLoader.h"
+#include "platform/LinuxPlatform.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
 
 #include <QPixmap>
 
-#include <fstream>
-#include <iterator>
-
 namespace {
-
-QByteArray readAll(const char* variable) {
-    std::ifstream in(qgetenv(variable).toStdString(), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return QByteArray::fromStdString(bytes);
-}
 
 void showPicture(benchmark::State& state, const char* variable) {
     if (qEnvironmentVariableIsEmpty(variable)) {
         state.SkipWithError("the picture's file is not named");
         return;
     }
+    auto platform = tq::platform::makeLinuxPlatform();
+    const std::optional<QString> path =
+        platform->drives().map()->toVirtual(qgetenv(variable).toStdString());
+    if (!path) {
+        state.SkipWithError("the picture is on no drive");
+        return;
+    }
     for (auto _ : state) {
         QString error;
-        QImage image = tq::imaging::decodePicture(readAll(variable), &error);
+        QImage image = tq::imaging::loadPicture(platform->files(), *path, &error);
         if (image.isNull()) {
             state.SkipWithError(error.toStdString().c_str());
             return;
