@@ -116,18 +116,64 @@ inline char16_t foldAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? c + 32 : c;
 }
 
-// Code-unit order of case-folded texts, where ASCII letters are folded here.
-int foldedCompare(QStringView a, QStringView b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    const char16_t* pa = a.utf16();
-    const char16_t* pb = b.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ca = foldAscii(pa[i]);
-        const char16_t cb = foldAscii(pb[i]);
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
+// Sorts `order` stably by keys compared unit by unit (unitAt: the unit of a key at a place,
+// `bits` wide; a shorter key first when it is a prefix of the other). Past the prefix all keys
+// share, the next units of each key are packed into two numbers: most compares are then of
+// numbers, and only keys whose packed units are equal are compared unit by unit.
+template <typename UnitAt>
+void sortByUnits(std::vector<uint32_t>& order, const std::vector<QStringView>& keys, UnitAt unitAt,
+                 int bits, bool ascending) {
+    qsizetype shared = 0;
+    if (!order.empty()) {
+        const QStringView first = keys[order.front()];
+        shared = first.size();
+        for (const uint32_t i : order) {
+            const QStringView key = keys[i];
+            const qsizetype limit = std::min(shared, key.size());
+            qsizetype p = 0;
+            while (p < limit && unitAt(key, p) == unitAt(first, p))
+                ++p;
+            shared = p;
+            if (shared == 0)
+                break;
+        }
     }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    const auto compare = [&](uint32_t a, uint32_t b) {
+        const QStringView x = keys[a], y = keys[b];
+        const qsizetype n = std::min(x.size(), y.size());
+        for (qsizetype i = shared; i < n; ++i) {
+            const uint32_t ux = unitAt(x, i), uy = unitAt(y, i);
+            if (ux != uy)
+                return ux < uy ? -1 : 1;
+        }
+        return x.size() == y.size() ? 0 : x.size() < y.size() ? -1 : 1;
+    };
+    struct Keyed {
+        uint64_t packed[2];
+        uint32_t row;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(order.size());
+    const int count = 64 / bits;
+    for (const uint32_t i : order) {
+        const QStringView key = keys[i];
+        Keyed k{{0, 0}, i};
+        for (int u = 0; u < 2 * count; ++u) {
+            const qsizetype p = shared + u;
+            uint64_t& packed = k.packed[u / count];
+            packed = (packed << bits) | (p < key.size() ? unitAt(key, p) : 0u); // 0: ended
+        }
+        keyed.push_back(k);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        for (int w = 0; w < 2; ++w)
+            if (a.packed[w] != b.packed[w])
+                return ascending ? a.packed[w] < b.packed[w] : a.packed[w] > b.packed[w];
+        const int c = compare(a.row, b.row);
+        return ascending ? c < 0 : c > 0;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        order[i] = keyed[i].row;
 }
 
 } // namespace
@@ -174,7 +220,10 @@ void CaselessOrder::sort(std::vector<uint32_t>& order, const std::vector<QString
                 folded.push_back(texts[i].toString().toCaseFolded());
                 keys[i] = folded.back(); // the buffer stays where it is when the vector grows
             }
-        sortBy([&](uint32_t a, uint32_t b) { return foldedCompare(keys[a], keys[b]); });
+        sortByUnits(
+            order, keys,
+            [](QStringView key, qsizetype i) { return uint32_t(foldAscii(key[i].unicode())); }, 16,
+            ascending);
         return;
     }
     const std::array<uint8_t, 128>* const rank = table();
@@ -191,6 +240,13 @@ void CaselessOrder::sort(std::vector<uint32_t>& order, const std::vector<QString
         for (const QStringView text : texts)
             keys.push_back(m_collator.sortKey(text.toString()));
         sortBy([&](uint32_t a, uint32_t b) { return keys[a].compare(keys[b]); });
+        return;
+    }
+    if (slow == 0) {
+        sortByUnits(
+            order, texts,
+            [&](QStringView key, qsizetype i) { return uint32_t((*rank)[key[i].unicode()]); }, 8,
+            ascending);
         return;
     }
     sortBy([&](uint32_t a, uint32_t b) {
