@@ -3,6 +3,7 @@
 #include "common/LocaleFormats.h"
 #include "platform/Files.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace tq {
@@ -26,8 +27,28 @@ public:
     // GetExt's rule on a name in place: the text after the last point when at least two
     // characters follow it.
     uint32_t of(QStringView name) {
-        const qsizetype p = name.lastIndexOf(u'.');
+        qsizetype p = name.size() - 1;
+        while (p >= 0 && name[p] != u'.')
+            --p;
         const QStringView raw = p >= 0 && p + 1 < name.size() - 1 ? name.mid(p + 1) : QStringView();
+        // Short ASCII extensions, the most, are found by their packed characters first.
+        uint64_t packed = static_cast<uint64_t>(raw.size());
+        bool short_ = raw.size() <= 7;
+        for (qsizetype i = 0; short_ && i < raw.size(); ++i) {
+            short_ = raw[i].unicode() < 0x80;
+            packed |= static_cast<uint64_t>(raw[i].unicode()) << (8 * (i + 1));
+        }
+        Slot& slot = m_recent[(packed * 0x9E3779B97F4A7C15ull) >> 56];
+        if (short_ && slot.used && slot.packed == packed)
+            return slot.id;
+        const uint32_t id = lookUp(raw);
+        if (short_)
+            slot = {packed, id, true};
+        return id;
+    }
+
+private:
+    uint32_t lookUp(QStringView raw) {
         const auto known = m_raw.find(raw);
         if (known != m_raw.end())
             return known->second;
@@ -41,8 +62,14 @@ public:
         return id->second;
     }
 
-private:
+    struct Slot {
+        uint64_t packed = 0;
+        uint32_t id = 0;
+        bool used = false;
+    };
+
     QStringList& m_exts;
+    std::array<Slot, 256> m_recent{};
     std::unordered_map<QString, uint32_t, ViewHash, ViewEqual> m_raw;   // as in the name
     std::unordered_map<QString, uint32_t, ViewHash, ViewEqual> m_lower; // lower case
 };

@@ -85,63 +85,101 @@ void FolderRows::forEachText(int column, const std::vector<uint32_t>& rows,
     const auto& files = m_contents.files;
     switch (column) {
     case Name:
-        for (const uint32_t row : rows)
-            take(row, m_contents.name(files[row]));
+        for (size_t k = 0; k < rows.size(); ++k) {
+            // Rows come in shown order, all over the files: the ones ahead are fetched early.
+            if (k + 16 < rows.size())
+                __builtin_prefetch(&files[rows[k + 16]]);
+            if (k + 8 < rows.size())
+                __builtin_prefetch(m_contents.names.constData() + files[rows[k + 8]].nameStart);
+            take(rows[k], m_contents.name(files[rows[k]]));
+        }
         return;
     case Size: {
         char16_t buffer[40];
-        for (const uint32_t row : rows)
-            take(row, QStringView(buffer, m_sizes.write(files[row].size, buffer)));
+        for (size_t k = 0; k < rows.size(); ++k) {
+            if (k + 16 < rows.size())
+                __builtin_prefetch(&files[rows[k + 16]]);
+            take(rows[k], QStringView(buffer, m_sizes.write(files[rows[k]].size, buffer)));
+        }
         return;
     }
+    default:
+        break;
+    }
+    // The other columns hold few distinct values: each is given once, with the first row (in
+    // the order given) that shows it. The rows are visited in the files' own order, which reads
+    // them one after another rather than all over.
+    std::vector<uint32_t> place(files.size(), UINT32_MAX);
+    for (size_t k = 0; k < rows.size(); ++k)
+        place[rows[k]] = static_cast<uint32_t>(k);
+    struct First {
+        uint32_t place = UINT32_MAX;
+        uint32_t row = 0;
+        uint32_t value = 0;
+        bool operator<(const First& other) const { return place < other.place; }
+    };
+    std::vector<First> firsts; // of each distinct value, in the order of their places
+    const auto collect = [&](auto valueOf, size_t values) {
+        std::vector<First> first(values);
+        for (uint32_t row = 0; row < files.size(); ++row) {
+            const auto value = static_cast<uint32_t>(valueOf(files[row]));
+            First& f = first[value];
+            if (place[row] < f.place)
+                f = {place[row], row, value};
+        }
+        for (const First& f : first)
+            if (f.place != UINT32_MAX)
+                firsts.push_back(f);
+        std::sort(firsts.begin(), firsts.end());
+    };
+    switch (column) {
     case Ext:
     case Type: {
-        std::vector<bool> seen(static_cast<size_t>(m_contents.exts.size()), false);
-        QSet<QString> types;
-        for (const uint32_t row : rows) {
-            const uint32_t ext = files[row].ext;
-            if (seen[ext])
-                continue;
-            seen[ext] = true;
+        collect([](const FolderFile& f) { return f.ext; },
+                static_cast<size_t>(m_contents.exts.size()));
+        QSet<QString> types; // extensions may share a description
+        for (const First& f : firsts) {
+            const uint32_t ext = f.value;
             const QString& text = column == Ext ? m_contents.exts.at(ext) : m_types.at(ext);
             if (column == Ext || !types.contains(text)) {
                 types.insert(text);
-                take(row, text);
+                take(f.row, text);
             }
         }
         return;
     }
     case Date: {
-        QSet<int64_t> seen;
-        for (const uint32_t row : rows)
-            if (!seen.contains(files[row].localDay)) {
-                seen.insert(files[row].localDay);
-                take(row, dateText(files[row].localDay));
+        // Days as indices: most folders span few of them.
+        QHash<int64_t, uint32_t> index;
+        std::vector<int64_t> days;
+        std::vector<uint32_t> dayOf(files.size());
+        for (size_t row = 0; row < files.size(); ++row) {
+            auto it = index.find(files[row].localDay);
+            if (it == index.end()) {
+                it = index.insert(files[row].localDay, static_cast<uint32_t>(days.size()));
+                days.push_back(files[row].localDay);
             }
+            dayOf[row] = *it;
+        }
+        collect([&](const FolderFile& f) { return dayOf[&f - files.data()]; }, days.size());
+        for (const First& f : firsts)
+            take(f.row, dateText(days[f.value]));
         return;
     }
     case Time: {
+        collect([](const FolderFile& f) { return static_cast<size_t>(f.localSecs + 1); },
+                86400 + 1);
         char16_t buffer[64];
-        std::vector<bool> seen(86400 + 1, false);
-        for (const uint32_t row : rows) {
-            const size_t at = static_cast<size_t>(files[row].localSecs + 1);
-            if (!seen[at]) {
-                seen[at] = true;
-                // Up to one a second of the day: written, not kept.
-                take(row, QStringView(buffer, m_clock.write(files[row].localSecs, buffer)));
-            }
-        }
+        for (const First& f : firsts) // up to one a second of the day: written, not kept
+            take(f.row,
+                 QStringView(buffer, m_clock.write(static_cast<int32_t>(f.value) - 1, buffer)));
         return;
     }
-    case Attr: {
-        std::array<bool, 256> seen{};
-        for (const uint32_t row : rows)
-            if (!seen[files[row].attributes]) {
-                seen[files[row].attributes] = true;
-                take(row, attributeText(files[row].attributes));
-            }
+    case Attr:
+        collect([](const FolderFile& f) { return f.attributes; }, 256);
+        for (const First& f : firsts)
+            take(f.row, attributeText(static_cast<uint8_t>(f.value)));
         return;
-    }
     default:
         return;
     }
