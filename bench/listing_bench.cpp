@@ -44,6 +44,7 @@ void BM_ListFolder(benchmark::State& state) {
     list.show();
     QString currentFolder;
     tq::DirectoryListing listing(*platform, list, currentFolder);
+    listing.FillListView1WithFiles(path); // once untimed: fonts, type lookups, caches warm
     for (auto _ : state) {
         listing.FillListView1WithFiles(path);
         list.viewport()->grab(); // sorted and painted
@@ -73,12 +74,15 @@ void BM_EnumerateOnly(benchmark::State& state) {
     }
     auto platform = tq::platform::makeLinuxPlatform();
     const QString path = *platform->drives().map()->toVirtual(folder);
-    for (auto _ : state) {
+    const auto enumerate = [&] {
         int n = 0;
         platform->files().readFolder(path, tq::platform::FindDetail::Full,
                                      [&](const tq::platform::EntryFacts&) { ++n; });
-        benchmark::DoNotOptimize(n);
-    }
+        return n;
+    };
+    enumerate(); // once untimed, as the listing is
+    for (auto _ : state)
+        benchmark::DoNotOptimize(enumerate());
 }
 BENCHMARK(BM_EnumerateOnly)
     ->Arg(10000)

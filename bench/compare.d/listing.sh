@@ -13,13 +13,16 @@ printf 'listing an empty folder: peak RSS %.0f MiB, settled %.0f MiB\n' "$empty_
 for n in 10000 100000 400000; do
     run BM_ListFolder "$n"
     ours=$(echo "$(bench_field BM_ListFolder real_time) / 1000" | bc -l)
+    ours_cpu=$(echo "$(bench_field BM_ListFolder cpu_time) / 1000" | bc -l)
     peak=$(bench_field BM_ListFolder peak_rss_MiB)
     settled=$(bench_field BM_ListFolder settled_rss_MiB)
     run BM_EnumerateOnly "$n"
     floor=$(echo "$(bench_field BM_EnumerateOnly real_time) / 1000" | bc -l)
+    floor_cpu=$(echo "$(bench_field BM_EnumerateOnly cpu_time) / 1000" | bc -l)
     peer=$(best_of "ls -l --color=never '$TQ_BENCH_WORK/listing$n'" $([ "$n" -gt 100000 ] && echo 3 || echo 5))
-    printf 'listing %d files: ours %.3f s, ls -l %.3f s (%.2fx), floor %.3f s (%.2fx); RSS peak %.0f MiB, settled %.0f MiB; per 100k rows peak %.1f MiB, settled %.1f MiB\n' \
+    printf 'listing %d files: ours %.3f s, ls -l %.3f s (%.2fx), floor %.3f s (%.2fx; CPU %.3f s / %.3f s = %.2fx); RSS peak %.0f MiB, settled %.0f MiB; per 100k rows peak %.1f MiB, settled %.1f MiB\n' \
         "$n" "$ours" "$peer" "$(echo "$ours / $peer" | bc -l)" "$floor" "$(echo "$ours / $floor" | bc -l)" \
+        "$ours_cpu" "$floor_cpu" "$(echo "$ours_cpu / $floor_cpu" | bc -l)" \
         "$peak" "$settled" "$(echo "($peak - $empty_peak) * 100000 / $n" | bc -l)" \
         "$(echo "($settled - $empty_settled) * 100000 / $n" | bc -l)"
 done

@@ -79,6 +79,7 @@ TEST(PosixFilesReadFolder, SameEntriesAsFindFirst) {
             return 0;
         }(),
         errors::PathNotFound);
+    ::unlink((r + "caf\xE9.txt").c_str()); // beyond the temporary folder's own clean-up
 }
 
 } // namespace
