@@ -3,6 +3,7 @@
 #include "platform/ArchiveNames.h"
 #include "platform/NativeNames.h"
 #include "platform/UnzipRun.h"
+#include "platform/UnzipSource.h"
 #include "platform/UnzipTarget.h"
 
 #include <QStringList>
@@ -63,7 +64,7 @@ int LibUnzip32::Wiz_SingleEntryUnzip(int ifnc, const char* const* ifnv, int xfnc
         return unzipresult::NoZip;
     }
     int error = 0;
-    zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY, &error);
+    zip_t* archive = openArchiveForReading(archivePath, error);
     if (!archive) {
         zip_error_t zerror;
         zip_error_init_with_code(&zerror, error);

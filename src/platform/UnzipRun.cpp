@@ -190,17 +190,21 @@ UnzipRun::Outcome UnzipRun::read(const UnzipEntry& entry,
     zip_file_t* file = open(entry, outcome);
     if (!file)
         return outcome;
-    std::vector<char> buffer(ChunkSize);
+    // One buffer for the whole run, left uninitialised: zeroing a fresh one per entry cost as
+    // much as copying the entry's data.
+    if (!m_buffer)
+        m_buffer.reset(new char[ChunkSize]);
+    char* const buffer = m_buffer.get();
     uint64_t count = 0;
     zip_int64_t got = 0;
-    while ((got = zip_fread(file, buffer.data(), buffer.size())) > 0) {
+    while ((got = zip_fread(file, buffer, ChunkSize)) > 0) {
         count += static_cast<uint64_t>(got);
         if (count > entry.st.size) {
             say("error: " + entry.name + ": data larger than its declared size\n");
             outcome = Outcome::Failed;
             break;
         }
-        if (sink && !sink(buffer.data(), static_cast<size_t>(got))) {
+        if (sink && !sink(buffer, static_cast<size_t>(got))) {
             outcome = errno == ENOSPC ? Outcome::Disk : Outcome::Failed;
             say("error: " + entry.name + ": " + std::strerror(errno) + "\n");
             break;

@@ -81,6 +81,7 @@ private:
         time_t mtime;
     };
     std::vector<FolderTime> m_folderTimes;
+    std::unique_ptr<char[]> m_buffer; // entry data on its way out
 };
 
 } // namespace tq::platform
