@@ -22,8 +22,8 @@ struct ReadAhead {
     int fd = -1;
     zip_uint64_t size = 0;
     time_t mtime = 0;
-    zip_uint64_t offset = 0;                // where the next read starts
-    std::vector<char> block;                // bytes of the file from blockStart
+    zip_uint64_t offset = 0; // where the next read starts
+    std::vector<char> block; // bytes of the file from blockStart
     zip_uint64_t blockStart = 0;
     zip_error_t error{};
 
@@ -86,9 +86,8 @@ zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cm
         delete source;
         return 0;
     case ZIP_SOURCE_SEEK: {
-        const zip_int64_t to =
-            zip_source_seek_compute_offset(source->offset, source->size, data, length,
-                                           &source->error);
+        const zip_int64_t to = zip_source_seek_compute_offset(source->offset, source->size, data,
+                                                              length, &source->error);
         if (to < 0)
             return -1;
         source->offset = static_cast<zip_uint64_t>(to);
@@ -97,10 +96,9 @@ zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cm
     case ZIP_SOURCE_TELL:
         return static_cast<zip_int64_t>(source->offset);
     case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
-                                              ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
-                                              ZIP_SOURCE_SUPPORTS, -1);
+        return zip_source_make_command_bitmap(
+            ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR,
+            ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_SUPPORTS, -1);
     default:
         zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
         return -1;
