@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -43,6 +45,17 @@ bool writeBytes(const std::string& path, int64_t size) {
     return ::close(fd) == 0 && ok;
 }
 
+// The file system settles before each timed move: the previous target's removal (its blocks
+// freed and, on a disk mounted with discard, trimmed at the next journal commit) belongs to no
+// move, and the compare script lets the peers' earlier files go the same way.
+void settle(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+    }
+}
+
 void BM_MoveToDisk(benchmark::State& state) {
     const std::string ram = folderFrom("TQ_BENCH_RAM", QStringLiteral("/dev/shm"));
     const std::string disk = folderFrom("TQ_BENCH_WORK", QDir::tempPath());
@@ -50,24 +63,30 @@ void BM_MoveToDisk(benchmark::State& state) {
     const std::string to = disk + "/move-ours.bin";
     auto platform = tq::platform::makeLinuxPlatform();
     bool moved = true;
+    double best = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         std::remove(to.c_str());
         if (!writeBytes(from, int64_t(1) << 30)) {
             state.SkipWithError("no room for 1 GiB on the RAM disk");
             break;
         }
+        settle(disk);
         const QString source = program(*platform, from);
         const QString target = program(*platform, to);
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         moved = platform->files().moveFile(source, target) && moved;
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        best = best == 0 ? seconds : std::min(best, seconds);
     }
     std::remove(from.c_str());
     std::remove(to.c_str());
+    state.counters["best_s"] = best; // the peers are quoted best of three as well
     if (!moved)
         state.SkipWithError("the file was not moved");
 }
-BENCHMARK(BM_MoveToDisk)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_MoveToDisk)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_TrashThousand(benchmark::State& state) {
     const std::string folder = folderFrom("TQ_BENCH_WORK", QDir::tempPath()) + "/trash-ours";

@@ -8,10 +8,11 @@ export TQ_BENCH_RAM=$ram
 export XDG_DATA_HOME=$TQ_BENCH_WORK/data
 mkdir -p "$XDG_DATA_HOME"
 bench_run delete_bench
-move_ours=$(echo "$(bench_field BM_MoveToDisk real_time) / 1000" | bc -l)
+move_ours=$(bench_field BM_MoveToDisk best_s)
 trash_ours=$(echo "$(bench_field BM_TrashThousand real_time) / 1000" | bc -l)
 
-# The peers, best of three, each on a fresh file or fresh files (made outside the timing).
+# The peers, best of three (ours is quoted best of three too), each on a fresh file or fresh
+# files (made outside the timing).
 timed() { local t0 t1; t0=$(date +%s.%N); eval "$1" >/dev/null 2>&1; t1=$(date +%s.%N); echo "$t1 - $t0" | bc -l; }
 best() { printf '%s\n' "$@" | sort -g | head -1; }
 mv_times=() mv_sync_times=() gio_times=()
@@ -20,6 +21,8 @@ for _ in 1 2 3; do
         rm -f "$TQ_BENCH_WORK/move-peer.bin"
         # yes ends on SIGPIPE when head has enough, which pipefail would take for a failure.
         { yes 'a line of text to move across file systems' || true; } | head -c 1G >"$ram/move-peer.bin"
+        # As for ours: the previous target's removal settles before the timing starts.
+        sync -f "$TQ_BENCH_WORK"
         if [ $kind = plain ]; then
             mv_times+=("$(timed "mv '$ram/move-peer.bin' '$TQ_BENCH_WORK/move-peer.bin'")")
         else

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,23 +44,55 @@ private:
     int m_fd;
 };
 
-// Copies the data of `in` to `out`: copy_file_range where the kernel can do it between the two
-// file systems, read and write otherwise. False when cancelled.
+// Writeback of the copy is started chunk by chunk as the copy goes, and waited for a little
+// behind it: the disk works while the data is still being copied instead of all at once in the
+// final flush, and the dirty pages of a large file never pile up in memory.
+class Writeback {
+public:
+    explicit Writeback(int fd) : m_fd(fd) {}
+    void written(int64_t end) {
+        constexpr int64_t Lag = 64 << 20;
+        // Hints only: where a file system does not take them, the final fsync does the work.
+        ::sync_file_range(m_fd, m_started, end - m_started, SYNC_FILE_RANGE_WRITE);
+        m_started = end;
+        if (end - m_waited > 2 * Lag) {
+            ::sync_file_range(m_fd, m_waited, end - Lag - m_waited,
+                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                  SYNC_FILE_RANGE_WAIT_AFTER);
+            m_waited = end - Lag;
+        }
+    }
+
+private:
+    int m_fd;
+    int64_t m_started = 0;
+    int64_t m_waited = 0;
+};
+
+bool unsupported(int err) {
+    return err == EXDEV || err == ENOSYS || err == EOPNOTSUPP || err == EINVAL;
+}
+
+// Copies the data of `in` to `out`: copy_file_range where the kernel can copy between the two
+// file systems, else sendfile (the data goes from page cache to page cache without a trip
+// through this process), else read and write. False when cancelled.
 bool copyData(int in, int out, int64_t size, const std::string& from, WorkProgress* progress) {
-    constexpr size_t Chunk = 16 << 20;
+    constexpr size_t Chunk = 8 << 20;
     const QString shown = decodeName(from.substr(from.find_last_of('/') + 1));
     int64_t done = 0;
-    bool kernelCopy = true;
+    enum { KernelCopy, SendFile, ReadWrite } way = KernelCopy;
     std::vector<char> buffer;
+    Writeback writeback(out);
     for (;;) {
         if (progress && progress->cancelled())
             return false;
         ssize_t n = -1;
-        if (kernelCopy) {
-            n = ::copy_file_range(in, nullptr, out, nullptr, Chunk, 0);
-            if (n < 0 &&
-                (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
-                kernelCopy = false;
+        if (way == KernelCopy || way == SendFile) {
+            n = way == KernelCopy ? ::copy_file_range(in, nullptr, out, nullptr, Chunk, 0)
+                                  : ::sendfile(out, in, nullptr, Chunk);
+            // Only before the first byte: a failure later is a real one.
+            if (n < 0 && done == 0 && unsupported(errno)) {
+                way = way == KernelCopy ? SendFile : ReadWrite;
                 continue;
             }
         } else {
@@ -83,6 +116,7 @@ bool copyData(int in, int out, int64_t size, const std::string& from, WorkProgre
         if (n == 0)
             return true;
         done += n;
+        writeback.written(done);
         if (progress)
             progress->progress(done, size, shown);
     }
@@ -109,14 +143,22 @@ bool copyThenRemove(const std::string& from, const std::string& to, const struct
     if (!S_ISREG(st.st_mode))
         throw failure(errors::PathFileAccessError);
 
+    // Opened without waiting (a FIFO put in its place meanwhile would block the open), then
+    // checked to be the regular file it was and set back to blocking reads for the copy.
     Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (in.get() < 0)
         throw failureFromErrno(errno);
+    struct stat opened;
+    if (::fstat(in.get(), &opened) != 0)
+        throw failureFromErrno(errno);
+    if (!S_ISREG(opened.st_mode))
+        throw failure(errors::PathFileAccessError);
+    ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
     Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (out.get() < 0)
         throw failureFromErrno(errno);
     try {
-        if (!copyData(in.get(), out.get(), st.st_size, from, progress)) {
+        if (!copyData(in.get(), out.get(), opened.st_size, from, progress)) {
             ::unlink(to.c_str());
             return false;
         }

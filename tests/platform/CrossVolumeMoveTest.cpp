@@ -60,7 +60,8 @@ void moveAcrossVolumes() {
     test::FakeDrive ram{u'T', t, drivetype::RamDisk, {}, {}};
     p.fakeDrives().setDrives({*p.fakeDrives().drive(u'C'), ram},
                              p.fakeDrives().map()->recycledFolder());
-    std::string data(3 << 20, '\0');
+    // Over two copy chunks, and not a whole number of them.
+    std::string data((17 << 20) + 5, '\0');
     for (size_t i = 0; i < data.size(); ++i)
         data[i] = char(i * 7 + i / 4096);
     p.makeFolder("C:\\Data\\");
