@@ -17,7 +17,6 @@ using archivenames::CleanName;
 
 namespace {
 
-constexpr size_t ChunkSize = 1 << 20;
 constexpr int64_t ServiceEvery = 4 << 20; // bytes between progress reports within an entry
 
 bool isHostWithCodePage(zip_uint8_t opsys) {
@@ -85,6 +84,7 @@ UnzipEntry UnzipRun::describe(zip_uint64_t index) {
         entry.mode &= 0777;
     entry.mtime = extendedTime(m_archive, index).value_or(entry.st.mtime);
     entry.encrypted = entry.st.encryption_method != ZIP_EM_NONE;
+    entry.aes = aesField(entry.st);
     return entry;
 }
 
@@ -155,10 +155,25 @@ zip_file_t* UnzipRun::open(const UnzipEntry& entry, Outcome& outcome) {
         outcome = Outcome::Unsupported;
         return nullptr;
     }
+    zip_file_t* file = nullptr;
+    outcome = withPassword(entry, [&](const std::string& password) {
+        file = zip_fopen_index_encrypted(m_archive, entry.index, 0, password.c_str());
+        if (file)
+            return Try::Fits;
+        if (zip_error_code_zip(zip_get_error(m_archive)) == ZIP_ER_WRONGPASSWD)
+            return Try::Wrong;
+        say("error: " + entry.name + ": " + zip_strerror(m_archive) + "\n");
+        return Try::Failed;
+    });
+    return file;
+}
+
+UnzipRun::Outcome UnzipRun::withPassword(const UnzipEntry& entry,
+                                         const std::function<Try(const std::string&)>& attempt) {
     // The password given for one entry is tried on the next ones; a new one is asked for only
     // when it does not fit.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!m_havePassword || attempt > 0) {
+    for (int round = 0; round < 2; ++round) {
+        if (!m_havePassword || round > 0) {
             std::vector<char> buffer(256, '\0');
             const std::string prompt = "Enter password for " + entry.name + ": ";
             if (!m_functions.password ||
@@ -170,22 +185,25 @@ zip_file_t* UnzipRun::open(const UnzipEntry& entry, Outcome& outcome) {
             m_password = buffer.data();
             m_havePassword = true;
         }
-        zip_file_t* file = zip_fopen_index_encrypted(m_archive, entry.index, 0, m_password.c_str());
-        if (file)
-            return file;
-        if (zip_error_code_zip(zip_get_error(m_archive)) != ZIP_ER_WRONGPASSWD) {
-            say("error: " + entry.name + ": " + zip_strerror(m_archive) + "\n");
-            outcome = Outcome::Failed;
-            return nullptr;
+        switch (attempt(m_password)) {
+        case Try::Fits:
+            return Outcome::Done;
+        case Try::Failed:
+            return Outcome::Failed;
+        case Try::Wrong:
+            break;
         }
     }
     say("skipping: " + entry.name + "  incorrect password\n");
-    outcome = Outcome::BadPassword;
-    return nullptr;
+    return Outcome::BadPassword;
 }
 
 UnzipRun::Outcome UnzipRun::read(const UnzipEntry& entry,
                                  const std::function<bool(const char*, size_t)>& sink) {
+    // AE-2 entries store a CRC of 0 (an AE-1 entry with data whose CRC is 0 goes the same way,
+    // its authentication code checked all the same).
+    if (entry.aes && entry.st.crc == 0)
+        return readAe2(entry, sink);
     Outcome outcome = Outcome::Done;
     zip_file_t* file = open(entry, outcome);
     if (!file)
@@ -204,29 +222,15 @@ UnzipRun::Outcome UnzipRun::read(const UnzipEntry& entry,
             outcome = Outcome::Failed;
             break;
         }
-        if (sink && !sink(buffer, static_cast<size_t>(got))) {
-            outcome = errno == ENOSPC ? Outcome::Disk : Outcome::Failed;
-            say("error: " + entry.name + ": " + std::strerror(errno) + "\n");
+        outcome = deliver(entry, buffer, static_cast<size_t>(got), sink);
+        if (outcome != Outcome::Done)
             break;
-        }
-        m_done += got;
-        if (m_done - m_lastService >= ServiceEvery && serviceSaysStop(entry.name)) {
-            outcome = Outcome::Stopped;
-            break;
-        }
     }
     if (outcome == Outcome::Done && got < 0) {
         const zip_error_t* error = zip_file_get_error(file);
         const bool badCrc = zip_error_code_zip(error) == ZIP_ER_CRC;
-        // AE-2 entries (AES, CRC 0: 7-Zip's) end in a CRC error in Debian 12's libzip (1.7.3)
-        // whatever the password; the password itself was checked when the entry was opened.
-        const bool aes = entry.st.encryption_method == ZIP_EM_AES_128 ||
-                         entry.st.encryption_method == ZIP_EM_AES_192 ||
-                         entry.st.encryption_method == ZIP_EM_AES_256;
         std::string reason = zip_file_strerror(file);
-        if (badCrc && aes && entry.st.crc == 0)
-            reason = "AES entry without a CRC (AE-2), which this libzip cannot check";
-        else if (badCrc && entry.encrypted)
+        if (badCrc && entry.encrypted)
             reason = "bad CRC (incorrect password?)";
         say("error: " + entry.name + ": " + reason + "\n");
         outcome = Outcome::Failed;
@@ -236,6 +240,18 @@ UnzipRun::Outcome UnzipRun::read(const UnzipEntry& entry,
     }
     zip_fclose(file);
     return outcome;
+}
+
+UnzipRun::Outcome UnzipRun::deliver(const UnzipEntry& entry, const char* data, size_t size,
+                                    const std::function<bool(const char*, size_t)>& sink) {
+    if (sink && !sink(data, size)) {
+        say("error: " + entry.name + ": " + std::strerror(errno) + "\n");
+        return errno == ENOSPC ? Outcome::Disk : Outcome::Failed;
+    }
+    m_done += static_cast<int64_t>(size);
+    if (m_done - m_lastService >= ServiceEvery && serviceSaysStop(entry.name))
+        return Outcome::Stopped;
+    return Outcome::Done;
 }
 
 void UnzipRun::note(Outcome outcome) {

@@ -3,12 +3,15 @@
 #include "platform/ArchiveNames.h"
 #include "platform/DriveMap.h"
 #include "platform/Unzip32.h"
+#include "platform/UnzipAes.h"
 #include "platform/UnzipTarget.h"
 
 #include <zip.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@ struct UnzipEntry {
     mode_t mode = 0; // permission bits to restore
     time_t mtime = 0;
     bool encrypted = false;
+    std::optional<AesField> aes; // WinZip AES entries
 };
 
 // One call of Wiz_SingleEntryUnzip over an opened archive: picks the entries, then lists,
@@ -44,12 +48,25 @@ public:
 
 private:
     enum class Outcome { Done, Skipped, Failed, BadPassword, Unsupported, Disk, Stopped };
+    enum class Try { Fits, Wrong, Failed };
+    static constexpr size_t ChunkSize = 1 << 20;
 
     UnzipEntry describe(zip_uint64_t index);
     zip_file_t* open(const UnzipEntry& entry, Outcome& outcome);
     // Reads the entry's data into `sink` (nullptr: only checks it). Fails on CRC errors and on
     // data longer or shorter than declared.
     Outcome read(const UnzipEntry& entry, const std::function<bool(const char*, size_t)>& sink);
+    // Runs `attempt` with the extraction's password, asking for one when there is none yet and
+    // once more when it does not fit; BadPassword when none fits or none is given.
+    Outcome withPassword(const UnzipEntry& entry,
+                         const std::function<Try(const std::string&)>& attempt);
+    // AE-2 entries, decrypted here: Debian 12's libzip (1.7.3) checks their CRC field, which
+    // AE-2 leaves 0, and so fails every one of them; their authentication code is checked
+    // instead, as the format has it.
+    Outcome readAe2(const UnzipEntry& entry, const std::function<bool(const char*, size_t)>& sink);
+    // Hands decoded data to `sink`, counting it and giving the service callback its turn.
+    Outcome deliver(const UnzipEntry& entry, const char* data, size_t size,
+                    const std::function<bool(const char*, size_t)>& sink);
     Outcome extractOne(UnzipTarget& target, const UnzipEntry& entry);
     Outcome writeFile(UnzipTarget& target, int dirFd, const std::string& fileName,
                       const UnzipEntry& entry);

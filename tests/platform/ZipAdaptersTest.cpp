@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
+#include <sstream>
 
 #include <sys/stat.h>
 
@@ -123,7 +123,7 @@ TEST_F(ZipAdaptersTest, StoppedCreationLeavesNothing) {
 }
 
 // Archives from other tools unpack byte for byte: Info-ZIP (plain and PKWARE-encrypted),
-// Python (stored, deflated, bzip2, ZIP64), 7-Zip with AES-256 and jar where installed.
+// Python (stored, deflated, bzip2, ZIP64), 7-Zip with AES-256 (AE-2) and jar where installed.
 TEST_F(ZipAdaptersTest, PeerArchivesExtractByteIdentical) {
     p.makeTree({{"C:\\In\\Deep\\"}});
     p.writeFile("C:\\In\\text.txt", QByteArray(3000, 't'));
@@ -169,24 +169,67 @@ TEST_F(ZipAdaptersTest, PeerArchivesExtractByteIdentical) {
         std::string messages;
         const int result = unzipAll(p.unzip32(), QStringLiteral("C:\\") + c.name + ".zip", folder,
                                     &messages, c.password);
-        if (result != 0 && std::string_view(c.name) == "7z-aes") {
-            // 7-Zip writes AE-2 entries: CRC 0 in the headers, the data vouched for by the AES
-            // authentication code alone. Debian 12's libzip (1.7.3) still lays its CRC check
-            // over them, so zip_fread itself ends every such entry with "CRC error" after the
-            // right password and all the data (seen with libzip alone, without our adapter;
-            // libzip issue 261, filed after 1.7.3). The entries are refused by name.
-            EXPECT_NE(messages.find("AES entry without a CRC (AE-2)"), std::string::npos)
-                << messages;
-            std::printf("[ skipped  ] 7z-aes: libzip 1.7.3's zip_fread ends AE-2 entries (CRC 0) "
-                        "with \"CRC error\" (libzip issue 261)\n");
-            continue;
-        }
         EXPECT_EQ(result, 0) << messages;
         auto got = snapshot(native(folder));
         got.erase("META-INF/");
         got.erase("META-INF/MANIFEST.MF");
         EXPECT_EQ(got, snapshot(in));
     }
+}
+
+// 7-Zip's AES entries are AE-2: CRC 0, the data vouched for by its authentication code. A
+// wrong password writes nothing; one byte changed in a stored and in a deflated entry's data
+// fails that entry (no file left) while the other entries still come out.
+TEST_F(ZipAdaptersTest, AesEntriesWithoutCrcAreCheckedByTheirAuthenticationCode) {
+    if (!have("7z"))
+        GTEST_SKIP() << "7z is not installed";
+    p.makeFolder("C:\\In\\");
+    p.writeFile("C:\\In\\text.txt", QByteArray(40000, 't'));   // deflated
+    writeNative(native("C:\\In\\noise.bin"), noise(70000, 3)); // stored: it does not compress
+    p.writeFile("C:\\In\\small.txt", "small");
+    std::string made;
+    ASSERT_EQ(run("cd " + quoted(native("C:\\In")) + " && 7z a -tzip -mem=AES256 -pOpen7 " +
+                      quoted(native("C:\\aes.zip")) + " . >/dev/null",
+                  &made),
+              0)
+        << made;
+    std::string messages;
+    // (The verifier lets 1 wrong password in 65,536 through; the authentication code then
+    // stops it.)
+    EXPECT_NE(unzipAll(p.unzip32(), "C:\\aes.zip", "C:\\Wrong", &messages, "Shut7"),
+              unzipresult::Ok);
+    EXPECT_TRUE(snapshot(native("C:\\Wrong")).empty());
+
+    // Changes a byte in the middle of the encrypted data of two entries (after the local
+    // header, 16 bytes of salt and 2 of password verifier).
+    QByteArray archive = readNative(native("C:\\aes.zip"));
+    std::string offsets;
+    run("python3 -c " +
+            quoted("import sys, zipfile, struct\n"
+                   "d = open(sys.argv[1], 'rb').read()\n"
+                   "for i in zipfile.ZipFile(sys.argv[1]).infolist():\n"
+                   "    if i.filename in ('text.txt', 'noise.bin'):\n"
+                   "        at = i.header_offset\n"
+                   "        n, e = struct.unpack('<HH', d[at + 26:at + 30])\n"
+                   "        print(at + 30 + n + e + 18 + (i.compress_size - 28) // 2)\n") +
+            " " + quoted(native("C:\\aes.zip")),
+        &offsets);
+    std::istringstream lines(offsets);
+    int changed = 0;
+    for (long at; lines >> at; ++changed)
+        archive[int(at)] = char(archive[int(at)] ^ 0x20);
+    ASSERT_EQ(changed, 2) << offsets;
+    writeNative(native("C:\\bad.zip"), archive);
+    messages.clear();
+    EXPECT_EQ(unzipAll(p.unzip32(), "C:\\bad.zip", "C:\\Bad", &messages, "Open7"),
+              unzipresult::Error);
+    EXPECT_NE(messages.find("text.txt: authentication code does not match"), std::string::npos)
+        << messages;
+    EXPECT_NE(messages.find("noise.bin: authentication code does not match"), std::string::npos)
+        << messages;
+    const auto got = snapshot(native("C:\\Bad"));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got.begin()->first, "small.txt");
 }
 
 } // namespace
