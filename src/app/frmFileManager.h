@@ -5,6 +5,7 @@
 #include "app/StatusPanels.h"
 #include "app/Toolbars.h"
 #include "app/WindowSettings.h"
+#include "common/LocaleFormats.h"
 #include "commands/ListInteraction.h"
 #include "commands/ListSwitches.h"
 #include "common/FileManagerContext.h"
