@@ -110,6 +110,11 @@ void search(benchmark::State& state, const std::string& tree, const QString& pat
     dialog.txtText->setText(text);
     dialog.txtExt->setEditText(pattern);
     dialog.chkMatchCase->setChecked(matchCase);
+    // One search untimed first: the peers are timed at their best of several runs, with the
+    // tree in the system's caches, and so is ours.
+    dialog.cmdFind_Click();
+    while (dialog.searching())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     qint64 longestStall = 0;
     for (auto _ : state) {
         QElapsedTimer sinceTick;
