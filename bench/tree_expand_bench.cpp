@@ -6,10 +6,10 @@
 #include "drive/CDriveInfo.h"
 #include "filelist/DirectoryListing.h"
 #include "platform/LinuxPlatform.h"
+#include "platform/SubfolderProbe.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
 #include "tree/FolderTree.h"
-#include "tree/TreePaths.h"
 
 #include <QDir>
 #include <QMenuBar>
@@ -120,6 +120,7 @@ void BM_ExpandFolder(benchmark::State& state) {
     widget.resize(400, 700);
     BenchHost host(*platform);
     FolderTree tree(widget, host);
+    tree.setReadPatience(600'000); // off the thread as in the program, timed until filled
     widget.show();
     QTreeWidgetItem* node = nodeFor(widget, folder);
     widget.viewport()->grab(); // fonts and styles loaded before anything is timed
@@ -153,10 +154,11 @@ void BM_EnumerateOnly(benchmark::State& state) {
     const QString folder = *platform->drives().map()->toVirtual(native) + u'\\';
     for (auto _ : state) {
         auto finder = platform->files().findFirst(folder, platform::FindDetail::NamesAndKinds);
+        platform::SubfolderProbe probe(*platform->drives().map(), folder);
         platform::FileEntry entry;
         int expandable = 0;
         while (finder->next(entry))
-            if (entry.isFolder() && hasSubDirectory(platform->files(), folder + entry.name + u'\\'))
+            if (entry.isFolder() && probe.hasSubfolder(entry.name))
                 ++expandable;
         benchmark::DoNotOptimize(expandable);
     }

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamsel Quillon"));
     const auto platform = tq::platform::makeLinuxPlatform();
-    tq::frmFileManager window(*platform);
+    tq::frmFileManager window(*platform, nullptr, std::nullopt, {.volumeQueriesOffThread = true});
     FirstPaint probe(window, sinceMain);
     window.show();
     return QApplication::exec();

@@ -9,6 +9,7 @@
 #include "filelist/SelectionTotals.h"
 #include "filelist/StatusTexts.h"
 #include "platform/Platform.h"
+#include "tree/FolderTree.h"
 
 #include <functional>
 
@@ -77,9 +78,19 @@ void frmFileManager::wireFileList() {
 }
 
 void frmFileManager::GetDiskInfo() {
-    const DiskInfoTexts texts = diskInfoTexts(m_platform, m_currentFolder);
-    setPanelText(4, texts.dateTime);
-    setPanelText(1, texts.driveSpace);
+    // The space needs the volume, which may not answer (a stalled share): it is asked for off
+    // this thread. Until it answers the panel shows the drive's letter; an answer within a
+    // moment fills both panels before this returns, as an inline query would.
+    const QString folder = m_currentFolder;
+    setPanelText(1, folder.left(2));
+    m_folderTree->volumeFacts().fetchSpace(
+        folder.left(3),
+        [this, folder](const std::optional<platform::DiskSpace>& space) {
+            const DiskInfoTexts texts = diskInfoTexts(space, m_platform.clock().now(), folder);
+            setPanelText(4, texts.dateTime);
+            setPanelText(1, texts.driveSpace);
+        },
+        QDeadlineTimer(m_options.volumePatienceMs));
 }
 
 void frmFileManager::mnuRAscending_click() {

@@ -39,8 +39,8 @@ constexpr double StatusBarHeight = 360;
 } // namespace
 
 frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent,
-                               std::optional<FolderTarget> start)
-    : QMainWindow(parent), m_platform(platform), m_start(std::move(start)),
+                               std::optional<FolderTarget> start, WindowOptions options)
+    : QMainWindow(parent), m_platform(platform), m_start(std::move(start)), m_options(options),
       m_settings(platform.settings()) {
     setObjectName(QStringLiteral("frmFileManager"));
     setWindowTitle(platform::Ui::applicationTitle());
@@ -55,6 +55,10 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent,
     m_zipListing = std::make_unique<ZipListing>(m_platform, *ListView1, m_currentFolder,
                                                 [this](const QString& c) { setWindowTitle(c); });
     m_folderTree = std::make_unique<FolderTree>(*TreeView1, *this);
+    m_folderTree->volumeFacts().setRunInline(!options.volumeQueriesOffThread);
+    m_folderTree->setVolumePatience(options.volumePatienceMs);
+    m_folderTree->reads().setRunInline(!options.volumeQueriesOffThread);
+    m_folderTree->setReadPatience(options.readPatienceMs);
     wireCommands();
     Form_Load();
 }

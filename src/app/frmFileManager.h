@@ -38,6 +38,18 @@ namespace jobs {
 class ThreadJobRunner;
 }
 
+// How the main window asks volumes for their facts. Off its thread (the program's choice), a
+// volume that does not answer never holds the window up: the window waits for it a moment
+// (volumePatienceMs) and then goes on without it, filling in when it answers. Inline (the
+// default) suits tests whose fake drives must outlive every question.
+// Folder reads (listings, tree expansions) go off the thread alike, with their own moment
+// (readPatienceMs).
+struct WindowOptions {
+    bool volumeQueriesOffThread = false;
+    int volumePatienceMs = 30;
+    int readPatienceMs = 100;
+};
+
 // The main window: the toolbar and the launch bar at the top, the folder tree in the left
 // quarter, the file list in the rest, the status bar at the bottom, and the menu bar with the
 // whole command map. Creating it runs the start-up (tree, the stored folder's listing, status
@@ -53,7 +65,8 @@ public:
     // listed if it can be, else the process's current directory, as for a stored folder that
     // is gone; its row `name`, when given, is selected.
     explicit frmFileManager(platform::Platform& platform, QWidget* parent = nullptr,
-                            std::optional<FolderTarget> start = std::nullopt);
+                            std::optional<FolderTarget> start = std::nullopt,
+                            WindowOptions options = {});
     ~frmFileManager() override;
 
     // FileManagerContext
@@ -162,6 +175,7 @@ private:
 
     platform::Platform& m_platform;
     std::optional<FolderTarget> m_start;
+    WindowOptions m_options;
     QString m_currentFolder;
     ImageLists m_images;
     std::unique_ptr<CommandMap> m_commands;

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
             start = tq::FolderTarget{platform->files().currentDirectory(), QString()};
         }
     }
-    tq::frmFileManager window(*platform, nullptr, start);
+    tq::frmFileManager window(*platform, nullptr, start, {.volumeQueriesOffThread = true});
     window.show();
     // Other programs' "Show in folder" comes to this window while no other file manager
     // answers it.

@@ -12,19 +12,25 @@ static double wordsToDouble(uint64_t value) {
 }
 
 DiskInfoTexts diskInfoTexts(platform::Platform& platform, const QString& currentFolder) {
-    double total = 0;
-    double free = 0;
+    std::optional<platform::DiskSpace> space;
     // The figures are a courtesy: any failure shows zeros and nothing is reported.
     try {
-        if (const auto space = platform.drives().diskFreeSpace(currentFolder.left(3))) {
-            total = wordsToDouble(space->total);
-            // What the user can still write: blocks kept for the superuser are not free to them.
-            free = wordsToDouble(space->availableToCaller);
-        }
+        space = platform.drives().diskFreeSpace(currentFolder.left(3));
     } catch (...) {
     }
+    return diskInfoTexts(space, platform.clock().now(), currentFolder);
+}
+
+DiskInfoTexts diskInfoTexts(const std::optional<platform::DiskSpace>& space, const QDateTime& now,
+                            const QString& currentFolder) {
+    double total = 0;
+    double free = 0;
+    if (space) {
+        total = wordsToDouble(space->total);
+        // What the user can still write: blocks kept for the superuser are not free to them.
+        free = wordsToDouble(space->availableToCaller);
+    }
     DiskInfoTexts texts;
-    const QDateTime now = platform.clock().now();
     const LocaleFormats formats;
     texts.dateTime =
         formats.shortDate(now.date()) + QStringLiteral("  ") + formats.longTime(now.time());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <limits.h>
 #include <sstream>
@@ -107,8 +108,11 @@ std::map<std::string, std::string> LinuxSystemView::labels() {
 }
 
 bool LinuxSystemView::isDirectory(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    // The kernel's cached type is enough: asking a network file system afresh would hold up the
+    // drive map (and the start) for as long as a stalled share does not answer.
+    struct statx st;
+    return ::statx(AT_FDCWD, path.c_str(), AT_STATX_DONT_SYNC, STATX_TYPE, &st) == 0 &&
+           S_ISDIR(st.stx_mode);
 }
 
 bool LinuxSystemView::setLabel(const std::string& kernelName, const QString& label) {

@@ -5,10 +5,12 @@
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
 #include "platform/Platform.h"
+#include "tree/TreeLevel.h"
 #include "tree/TreePaths.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <vector>
@@ -18,7 +20,8 @@ namespace tq {
 using namespace controls;
 
 FolderTree::FolderTree(QTreeWidget& tree, FileManagerContext& host, QObject* parent)
-    : QObject(parent), m_tree(tree), m_platform(host.platform()), m_host(host) {
+    : QObject(parent), m_tree(tree), m_platform(host.platform()), m_host(host),
+      m_volumeFacts(host.platform().drives()) {
     // Children are ordered by EnumFilesUnder; the view's own sorting would compare case first.
     m_tree.setSortingEnabled(false);
     m_tree.setHeaderHidden(true);
@@ -74,78 +77,88 @@ void FolderTree::expandNode(QTreeWidgetItem* node) {
     step([&] {
         // A lone child without children is the placeholder of a node not read yet (or a folder
         // without subfolders, which is then simply read again).
-        if (node->childCount() == 1 && node->child(0)->childCount() == 0) {
-            delete node->takeChild(0);
-            EnumFilesUnder(node);
-        }
+        if (node->childCount() == 1 && node->child(0)->childCount() == 0)
+            readChildren(node);
     });
     step([&] { ui.setBusyCursor(false); });
     step([&] { showFileCount(); });
 }
 
+void FolderTree::readChildren(QTreeWidgetItem* node) {
+    if (m_pendingReads.count(node))
+        return; // still being read: its answer replaces the placeholder
+    const QString folder = BuildFullPath(nodeFullPath(node));
+    auto level = std::make_shared<std::vector<TreeChild>>();
+    // The folder may be on a volume that does not answer: it is read off this thread. An answer
+    // within a moment fills the node before this returns; a later one replaces the placeholder
+    // when it comes, if the node is still there and still unread.
+    VolumeCalls::Ticket ticket;
+    const bool inTime = m_reads.run(
+        [level, files = &m_platform.files(), map = m_platform.drives().map(), folder] {
+            *level = readTreeLevel(*files, *map, folder);
+        },
+        [this, node, level, folder] {
+            // A late answer finds its node again: the tree may have changed meanwhile.
+            const bool late = m_pendingReads.erase(node) > 0;
+            if (late && (!holdsNode(node) || BuildFullPath(nodeFullPath(node)) != folder))
+                return;
+            if (node->childCount() != 1 || node->child(0)->childCount() != 0)
+                return;
+            delete node->takeChild(0);
+            addChildren(node, *level);
+        },
+        QDeadlineTimer(m_readPatienceMs), &ticket);
+    if (!inTime)
+        m_pendingReads.emplace(node, ticket);
+}
+
+bool FolderTree::holdsNode(const QTreeWidgetItem* node) const {
+    for (QTreeWidgetItemIterator it(&m_tree); *it; ++it)
+        if (*it == node)
+            return true;
+    return false;
+}
+
+void FolderTree::abandonReads() {
+    for (auto& [node, ticket] : m_pendingReads)
+        ticket.abandon();
+    m_pendingReads.clear();
+}
+
 void FolderTree::EnumFilesUnder(QTreeWidgetItem* node) {
-    platform::Files& files = m_platform.files();
+    addChildren(node, readTreeLevel(m_platform.files(), *m_platform.drives().map(),
+                                    BuildFullPath(nodeFullPath(node))));
+}
+
+void FolderTree::addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level) {
     Steps step(m_platform.ui(), QStringLiteral("frmFileManager.EnumFilesUnder"));
     m_tree.setUpdatesEnabled(false); // drawn once, when all children are in
     step([&] {
-        const QString folder = BuildFullPath(nodeFullPath(node));
-        std::unique_ptr<platform::FileFinder> finder;
-        try {
-            finder = files.findFirst(folder, platform::FindDetail::NamesAndKinds);
-        } catch (const platform::Failure&) {
-            return; // no medium, no access or no folder: the node simply has no children
-        }
         const QIcon closed = m_host.treeImage(QStringLiteral("close"));
         const QIcon zip = m_host.treeImage(QStringLiteral("zip"));
         const QIcon recycled = m_host.treeImage(QStringLiteral("recycleempty"));
         QFont bold = m_tree.font();
         bold.setBold(true);
-
-        struct Child {
-            QString name;
-            std::unique_ptr<QTreeWidgetItem> node;
-        };
-        std::vector<Child> children;
-        platform::FileEntry entry;
-        while (finder->next(entry)) {
-            if (entry.name.isEmpty())
-                break;
-            if (entry.name.startsWith(u'.'))
-                continue;
-            // Only real folders are folder nodes: a folder named "x.zip" is browsed as a folder,
-            // and a plain file named "recycled" is not shown as one.
-            const bool isFolder = entry.isFolder();
-            const bool isZip = isArchiveFile(entry);
-            if (!isFolder && !isZip)
-                continue;
-            auto child = std::make_unique<QTreeWidgetItem>(QStringList(entry.name));
-            if (isZip) {
-                setNodeImage(child.get(), QStringLiteral("zip"), zip);
+        QList<QTreeWidgetItem*> items;
+        items.reserve(static_cast<qsizetype>(level.size()));
+        for (const TreeChild& c : level) {
+            auto* child = new QTreeWidgetItem(QStringList(c.name));
+            if (c.kind == TreeChild::Kind::Archive) {
+                setNodeImage(child, QStringLiteral("zip"), zip);
                 child->setFont(0, bold);
                 child->setForeground(0, QColor(Qt::blue));
                 child->setBackground(0, QColor(Qt::white));
             } else {
-                const bool isRecycled =
-                    entry.name.compare(QLatin1String("recycled"), Qt::CaseInsensitive) == 0;
-                if (isRecycled)
-                    setNodeImage(child.get(), QStringLiteral("recycleempty"), recycled);
+                if (c.kind == TreeChild::Kind::Recycled)
+                    setNodeImage(child, QStringLiteral("recycleempty"), recycled);
                 else
-                    setNodeImage(child.get(), QStringLiteral("close"), closed);
-                setNodeExpandedImage(child.get(), QStringLiteral("open"));
-                if (hasSubDirectory(files, folder + entry.name + u'\\'))
+                    setNodeImage(child, QStringLiteral("close"), closed);
+                setNodeExpandedImage(child, QStringLiteral("open"));
+                if (c.hasChildren)
                     child->addChild(new QTreeWidgetItem);
             }
-            children.push_back({entry.name, std::move(child)});
+            items.append(child);
         }
-
-        std::sort(children.begin(), children.end(), [](const Child& a, const Child& b) {
-            const int c = a.name.compare(b.name, Qt::CaseInsensitive);
-            return c != 0 ? c < 0 : a.name < b.name;
-        });
-        QList<QTreeWidgetItem*> items;
-        items.reserve(static_cast<qsizetype>(children.size()));
-        for (Child& c : children)
-            items.append(c.node.release());
         node->addChildren(items); // one insertion for the whole level
     });
     m_tree.setUpdatesEnabled(true);

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "drive/VolumeCalls.h"
+#include "drive/VolumeFacts.h"
+#include "tree/TreeLevel.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QString>
+
+#include <map>
+#include <vector>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -32,8 +39,20 @@ public:
     QTreeWidget& tree() { return m_tree; }
 
     // Builds the tree: the five places, one node per drive in use, My Computer and the first
-    // fixed drive expanded. Failures are reported and the build goes on.
+    // fixed drive expanded. Failures are reported and the build goes on. A drive node shows
+    // its letter and picture at once; the label of a local drive is asked for off the window's
+    // thread (volumeFacts()) and joins the node's text when it arrives, so a volume that does
+    // not answer never holds up the window.
     void LoadTree6();
+
+    // Where the volumes' labels are asked for; tests make it run inline.
+    VolumeFactsFetcher& volumeFacts() { return m_volumeFacts; }
+    // How long the window waits for a volume's facts (labels), and for a folder's subfolders
+    // on expanding, before going on without them (ms); they are shown when they come.
+    void setVolumePatience(int ms) { m_volumePatienceMs = ms; }
+    void setReadPatience(int ms) { m_readPatienceMs = ms; }
+    // Reads off the window's thread; tests make them run inline.
+    VolumeCalls& reads() { return m_reads; }
 
     // The expand step: a node whose only child has no children is (re)read; any other node
     // keeps its children. Panel 2 shows the list's row count afterwards.
@@ -70,12 +89,24 @@ private:
     void onSelectionChanged();
     void onItemClicked(QTreeWidgetItem* node);
     void onExpandedChanged(QTreeWidgetItem* node, bool expanded);
+    // Reads the node's children (off this thread) and puts them in place of its placeholder.
+    void readChildren(QTreeWidgetItem* node);
+    void addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level);
+    bool holdsNode(const QTreeWidgetItem* node) const;
+    void abandonReads();
+    void showDriveLabel(const QString& key, const QString& letter, int type, const QString& label);
 
     QTreeWidget& m_tree;
     platform::Platform& m_platform;
     FileManagerContext& m_host;
     QString m_nodeFolder;
     QTreeWidgetItem* m_selectedAtPress = nullptr;
+    VolumeFactsFetcher m_volumeFacts;
+    int m_volumePatienceMs = 30;
+    VolumeCalls m_reads;
+    int m_readPatienceMs = 100;
+    // Expansions whose folders have not answered yet.
+    std::map<QTreeWidgetItem*, VolumeCalls::Ticket> m_pendingReads;
 };
 
 } // namespace tq

@@ -1,10 +1,10 @@
 #include "common/ErrorReporting.h"
 #include "common/FileManagerContext.h"
 #include "controls/TreeNodes.h"
-#include "drive/CDriveInfo.h"
 #include "platform/Platform.h"
 #include "tree/FolderTree.h"
 
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <bit>
@@ -33,12 +33,16 @@ QString driveImage(int type) {
     }
 }
 
+// Local media show their labels; network shares and the rest show their letters only.
+bool showsLabel(int type) {
+    using namespace platform::drivetype;
+    return type == Removable || type == Fixed || type == CdRom || type == RamDisk;
+}
+
 // "[label] " for local media with a label, "" otherwise. Node paths find the drive letter before
 // the first colon, so a colon in a label is shown as the look-alike ratio sign.
 QString labelPart(int type, const QString& label) {
-    using namespace platform::drivetype;
-    const bool local = type == Removable || type == Fixed || type == CdRom || type == RamDisk;
-    if (!local || label.isEmpty())
+    if (!showsLabel(type) || label.isEmpty())
         return QString();
     QString shown = label;
     shown.replace(u':', QChar(0x2236));
@@ -49,6 +53,7 @@ QString labelPart(int type, const QString& label) {
 
 void FolderTree::LoadTree6() {
     Steps step(m_platform.ui(), QStringLiteral("frmFileManager.LoadTree6"));
+    abandonReads(); // their nodes go now
     m_tree.clear();
     QTreeWidgetItem* computer = nullptr;
     step([&] {
@@ -68,26 +73,33 @@ void FolderTree::LoadTree6() {
     step([&] { mask = m_platform.drives().logicalDrives(); });
     QTreeWidgetItem* firstFixed = nullptr;
     QString imageKey; // a drive of unknown type keeps the picture of the drive before it
+    // Labels that come within a moment are in the first paint; all drives share that moment.
+    const QDeadlineTimer labelPatience(m_volumePatienceMs);
     const int highest = mask ? 31 - std::countl_zero(mask) : -1;
     for (int i = 0; i <= highest; ++i) {
         if (!(mask & (1u << i)))
             continue;
-        CDriveInfo& info = m_host.driveInfo();
+        const QString root = QChar(u'A' + i) + QStringLiteral(":\\");
+        const QString letter = root.left(2);
         int type = platform::drivetype::Unknown;
-        QString label;
-        step([&] {
-            info.setDrive(QChar(u'A' + i) + QStringLiteral(":\\"));
-            type = info.DriveType();
-        });
+        // The type comes from the mount table; the label needs the volume itself, which may
+        // not answer (a stalled share): it is asked for off this thread and shown when it comes.
+        step([&] { type = m_platform.drives().driveType(root); });
         step([&] { imageKey = driveImage(type); });
-        step([&] { label = labelPart(type, info.Label()); });
         step([&] {
-            const QString letter = info.Drive().left(2);
             const QString key = u'R' + letter + QString::number(controls::nodeCount(m_tree));
-            QTreeWidgetItem* drive = addNode(computer, key, label + u'(' + letter + u')', imageKey);
+            QTreeWidgetItem* drive = addNode(computer, key, u'(' + letter + u')', imageKey);
             if (!firstFixed && type == platform::drivetype::Fixed)
                 firstFixed = drive;
             drive->addChild(new QTreeWidgetItem); // the placeholder for folders not read yet
+            if (showsLabel(type))
+                m_volumeFacts.fetch(
+                    root,
+                    [this, key, letter, type](const auto& facts) {
+                        if (facts)
+                            showDriveLabel(key, letter, type, facts->label);
+                    },
+                    labelPatience);
         });
     }
 
@@ -98,10 +110,32 @@ void FolderTree::LoadTree6() {
             firstFixed->setExpanded(true); // reads the drive's folders now
     });
     step([&] {
-        if (QTreeWidgetItem* top = m_tree.topLevelItem(0))
+        // A view not shown yet starts at the top: scrolling it would lay out every node now,
+        // and again when it is first painted.
+        if (!m_tree.isVisible()) {
+            m_tree.verticalScrollBar()->setValue(0);
+            m_tree.horizontalScrollBar()->setValue(0);
+        } else if (QTreeWidgetItem* top = m_tree.topLevelItem(0)) {
             m_tree.scrollToItem(top);
+        }
         m_tree.viewport()->update();
     });
+}
+
+void FolderTree::showDriveLabel(const QString& key, const QString& letter, int type,
+                                const QString& label) {
+    const QString part = labelPart(type, label);
+    if (part.isEmpty())
+        return;
+    // The node is found again by its key: the tree may have been rebuilt meanwhile.
+    for (int top = 0; top < m_tree.topLevelItemCount(); ++top) {
+        QTreeWidgetItem* place = m_tree.topLevelItem(top);
+        for (int i = 0; i < place->childCount(); ++i) {
+            QTreeWidgetItem* node = place->child(i);
+            if (controls::nodeKey(node) == key)
+                node->setText(0, part + u'(' + letter + u')');
+        }
+    }
 }
 
 } // namespace tq

@@ -1,5 +1,7 @@
 #include "support/FakePlatform.h"
 
+#include "support/StalledFiles.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/Failure.h"
@@ -60,6 +62,8 @@ int FakeDrives::driveType(const QString& root) {
 }
 
 std::optional<VolumeInformation> FakeDrives::volumeInformation(const QString& root) {
+    if (beforeVolumeQuery)
+        beforeVolumeQuery(root);
     const FakeDrive* d = findDrive(m_drives, root);
     if (!d || d->root.empty())
         return std::nullopt;
@@ -67,6 +71,8 @@ std::optional<VolumeInformation> FakeDrives::volumeInformation(const QString& ro
 }
 
 std::optional<DiskSpace> FakeDrives::diskFreeSpace(const QString& root) {
+    if (beforeVolumeQuery)
+        beforeVolumeQuery(root);
     const FakeDrive* d = findDrive(m_drives, root);
     if (!d || d->root.empty())
         return std::nullopt;
@@ -327,6 +333,10 @@ void FakePlatform::makeTree(std::initializer_list<TreeEntry> entries) {
         if (entry.modified.isValid())
             setModified(entry.path, entry.modified);
     }
+}
+
+void FakePlatform::stallFolderReads(std::function<void(const QString&)> beforeRead) {
+    m.files = std::make_unique<StalledFiles>(std::move(m.files), std::move(beforeRead));
 }
 
 } // namespace tq::test

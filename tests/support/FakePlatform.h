@@ -47,6 +47,9 @@ public:
 
     int refreshCount = 0;
     bool labelsWritable = true;
+    // Called (on the asking thread) before each volume and space query: a test stalls the
+    // volume here.
+    std::function<void(const QString& root)> beforeVolumeQuery;
 
 private:
     std::vector<FakeDrive> m_drives;
@@ -205,6 +208,10 @@ public:
     };
     // Makes every entry, with the folders above it.
     void makeTree(std::initializer_list<TreeEntry> entries);
+
+    // From now on every folder read passes `beforeRead` first (on the reading thread): a test
+    // stalls a folder there. Call it before anything holds on to files().
+    void stallFolderReads(std::function<void(const QString& folder)> beforeRead);
 
 private:
     QTemporaryDir m_temp;

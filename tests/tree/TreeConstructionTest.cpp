@@ -1,5 +1,6 @@
 #include "TreeFixture.h"
 
+#include "support/VolumeGate.h"
 #include "tree/TreePaths.h"
 
 namespace tq::test {
@@ -122,6 +123,40 @@ TEST_F(TreeTest, DriveNodesFollowTypesLabelsAndTheMask) {
         EXPECT_EQ(expanded, c.expanded) << c.name;
         EXPECT_TRUE(platform.fakeUi().messages.empty()) << c.name;
     }
+}
+
+// With labels asked for off the window's thread, as the program asks for them, volumes that do
+// not answer hold nothing up: the drive nodes show their letters and pictures at once, and the
+// labels of local drives when the volumes answer.
+TEST_F(TreeTest, DriveLabelsJoinTheNodesWhenTheyArrive) {
+    tree.volumeFacts().setRunInline(false);
+    VolumeGate gate;
+    platform.fakeDrives().beforeVolumeQuery = [&](const QString&) { gate.wait(); };
+    setDrives({drive(u'C', dt::Fixed, QStringLiteral("SYS")),
+               drive(u'E', dt::Removable, QStringLiteral("STICK")),
+               drive(u'N', dt::Remote, QStringLiteral("share"))});
+    tree.LoadTree6();
+    QTreeWidgetItem* computer = widget.topLevelItem(1);
+    EXPECT_EQ(childTexts(computer), (QStringList{"(C:)", "(E:)", "(N:)"}));
+    EXPECT_EQ(nodeImage(computer->child(1)), QStringLiteral("adrive"));
+    EXPECT_TRUE(computer->child(0)->isExpanded());
+
+    gate.open();
+    const QStringList labelled{"[SYS] (C:)", "[STICK] (E:)", "(N:)"};
+    EXPECT_TRUE(runEventsUntil([&] { return childTexts(computer) == labelled; }));
+    EXPECT_EQ(BuildFullPath(controls::nodeFullPath(computer->child(0))), QStringLiteral("C:\\"));
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
+}
+
+// Volumes that answer within a moment are in the nodes when the tree is built, as if asked
+// inline.
+TEST_F(TreeTest, LabelsThatComeInAMomentAreShownAtOnce) {
+    tree.volumeFacts().setRunInline(false);
+    tree.setVolumePatience(10'000);
+    setDrives({drive(u'C', dt::Fixed, QStringLiteral("SYS")),
+               drive(u'E', dt::Removable, QStringLiteral("STICK"))});
+    tree.LoadTree6();
+    EXPECT_EQ(childTexts(widget.topLevelItem(1)), (QStringList{"[SYS] (C:)", "[STICK] (E:)"}));
 }
 
 TEST_F(TreeTest, ADriveOfUnknownTypeIsReportedAndKeepsThePreviousPicture) {

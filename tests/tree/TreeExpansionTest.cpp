@@ -1,5 +1,7 @@
 #include "TreeFixture.h"
 
+#include "platform/SubfolderProbe.h"
+#include "support/VolumeGate.h"
 #include "tree/TreePaths.h"
 
 #include <sys/stat.h>
@@ -48,6 +50,13 @@ TEST_F(TreeTest, HasSubDirectoryCountsFoldersAndArchivesOnly) {
     for (const auto& c : cases)
         EXPECT_EQ(hasSubDirectory(platform.files(), QString::fromUtf8(c.path)), c.expected)
             << c.path;
+
+    // The tree's own check, each child opened relative to its open parent, agrees.
+    platform::SubfolderProbe probe(*platform.drives().map(), QStringLiteral("C:\\"));
+    for (const char* name : {"files", "dotted", "zips", "nested", "missing"})
+        EXPECT_EQ(probe.hasSubfolder(QString::fromUtf8(name)),
+                  hasSubDirectory(platform.files(), QStringLiteral("C:\\%1\\").arg(name)))
+            << name;
 }
 
 // A drive node as the tree builds it: under My Computer, with a placeholder child.
@@ -129,6 +138,8 @@ TEST_F(ExpansionTest, OnlyRegularFilesAreArchiveNodes) {
     ASSERT_EQ(::symlink("/dev/null", (special + "device.zip").c_str()), 0);
     ASSERT_EQ(::symlink("missing.zip", (special + "dangling.zip").c_str()), 0);
     EXPECT_FALSE(hasSubDirectory(platform.files(), QStringLiteral("C:\\special\\")));
+    EXPECT_FALSE(platform::SubfolderProbe(*platform.drives().map(), QStringLiteral("C:\\"))
+                     .hasSubfolder(QStringLiteral("special")));
 
     platform.writeFile(QStringLiteral("C:\\special\\real.zip"));
     ASSERT_EQ(::symlink("real.zip", (special + "link.zip").c_str()), 0);
@@ -210,6 +221,39 @@ TEST_F(ExpansionTest, TheBinFolderShowsTheTrashsFolders) {
     ASSERT_EQ(bin->childCount(), 1);
     bin->setExpanded(true);
     EXPECT_EQ(childTexts(bin), QStringList{"thrown away"});
+}
+
+// A folder on a volume that does not answer: expanding its node holds nothing up (the node keeps
+// its placeholder), and the children take the placeholder's place when the folder answers. A
+// folder that answers within a moment is filled before the expansion returns.
+TEST_F(ExpansionTest, AFolderThatDoesNotAnswerIsFilledWhenItDoes) {
+    platform.makeTree({{"C:\\slow\\inner\\deeper\\"}, {"C:\\quick\\inner\\"}});
+    VolumeGate gate;
+    platform.stallFolderReads([&](const QString& folder) {
+        if (folder.startsWith(QLatin1String("C:\\slow")))
+            gate.wait();
+    });
+    tree.reads().setRunInline(false);
+    QTreeWidgetItem* c = driveNode(QStringLiteral("(C:)"));
+    tree.setReadPatience(10'000);
+    c->setExpanded(true);
+    ASSERT_EQ(childTexts(c), (QStringList{"quick", "RECYCLED", "slow"}));
+    QTreeWidgetItem* quick = child(c, QStringLiteral("quick"));
+    quick->setExpanded(true);
+    EXPECT_EQ(childTexts(quick), QStringList{QStringLiteral("inner")});
+
+    tree.setReadPatience(0);
+    QTreeWidgetItem* slow = child(c, QStringLiteral("slow"));
+    slow->setExpanded(true);
+    ASSERT_EQ(slow->childCount(), 1);
+    EXPECT_TRUE(isPlaceholder(slow->child(0)));
+    EXPECT_EQ(platform.fakeUi().busyDepth, 0);
+
+    gate.open();
+    EXPECT_TRUE(runEventsUntil([&] { return childTexts(slow) == QStringList{"inner"}; }));
+    ASSERT_EQ(slow->child(0)->childCount(), 1); // "inner" holds "deeper"
+    EXPECT_TRUE(isPlaceholder(slow->child(0)->child(0)));
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
 }
 
 } // namespace

@@ -15,6 +15,12 @@ namespace tq::test {
 // A tree over a fake platform whose C: is a temp folder.
 class TreeTest : public ::testing::Test {
 protected:
+    // Volume labels and folders are read inline: the answers are in when the call returns.
+    TreeTest() {
+        tree.volumeFacts().setRunInline(true);
+        tree.reads().setRunInline(true);
+    }
+
     FakePlatform platform;
     QTreeWidget widget;
     FakeFileManagerContext host{platform};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Files.h"
+
+#include <functional>
+#include <memory>
+
+namespace tq::test {
+
+// Files whose folder reads pass a test's hook first (a test stalls a folder there, as a share
+// that stops answering stalls opendir); everything else goes straight to the files beneath.
+class StalledFiles : public platform::Files {
+public:
+    StalledFiles(std::unique_ptr<platform::Files> inner,
+                 std::function<void(const QString& folder)> beforeRead)
+        : m_inner(std::move(inner)), m_beforeRead(std::move(beforeRead)) {}
+
+    std::unique_ptr<platform::FileFinder> findFirst(const QString& folder,
+                                                    platform::FindDetail detail) override {
+        m_beforeRead(folder);
+        return m_inner->findFirst(folder, detail);
+    }
+    platform::FileEntry stat(const QString& path) override { return m_inner->stat(path); }
+    bool exists(const QString& path) override { return m_inner->exists(path); }
+    void rename(const QString& from, const QString& to) override { m_inner->rename(from, to); }
+    void createFolder(const QString& path) override { m_inner->createFolder(path); }
+    void deleteFile(const QString& path) override { m_inner->deleteFile(path); }
+    void removeFolder(const QString& path) override { m_inner->removeFolder(path); }
+    bool moveFile(const QString& from, const QString& to,
+                  platform::WorkProgress* progress) override {
+        return m_inner->moveFile(from, to, progress);
+    }
+    std::unique_ptr<platform::ReadableFile> openRead(const QString& path) override {
+        return m_inner->openRead(path);
+    }
+    void writeFile(const QString& path, const QByteArray& bytes) override {
+        m_inner->writeFile(path, bytes);
+    }
+    QString currentDirectory() override { return m_inner->currentDirectory(); }
+    QString programFolder() override { return m_inner->programFolder(); }
+    QString windowsFolder() override { return m_inner->windowsFolder(); }
+
+private:
+    std::unique_ptr<platform::Files> m_inner;
+    std::function<void(const QString&)> m_beforeRead;
+};
+
+} // namespace tq::test
