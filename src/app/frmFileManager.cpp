@@ -1,5 +1,6 @@
 #include "app/frmFileManager.h"
 
+#include "app/FolderReading.h"
 #include "app/Layout.h"
 #include "app/MenuTree.h"
 #include "app/WindowKeys.h"
@@ -52,6 +53,13 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent,
     m_jobs = std::make_unique<jobs::ThreadJobRunner>(m_platform.ui());
     action(QStringLiteral("mnuRefresh1"))->setShortcut(QKeySequence(Qt::Key_F5));
     m_listing = std::make_unique<DirectoryListing>(m_platform, *ListView1, m_currentFolder);
+    m_reading = std::make_unique<FolderReading>(
+        m_platform, *m_listing, *ListView1, m_currentFolder, *this, [this] {
+            setPanelText(2, QStringLiteral("Total Of: %1 File(s)")
+                                .arg(ListView1->items().rowCountOf()));
+        });
+    m_reading->setRunInline(!options.volumeQueriesOffThread);
+    m_reading->setPatience(options.readPatienceMs);
     m_zipListing = std::make_unique<ZipListing>(m_platform, *ListView1, m_currentFolder,
                                                 [this](const QString& c) { setWindowTitle(c); });
     m_folderTree = std::make_unique<FolderTree>(*TreeView1, *this);
@@ -138,7 +146,7 @@ QString frmFileManager::selectedNodeText() {
 }
 
 void frmFileManager::FillListView1WithFiles(const QString& path) {
-    m_listing->FillListView1WithFiles(path);
+    m_reading->list(path);
 }
 
 void frmFileManager::LoadZip2() {

@@ -26,6 +26,7 @@ class QTreeWidget;
 namespace tq {
 
 class CDriveInfo;
+class FolderReading;
 class FolderTree;
 class ZipListing;
 namespace platform {
@@ -115,6 +116,8 @@ public:
     // The window's one drive-information object, made on first use.
     CDriveInfo& driveInfo() override;
     FolderTree& folderTree() { return *m_folderTree; }
+    // Where folders are read for the list (off this thread in the program).
+    FolderReading& folderReading() { return *m_reading; }
     // Fills the free-space and date-and-time panels; silent on failure.
     void GetDiskInfo();
     // The list context menu's sort order items.
@@ -181,6 +184,7 @@ private:
     std::unique_ptr<CommandMap> m_commands;
     std::unique_ptr<jobs::ThreadJobRunner> m_jobs;
     std::unique_ptr<DirectoryListing> m_listing;
+    std::unique_ptr<FolderReading> m_reading;
     std::unique_ptr<CDriveInfo> m_driveInfo;
     std::unique_ptr<FolderTree> m_folderTree;
     std::unique_ptr<ZipListing> m_zipListing;

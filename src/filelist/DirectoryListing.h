@@ -42,8 +42,10 @@ public:
     // as it is.
     void ShowFolderFiles(FolderContents contents);
 
-private:
+    // Empties and hides the list with the folder columns, as while a folder is read.
     void startFill();
+
+private:
 
     platform::Platform& m_platform;
     controls::ListView& m_list;

@@ -1,9 +1,12 @@
+#include "app/FolderReading.h"
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
 #include "drive/VolumeCalls.h"
 #include "support/FakePlatform.h"
 #include "support/VolumeGate.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -29,13 +32,15 @@ protected:
     // The fake volumes go with the test: every question leaves them first.
     void TearDown() override {
         gate.open();
+        folderGate.open();
         VolumeCalls::waitUntilNoneRunning();
     }
 
     std::unique_ptr<frmFileManager> start() {
-        return std::make_unique<frmFileManager>(
-            platform, nullptr, std::nullopt,
-            WindowOptions{.volumeQueriesOffThread = true, .volumePatienceMs = 0});
+        return std::make_unique<frmFileManager>(platform, nullptr, std::nullopt,
+                                                WindowOptions{.volumeQueriesOffThread = true,
+                                                              .volumePatienceMs = 0,
+                                                              .readPatienceMs = 10'000});
     }
     QStringList driveTexts(frmFileManager& w) {
         QStringList texts;
@@ -45,7 +50,23 @@ protected:
         return texts;
     }
 
+    // Folders under C:\Slow do not answer until folderGate opens.
+    void stallSlowFolders() {
+        platform.makeTree({{"C:\\Slow\\one.txt", 1}, {"C:\\Slow\\two.txt", 2}});
+        platform.stallFolderReads([this](const QString& folder) {
+            if (folder.startsWith(QLatin1String("C:\\Slow")))
+                folderGate.wait();
+        });
+    }
+    static QStringList rowNames(frmFileManager& w) {
+        QStringList names;
+        for (int i = 0; i < w.ListView1->items().rowCountOf(); ++i)
+            names << w.ListView1->items().cell(i, 0);
+        return names;
+    }
+
     VolumeGate gate;
+    VolumeGate folderGate;
     test::FakePlatform platform;
 };
 
@@ -73,6 +94,64 @@ TEST_F(StalledVolumeWindowTest, ClosesWhileAVolumeIsSilent) {
     w.reset();
     gate.open();
     QCoreApplication::processEvents();
+}
+
+// A folder that does not answer: the listing returns at once with the list empty under the
+// folder's name; half a second on, the caption says it is being read, with the hourglass; the
+// rows, the caption and the count come when the folder answers.
+TEST_F(StalledVolumeWindowTest, ASlowFolderIsShownWhenItAnswers) {
+    stallSlowFolders();
+    gate.open();
+    auto w = start();
+    const QString caption = w->windowTitle();
+    w->folderReading().setPatience(0);
+    w->FillListView1WithFiles(QStringLiteral("C:\\Slow"));
+    EXPECT_EQ(w->CurrentFolder(), QStringLiteral("C:\\Slow\\"));
+    EXPECT_EQ(w->ListView1->items().rowCountOf(), 0);
+    EXPECT_TRUE(w->folderReading().reading());
+
+    w->folderReading().showReading(); // the half-second timer, fired by hand
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Reading C:\\Slow\\"));
+    EXPECT_EQ(platform.fakeUi().busyDepth, 1);
+
+    folderGate.open();
+    EXPECT_TRUE(runEventsUntil([&] { return !w->folderReading().reading(); }));
+    EXPECT_EQ(rowNames(*w), (QStringList{"one.txt", "two.txt"}));
+    EXPECT_FALSE(w->ListView1->isHidden());
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_EQ(w->panelText(2), QStringLiteral("Total Of: 2 File(s)"));
+    EXPECT_EQ(platform.fakeUi().busyDepth, 0);
+}
+
+// A slow read is dropped when another folder is listed, or when Esc is pressed: its rows never
+// replace what is shown then.
+TEST_F(StalledVolumeWindowTest, AnotherFolderOrEscAbandonsASlowRead) {
+    stallSlowFolders();
+    gate.open();
+    auto w = start();
+    w->folderReading().setPatience(0);
+    w->FillListView1WithFiles(QStringLiteral("C:\\Slow"));
+    w->folderReading().showReading();
+    w->folderReading().setPatience(10'000);
+    w->FillListView1WithFiles(QStringLiteral("C:\\"));
+    EXPECT_FALSE(w->folderReading().reading());
+    EXPECT_EQ(rowNames(*w), QStringList{QStringLiteral("a.txt")});
+    EXPECT_EQ(platform.fakeUi().busyDepth, 0);
+
+    w->folderReading().setPatience(0);
+    w->FillListView1WithFiles(QStringLiteral("C:\\Slow"));
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->folderReading().reading());
+    EXPECT_FALSE(w->ListView1->isHidden());
+
+    folderGate.open();
+    VolumeCalls::waitUntilNoneRunning();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->ListView1->items().rowCountOf(), 0);
+    EXPECT_EQ(w->CurrentFolder(), QStringLiteral("C:\\Slow\\"));
 }
 
 } // namespace

@@ -20,6 +20,11 @@ public:
         m_beforeRead(folder);
         return m_inner->findFirst(folder, detail);
     }
+    void readFolder(const QString& folder, platform::FindDetail detail,
+                    const std::function<void(const platform::EntryFacts&)>& take) override {
+        m_beforeRead(folder);
+        m_inner->readFolder(folder, detail, take);
+    }
     platform::FileEntry stat(const QString& path) override { return m_inner->stat(path); }
     bool exists(const QString& path) override { return m_inner->exists(path); }
     void rename(const QString& from, const QString& to) override { m_inner->rename(from, to); }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "drive/VolumeCalls.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QShortcut;
+class QWidget;
+
+namespace tq {
+
+class DirectoryListing;
+namespace controls {
+class ListView;
+}
+namespace platform {
+class Platform;
+}
+
+// Lists folders for the main window with the folder read off the window's thread, since it may
+// be on a volume that does not answer (a stalled share, a dying stick). A read that comes back
+// within a moment is shown before list() returns, exactly as a listing on the window's thread.
+// A slower one returns at once with the list emptied under the new folder's name; half a second
+// into the read the caption says "Reading <folder>" with the hourglass, and the rows are shown
+// (and `lateShown` called) when they come. Listing another folder or pressing Esc abandons it.
+class FolderReading : public QObject {
+public:
+    FolderReading(platform::Platform& platform, DirectoryListing& listing, controls::ListView& list,
+                  QString& currentFolder, QWidget& window, std::function<void()> lateShown);
+
+    // As DirectoryListing::FillListView1WithFiles. Throws platform::Failure when the folder
+    // cannot be listed and says so within the moment; a later failure is reported when it comes.
+    void list(const QString& path);
+
+    // A read still on its way.
+    bool reading() const { return m_ticket.pending(); }
+    // Drops the read on its way: the list stays empty, the caption and cursor come back.
+    void abandon();
+    // What half a second into a read shows (the timer calls it; tests call it by hand).
+    void showReading();
+
+    // Inline (tests): the folder is read at once on the calling thread.
+    void setRunInline(bool runInline) { m_calls.setRunInline(runInline); }
+    void setPatience(int ms) { m_patienceMs = ms; }
+
+private:
+    struct Result;
+    void showLate(Result& result);
+    void stopWaiting();
+
+    platform::Platform& m_platform;
+    DirectoryListing& m_listing;
+    controls::ListView& m_list;
+    QString& m_currentFolder;
+    QWidget& m_window;
+    std::function<void()> m_lateShown;
+    VolumeCalls m_calls;
+    VolumeCalls::Ticket m_ticket;
+    int m_patienceMs = 100;
+    QTimer m_slow;
+    QShortcut* m_escape = nullptr;
+    QString m_readingFolder;
+    QString m_captionBefore;
+    bool m_showingReading = false;
+};
+
+} // namespace tq
