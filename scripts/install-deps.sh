@@ -13,6 +13,7 @@ packages=(
     libx11-dev x11-xserver-utils desktop-file-utils
     dbus-daemon
     file dpkg-dev librsvg2-bin appstream man-db
+    libfuse3-dev fuse3
 )
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"

@@ -1,0 +1,191 @@
+#define FUSE_USE_VERSION 31
+#include "StallFs.h"
+
+#include <fuse.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+namespace tq::test {
+
+struct StallFs::State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::chrono::steady_clock::time_point until;
+    bool released = false;
+    int stalledCalls = 0;
+    struct fuse* fuse = nullptr;
+    bool mounted = false;
+    std::thread loop;
+
+    // Waits while the share stalls.
+    void stall() {
+        std::unique_lock lock(mutex);
+        ++stalledCalls;
+        changed.notify_all();
+        changed.wait_until(lock, until, [this] { return released; });
+    }
+    bool stalled() {
+        const std::lock_guard lock(mutex);
+        return !released && std::chrono::steady_clock::now() < until;
+    }
+};
+
+namespace {
+
+StallFs::State& state() {
+    return *static_cast<StallFs::State*>(fuse_get_context()->private_data);
+}
+
+struct Entry {
+    const char* path;
+    bool folder;
+    const char* text;
+};
+constexpr Entry Entries[] = {{"/", true, ""},
+                             {"/docs", true, ""},
+                             {"/docs/report.txt", false, "quarterly figures\n"},
+                             {"/notes.txt", false, "remember the milk\n"}};
+
+const Entry* find(const char* path) {
+    for (const Entry& e : Entries)
+        if (std::strcmp(e.path, path) == 0)
+            return &e;
+    return nullptr;
+}
+
+int onGetattr(const char* path, struct stat* st, struct fuse_file_info*) {
+    const Entry* e = find(path);
+    if (!e)
+        return -ENOENT;
+    std::memset(st, 0, sizeof *st);
+    st->st_mode = e->folder ? (S_IFDIR | 0755) : (S_IFREG | 0644);
+    st->st_nlink = e->folder ? 2 : 1;
+    st->st_size = static_cast<off_t>(std::strlen(e->text));
+    return 0;
+}
+
+int onOpendir(const char* path, struct fuse_file_info*) {
+    state().stall();
+    const Entry* e = find(path);
+    return e && e->folder ? 0 : -ENOTDIR;
+}
+
+int onReaddir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, struct fuse_file_info*,
+              enum fuse_readdir_flags) {
+    fill(buffer, ".", nullptr, 0, fuse_fill_dir_flags(0));
+    fill(buffer, "..", nullptr, 0, fuse_fill_dir_flags(0));
+    for (const Entry& e : Entries) {
+        const std::string_view p(e.path);
+        const size_t slash = p.rfind('/');
+        if (p == "/" || (slash == 0 ? std::string_view("/") : p.substr(0, slash)) != path)
+            continue;
+        fill(buffer, std::string(p.substr(slash + 1)).c_str(), nullptr, 0, fuse_fill_dir_flags(0));
+    }
+    return 0;
+}
+
+int onOpen(const char* path, struct fuse_file_info*) {
+    const Entry* e = find(path);
+    return e && !e->folder ? 0 : -ENOENT;
+}
+
+int onRead(const char* path, char* buffer, size_t size, off_t offset, struct fuse_file_info*) {
+    const Entry* e = find(path);
+    if (!e)
+        return -ENOENT;
+    const size_t length = std::strlen(e->text);
+    if (static_cast<size_t>(offset) >= length)
+        return 0;
+    const size_t n = std::min(size, length - static_cast<size_t>(offset));
+    std::memcpy(buffer, e->text + offset, n);
+    return static_cast<int>(n);
+}
+
+int onStatfs(const char*, struct statvfs* st) {
+    state().stall();
+    std::memset(st, 0, sizeof *st);
+    st->f_bsize = st->f_frsize = 4096;
+    st->f_blocks = 1 << 20;
+    st->f_bfree = st->f_bavail = 1 << 19;
+    st->f_namemax = 255;
+    return 0;
+}
+
+} // namespace
+
+StallFs::StallFs(const std::string& mountPoint, int stallSeconds)
+    : m_state(std::make_unique<State>()) {
+    m_state->until = std::chrono::steady_clock::now() + std::chrono::seconds(stallSeconds);
+    static fuse_operations ops = [] {
+        fuse_operations o{};
+        o.getattr = onGetattr;
+        o.opendir = onOpendir;
+        o.readdir = onReaddir;
+        o.open = onOpen;
+        o.read = onRead;
+        o.statfs = onStatfs;
+        return o;
+    }();
+    std::vector<std::string> words = {"stallfs", "-o", "fsname=stallshare,subtype=sshfs"};
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    fuse_args args = FUSE_ARGS_INIT(static_cast<int>(argv.size()), argv.data());
+    m_state->fuse = fuse_new(&args, &ops, sizeof ops, m_state.get());
+    if (!m_state->fuse)
+        return;
+    if (fuse_mount(m_state->fuse, mountPoint.c_str()) != 0) {
+        fuse_destroy(m_state->fuse);
+        m_state->fuse = nullptr;
+        return;
+    }
+    m_state->mounted = true;
+    m_state->loop = std::thread([fuse = m_state->fuse] { fuse_loop_mt(fuse, 0); });
+}
+
+StallFs::~StallFs() {
+    if (!m_state->fuse)
+        return;
+    release();
+    fuse_exit(m_state->fuse);
+    fuse_unmount(m_state->fuse); // the loop ends when the kernel closes the session
+    if (m_state->loop.joinable())
+        m_state->loop.join();
+    fuse_destroy(m_state->fuse);
+}
+
+bool StallFs::mounted() const {
+    return m_state->mounted;
+}
+
+bool StallFs::stalled() const {
+    return m_state->stalled();
+}
+
+int StallFs::stalledCalls() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->stalledCalls;
+}
+
+void StallFs::release() {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->released = true;
+    m_state->changed.notify_all();
+}
+
+void StallFs::stallAgain(int seconds) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->released = false;
+    m_state->until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+}
+
+} // namespace tq::test

@@ -1,0 +1,185 @@
+// The window over a network share that stops answering, mounted for real through FUSE in a
+// mount namespace of this test's own. Needs root and /dev/fuse; skipped otherwise.
+#include "StallFs.h"
+#include "app/frmFileManager.h"
+#include "controls/ListView.h"
+#include "drive/CDriveInfo.h"
+#include "platform/Drives.h"
+#include "platform/LinuxPlatform.h"
+#include "support/VolumeGate.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tq::test {
+namespace {
+
+// Why the share cannot be mounted here, or "" when it can.
+std::string whyNoMount() {
+    if (::geteuid() != 0)
+        return "mounting a FUSE share in a private mount namespace needs root";
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        return "/dev/fuse is missing";
+    if (::unshare(CLONE_NEWNS) != 0)
+        return "no mount namespace of our own (unshare failed)";
+    // Nothing mounted here is seen outside this process.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return "mounts cannot be made private";
+    return {};
+}
+
+// Notes whether the share still stalled when the window first painted.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(const QWidget& window, const StallFs& fs) : m_window(window), m_fs(fs) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &m_window) {
+            painted = true;
+            stalledAtPaint = m_fs.stalled();
+        }
+        return false;
+    }
+    bool painted = false;
+    bool stalledAtPaint = false;
+
+private:
+    const QWidget& m_window;
+    const StallFs& m_fs;
+};
+
+QStringList rowNames(controls::ListView& list) {
+    QStringList names;
+    for (int i = 0; i < list.items().rowCountOf(); ++i)
+        names << list.items().cell(i, 0);
+    names.sort();
+    return names;
+}
+
+QTreeWidgetItem* driveNode(QTreeWidget& tree, QChar letter) {
+    QTreeWidgetItem* computer = tree.topLevelItem(1);
+    for (int i = 0; i < computer->childCount(); ++i)
+        if (computer->child(i)->text(0).endsWith(QStringLiteral("(%1:)").arg(letter)))
+            return computer->child(i);
+    return nullptr;
+}
+
+// While the share does not answer, the window comes up, and selecting and expanding the share's
+// drive node return at once; the share's folders and files show when it answers again.
+TEST(StalledShare, TheWindowNeverWaitsForTheShare) {
+    if (const std::string why = whyNoMount(); !why.empty()) {
+        std::printf("skipped: %s\n", why.c_str());
+        GTEST_SKIP() << why;
+    }
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
+        ::setenv(name, home.path().toLocal8Bit().constData(), 1);
+    const std::string mountPoint = "/mnt/tq-stall-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkdir(mountPoint.c_str(), 0755), 0);
+    {
+        StallFs share(mountPoint, 30); // a guard: the landed window would wait this long
+        ASSERT_TRUE(share.mounted());
+        auto machine = platform::makeLinuxPlatform();
+        QChar letter;
+        for (const platform::DriveMount& m : machine->drives().map()->mounts())
+            if (m.root == mountPoint)
+                letter = m.letter;
+        ASSERT_FALSE(letter.isNull()) << "the share got no drive letter";
+        const QString root = QString(letter) + QStringLiteral(":\\");
+        EXPECT_EQ(machine->drives().driveType(root), platform::drivetype::Remote);
+
+        QElapsedTimer clock;
+        clock.start();
+        frmFileManager window(*machine, nullptr, std::nullopt, {.volumeQueriesOffThread = true});
+        PaintWatch watch(window, share);
+        window.show();
+        ASSERT_TRUE(runEventsUntil([&] { return watch.painted; }));
+        const double firstPaint = clock.nsecsElapsed() / 1e6;
+        EXPECT_TRUE(watch.stalledAtPaint) << "the first paint waited for the share";
+
+        QTreeWidgetItem* node = driveNode(*window.TreeView1, letter);
+        ASSERT_TRUE(node);
+        clock.restart();
+        window.TreeView1->setCurrentItem(node);
+        const double selection = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        node->setExpanded(true);
+        const double expansion = clock.nsecsElapsed() / 1e6;
+        EXPECT_TRUE(share.stalled()) << "selecting or expanding the node waited for the share";
+        EXPECT_GE(share.stalledCalls(), 1);
+        std::printf("while the share stalls: first paint %.1f ms, node selection %.1f ms, "
+                    "expansion %.1f ms\n",
+                    firstPaint, selection, expansion);
+
+        share.release();
+        EXPECT_TRUE(runEventsUntil([&] {
+            return rowNames(*window.ListView1) == QStringList{"notes.txt"} &&
+                   node->childCount() == 1 && node->child(0)->text(0) == QStringLiteral("docs");
+        }));
+        EXPECT_EQ(window.CurrentFolder(), root);
+    }
+    ::rmdir(mountPoint.c_str());
+}
+
+// For comparison only (run with --gtest_also_run_disabled_tests): the calls the window made on
+// its own thread before they moved off it, against the same stalled share. Before the first
+// paint the tree asked every drive's facts through CDriveInfo (statfs on the share); selecting
+// the share's node listed it on the window's thread (opendir). The share answers after 3 s.
+TEST(StalledShare, DISABLED_TheCallsOnTheWindowsThreadForComparison) {
+    if (const std::string why = whyNoMount(); !why.empty())
+        GTEST_SKIP() << why;
+    QTemporaryDir home;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
+        ::setenv(name, home.path().toLocal8Bit().constData(), 1);
+    const std::string mountPoint = "/mnt/tq-stall-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkdir(mountPoint.c_str(), 0755), 0);
+    {
+        StallFs share(mountPoint, 3);
+        ASSERT_TRUE(share.mounted());
+        auto machine = platform::makeLinuxPlatform();
+        QElapsedTimer clock;
+        clock.start();
+        CDriveInfo info(*machine);
+        const uint32_t mask = machine->drives().logicalDrives();
+        for (int i = 0; i < 26; ++i)
+            if (mask & (1u << i))
+                info.setDrive(QString(QChar(u'A' + i)) + QStringLiteral(":\\"));
+        frmFileManager window(*machine);
+        PaintWatch watch(window, share);
+        window.show();
+        ASSERT_TRUE(runEventsUntil([&] { return watch.painted; }));
+        const double firstPaint = clock.nsecsElapsed() / 1e6;
+        QChar letter;
+        for (const platform::DriveMount& m : machine->drives().map()->mounts())
+            if (m.root == mountPoint)
+                letter = m.letter;
+        QTreeWidgetItem* node = driveNode(*window.TreeView1, letter);
+        ASSERT_TRUE(node);
+        share.stallAgain(3);
+        clock.restart();
+        window.TreeView1->setCurrentItem(node);
+        const double selection = clock.nsecsElapsed() / 1e6;
+        std::printf("the calls on the window's thread, share stalled for 3 s: first paint %.1f ms, "
+                    "node selection %.1f ms\n",
+                    firstPaint, selection);
+    }
+    ::rmdir(mountPoint.c_str());
+}
+
+} // namespace
+} // namespace tq::test
