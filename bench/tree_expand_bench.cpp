@@ -5,6 +5,7 @@
 #include "controls/ListView.h"
 #include "drive/CDriveInfo.h"
 #include "filelist/DirectoryListing.h"
+#include "jobs/ThreadJobRunner.h"
 #include "platform/LinuxPlatform.h"
 #include "platform/SubfolderProbe.h"
 #include "support/BenchFolders.h"
@@ -55,7 +56,7 @@ class BenchHost : public FileManagerContext {
 public:
     explicit BenchHost(platform::Platform& platform)
         : m_platform(platform), m_commands(m_menuBar, mainMenuTree()),
-          m_listing(platform, list, current) {}
+          m_listing(platform, list, current), m_jobs(platform.ui()) {}
     platform::Platform& platform() override { return m_platform; }
     QWidget* ownerWindow() override { return nullptr; }
     CommandMap& commands() override { return m_commands; }
@@ -76,6 +77,7 @@ public:
         return *m_info;
     }
     QIcon treeImage(const QString&) override { return m_icon; }
+    jobs::JobRunner& jobRunner() override { return m_jobs; }
 
     controls::ListView list;
     QString current;
@@ -85,6 +87,7 @@ private:
     QMenuBar m_menuBar;
     CommandMap m_commands;
     DirectoryListing m_listing;
+    jobs::ThreadJobRunner m_jobs;
     std::optional<CDriveInfo> m_info;
     QIcon m_icon{QPixmap(16, 16)};
 };
