@@ -39,10 +39,13 @@ void frmFileManager::wireFileList() {
         [this](const QString& text) { setPanelText(3, text); }, this);
 
     // An archive listed again takes the caption its node's selection gave it, not the reader's.
-    m_refresh = std::make_unique<ListRefresh>(*m_listing, *ListView1, m_currentFolder, [this] {
-        LoadZip2();
-        setWindowTitle(QStringLiteral("Tamsel Quillon   --->  ") + m_currentFolder);
-    });
+    m_refresh = std::make_unique<ListRefresh>(
+        [this](const QString& folder) { FillListView1WithFiles(folder); }, *ListView1,
+        m_currentFolder,
+        [this] {
+            LoadZip2();
+            setWindowTitle(QStringLiteral("Tamsel Quillon   --->  ") + m_currentFolder);
+        });
     // The menu commands report a listing that fails (a folder removed meanwhile) and go on.
     on("mnuRefresh1", [this] {
         Steps(m_platform.ui(),

@@ -1,13 +1,12 @@
 #include "filelist/ListRefresh.h"
 
-#include "filelist/DirectoryListing.h"
 #include "controls/ListView.h"
 
 namespace tq {
 
-ListRefresh::ListRefresh(DirectoryListing& listing, controls::ListView& list,
+ListRefresh::ListRefresh(std::function<void(const QString&)> listFolder, controls::ListView& list,
                          const QString& currentFolder, std::function<void()> loadArchive)
-    : m_listing(listing), m_list(list), m_currentFolder(currentFolder),
+    : m_listFolder(std::move(listFolder)), m_list(list), m_currentFolder(currentFolder),
       m_loadArchive(std::move(loadArchive)) {}
 
 void ListRefresh::refresh() {
@@ -16,7 +15,7 @@ void ListRefresh::refresh() {
         if (!m_currentFolder.endsWith(u'\\') && m_loadArchive)
             m_loadArchive();
         else
-            m_listing.FillListView1WithFiles(m_currentFolder);
+            m_listFolder(m_currentFolder);
     } catch (...) {
         // A failed listing leaves the list hidden mid-fill; in a split window that would give
         // its room to the tree, so the list is shown with what it holds before reporting.

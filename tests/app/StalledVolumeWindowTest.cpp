@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace tq {
@@ -152,6 +154,37 @@ TEST_F(StalledVolumeWindowTest, AnotherFolderOrEscAbandonsASlowRead) {
     QCoreApplication::processEvents();
     EXPECT_EQ(w->ListView1->items().rowCountOf(), 0);
     EXPECT_EQ(w->CurrentFolder(), QStringLiteral("C:\\Slow\\"));
+}
+
+// Refreshing (F5) a folder that has stopped answering does not hold the window either: the read
+// goes off the window's thread as a listing does, and the new rows come when it answers.
+TEST_F(StalledVolumeWindowTest, RefreshOfASilentFolderDoesNotWait) {
+    platform.makeTree({{"C:\\Slow\\one.txt", 1}});
+    auto silent = std::make_shared<std::atomic<bool>>(false);
+    auto readOnWindowThread = std::make_shared<std::atomic<bool>>(false);
+    platform.stallFolderReads([this, silent, readOnWindowThread](const QString& folder) {
+        if (!*silent || !folder.startsWith(QLatin1String("C:\\Slow")))
+            return;
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            *readOnWindowThread = true; // waiting here would hang the test
+        else
+            folderGate.wait();
+    });
+    gate.open();
+    auto w = start();
+    w->FillListView1WithFiles(QStringLiteral("C:\\Slow"));
+    ASSERT_EQ(rowNames(*w), QStringList{QStringLiteral("one.txt")});
+
+    platform.writeFile(QStringLiteral("C:\\Slow\\two.txt"), "22");
+    *silent = true;
+    w->folderReading().setPatience(0);
+    w->Refresh();
+    EXPECT_FALSE(*readOnWindowThread);
+    EXPECT_TRUE(w->folderReading().reading());
+
+    folderGate.open();
+    EXPECT_TRUE(runEventsUntil([&] { return !w->folderReading().reading(); }));
+    EXPECT_EQ(rowNames(*w), (QStringList{"one.txt", "two.txt"}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "filelist/DirectoryListing.h"
 #include "filelist/ListRefresh.h"
-#include "platform/Failure.h"
 #include "controls/ListView.h"
+#include "filelist/DirectoryListing.h"
+#include "platform/Failure.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,8 @@ struct RefreshFixture : ::testing::Test {
     QString currentFolder;
     DirectoryListing listing{p, *list, currentFolder};
     int archiveLoads = 0;
-    ListRefresh refresh{listing, *list, currentFolder, [this] { ++archiveLoads; }};
+    ListRefresh refresh{[this](const QString& folder) { listing.FillListView1WithFiles(folder); },
+                        *list, currentFolder, [this] { ++archiveLoads; }};
 
     void SetUp() override {
         p.makeFolder(QStringLiteral("C:\\Data"));
