@@ -93,7 +93,11 @@ TEST(StalledShare, TheWindowNeverWaitsForTheShare) {
     ASSERT_EQ(::mkdir(mountPoint.c_str(), 0755), 0);
     {
         StallFs share(mountPoint, 30); // a guard: the landed window would wait this long
-        ASSERT_TRUE(share.mounted());
+        if (!share.mounted()) {        // no FUSE in this kernel or container: nothing to measure
+            ::rmdir(mountPoint.c_str());
+            std::printf("skipped: the FUSE share could not be mounted\n");
+            GTEST_SKIP() << "the FUSE share could not be mounted";
+        }
         auto machine = platform::makeLinuxPlatform();
         QChar letter;
         for (const platform::DriveMount& m : machine->drives().map()->mounts())
