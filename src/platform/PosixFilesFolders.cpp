@@ -2,6 +2,7 @@
 // facts found by fstatat relative to the open folder (no path lookups from the root).
 #include "platform/PosixFiles.h"
 
+#include "platform/DirectoryStream.h"
 #include "platform/Failure.h"
 #include "platform/KernelFileSystems.h"
 #include "platform/NativeNames.h"
@@ -23,50 +24,6 @@
 namespace tq::platform {
 
 namespace {
-
-// The raw entries of an open folder, many per system call.
-class DirectoryStream {
-public:
-    DirectoryStream(int fd, size_t bufferSize)
-        : m_fd(fd), m_buffer(new char[bufferSize]), m_size(bufferSize) {}
-    ~DirectoryStream() { ::close(m_fd); }
-    DirectoryStream(const DirectoryStream&) = delete;
-    DirectoryStream& operator=(const DirectoryStream&) = delete;
-
-    int fd() const { return m_fd; }
-
-    // The next entry other than "." and ".."; false at the end (or when the folder cannot be
-    // read further, as readdir ends).
-    bool next(const char*& name, size_t& length, unsigned char& type) {
-        for (;;) {
-            if (m_at >= m_filled) {
-                const ssize_t n = ::getdents64(m_fd, m_buffer.get(), m_size);
-                if (n <= 0) {
-                    if (n < 0 && errno == EINTR)
-                        continue;
-                    return false;
-                }
-                m_filled = static_cast<size_t>(n);
-                m_at = 0;
-            }
-            const auto* d = reinterpret_cast<const struct dirent64*>(m_buffer.get() + m_at);
-            m_at += d->d_reclen;
-            name = d->d_name;
-            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
-                continue;
-            length = std::strlen(name);
-            type = d->d_type;
-            return true;
-        }
-    }
-
-private:
-    int m_fd;
-    std::unique_ptr<char[]> m_buffer; // dirent64 records (new aligns them well enough)
-    size_t m_size;
-    size_t m_filled = 0;
-    size_t m_at = 0;
-};
 
 // Opens `folder` for reading its entries; throws as findFirst does.
 struct OpenedFolder {

@@ -1,5 +1,6 @@
 #include "platform/SubfolderProbe.h"
 
+#include "platform/DirectoryStream.h"
 #include "platform/NativeNames.h"
 
 #include <cstring>
@@ -7,21 +8,11 @@
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace tq::platform {
 
 namespace {
-
-// The kernel's directory entry record (getdents64 has no libc wrapper on this glibc).
-struct Dirent64 {
-    ino64_t d_ino;
-    off64_t d_off;
-    unsigned short d_reclen;
-    unsigned char d_type;
-    char d_name[1];
-};
 
 bool isZipName(std::string_view name) {
     if (name.size() < 4)
@@ -49,20 +40,16 @@ bool opens(int fd, const char* name, unsigned char type) {
     return S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && isZipName(text));
 }
 
-// Reads the open folder in large batches until an entry the tree opens turns up.
+// Reads the open folder in large batches until an entry the tree opens turns up; takes `fd`.
 bool holdsSomethingToOpen(int fd) {
-    alignas(Dirent64) char buffer[32 * 1024];
-    for (;;) {
-        const long n = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
-        if (n <= 0)
-            return false; // the end, or a folder that cannot be read
-        for (long at = 0; at < n;) {
-            const auto* d = reinterpret_cast<const Dirent64*>(buffer + at);
-            if (opens(fd, d->d_name, d->d_type))
-                return true;
-            at += d->d_reclen;
-        }
-    }
+    DirectoryStream entries(fd, 32 * 1024);
+    const char* name = nullptr;
+    size_t length = 0;
+    unsigned char type = DT_UNKNOWN;
+    while (entries.next(name, length, type))
+        if (opens(fd, name, type))
+            return true;
+    return false; // the end, or a folder that cannot be read
 }
 
 } // namespace
@@ -103,9 +90,7 @@ bool SubfolderProbe::hasSubfolder(const QString& name) {
     }
     if (fd < 0)
         return false;
-    const bool holds = holdsSomethingToOpen(fd);
-    ::close(fd);
-    return holds;
+    return holdsSomethingToOpen(fd);
 }
 
 } // namespace tq::platform
