@@ -141,6 +141,7 @@ StallFs::StallFs(const std::string& mountPoint, int stallSeconds)
         argv.push_back(w.data());
     fuse_args args = FUSE_ARGS_INIT(static_cast<int>(argv.size()), argv.data());
     m_state->fuse = fuse_new(&args, &ops, sizeof ops, m_state.get());
+    fuse_opt_free_args(&args); // fuse_new may have grown the list; it keeps its own copy
     if (!m_state->fuse)
         return;
     if (fuse_mount(m_state->fuse, mountPoint.c_str()) != 0) {
