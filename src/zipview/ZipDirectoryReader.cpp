@@ -61,7 +61,8 @@ size_t descriptorLengthAt(std::span<const uint8_t> bytes, size_t i, uint64_t dat
 } // namespace
 
 ZipDirectoryReader::ZipDirectoryReader(platform::ReadableFile& file)
-    : m_window(std::make_unique<ZipByteWindow>(file)) {}
+    : m_window(std::make_unique<ZipByteWindow>(file)),
+      m_searchBudget(4 * m_window->size() + 1024 * 1024) {}
 
 ZipDirectoryReader::~ZipDirectoryReader() = default;
 
@@ -180,7 +181,7 @@ int64_t ZipDirectoryReader::afterDataDescriptor(int64_t dataStart) {
     constexpr size_t Lookahead = 28; // the longest descriptor and the word after it
     ZipByteWindow& window = *m_window;
     int64_t at = dataStart;
-    while (at < window.size()) {
+    while (at < window.size() && m_searchBudget > 0) {
         const auto bytes = window.at(at, 64 * 1024);
         const bool heldToEnd = at + static_cast<int64_t>(bytes.size()) >= window.size();
         if (bytes.empty())
@@ -188,12 +189,16 @@ int64_t ZipDirectoryReader::afterDataDescriptor(int64_t dataStart) {
         const size_t limit = heldToEnd ? bytes.size() : bytes.size() - Lookahead + 1;
         for (size_t i = 0; i < limit; ++i) {
             const uint64_t dataLength = static_cast<uint64_t>(at - dataStart) + i;
-            if (const size_t length = descriptorLengthAt(bytes, i, dataLength, heldToEnd))
+            if (const size_t length = descriptorLengthAt(bytes, i, dataLength, heldToEnd)) {
+                m_searchBudget -= static_cast<int64_t>(i);
                 return at + static_cast<int64_t>(i + length);
+            }
         }
         at += static_cast<int64_t>(limit);
+        m_searchBudget -= static_cast<int64_t>(limit);
     }
-    // No descriptor with matching sizes: the data's end is unknown, and the walk goes on from
+    // No descriptor with matching sizes (or the searches have used up their share of the
+    // file): the data's end is unknown, and the walk goes on from
     // the data's start in four-byte steps rather than lose every entry after this one.
     return dataStart;
 }

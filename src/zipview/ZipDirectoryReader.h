@@ -38,8 +38,13 @@ struct ZipEntry {
 // passed over, four bytes at a time. Packed data is seeked over, never read, except for an entry
 // whose sizes follow its data in an archive whose central directory does not list that entry:
 // there the data is searched for its data descriptor, and without one whose sizes match, the
-// walk goes on from the data's start in four-byte steps. A header cut short by the end of the file
-// (its 30 fixed bytes, name or extra field) gives no entry. The file is read through a buffer.
+// walk goes on from the data's start in four-byte steps. All searches together look at no more
+// than four times the file's size (and 1 MiB): an archive of streamed entries that all lack their
+// descriptors would otherwise have each one searched to the end of the file, a time that grows
+// with the square of its size; past that share a descriptor is taken as missing. An archive whose
+// searches each stop at their own descriptor never comes near it. A header cut short by the end of
+// the file (its 30 fixed bytes, name or extra field) gives no entry. The file is read through a
+// buffer.
 class ZipDirectoryReader {
 public:
     explicit ZipDirectoryReader(platform::ReadableFile& file);
@@ -56,6 +61,7 @@ private:
     int64_t afterDataDescriptor(int64_t dataStart);
 
     std::unique_ptr<ZipByteWindow> m_window;
+    int64_t m_searchBudget; // bytes the descriptor searches may still look at
     std::optional<std::vector<int64_t>> m_localOffsets; // from the central directory, on demand
     QByteArray m_lastPathBytes; // consecutive entries of one folder share one path text
     bool m_lastPathUtf8 = true;

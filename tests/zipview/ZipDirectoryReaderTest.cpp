@@ -185,8 +185,8 @@ TEST(ZipDirectoryReader, WalksDamagedAndForeignBytesSafely) {
 // no central directory lists, does not say where it ends: the walk goes on from its data start
 // in four-byte steps, so the entries after it are still found.
 TEST(ZipDirectoryReader, EntryWithoutMatchingDescriptorHidesNoLaterEntry) {
-    const Local streamed{.name = "a.txt", .data = "alphaalp", .flags = 8, .compressed = 0,
-                         .uncompressed = 0};
+    const Local streamed{
+        .name = "a.txt", .data = "alphaalp", .flags = 8, .compressed = 0, .uncompressed = 0};
     QByteArray wrongSizes;
     test::put32(wrongSizes, 0x08074B50);
     wrongSizes.append("CRC!");
@@ -202,8 +202,18 @@ TEST(ZipDirectoryReader, EntryWithoutMatchingDescriptorHidesNoLaterEntry) {
         {"a descriptor whose sizes do not match", entry(streamed) + wrongSizes + b + c},
     };
     for (const auto& k : cases)
-        EXPECT_EQ(fullNames(readAll(k.bytes)), QStringList({"a.txt", "b.txt", "c.txt"}))
-            << k.what;
+        EXPECT_EQ(fullNames(readAll(k.bytes)), QStringList({"a.txt", "b.txt", "c.txt"})) << k.what;
+}
+
+// Twenty thousand streamed entries, none with a descriptor: a search for each that ran to the
+// end of the file would take time growing with the square of the archive's size. The walk still
+// finds every entry (the time is measured by the zip listing benchmark).
+TEST(ZipDirectoryReader, ListsEveryStreamedEntryOfAnArchiveWithoutDescriptors) {
+    const QByteArray one = entry({.name = "n", .flags = 8, .compressed = 0, .uncompressed = 0});
+    MemoryFile file(one.repeated(20000));
+    const auto entries = readAll(file);
+    ASSERT_EQ(entries.size(), 20000u);
+    EXPECT_EQ(entries.back().offset, 19999 * one.size());
 }
 
 // A ZIP64 local header gives its sizes in its extra field; the walk skips the real amount.
