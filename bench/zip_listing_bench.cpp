@@ -1,7 +1,7 @@
 // Lists a generated archive of 100,000 entries into the file list, sorted by name and painted
 // once, as the main window shows it; and the floor: the reader's walk alone.
-#include "platform/LinuxPlatform.h"
 #include "controls/ListView.h"
+#include "platform/LinuxPlatform.h"
 #include "support/BenchArchives.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
@@ -9,6 +9,8 @@
 #include "zipview/ZipListing.h"
 
 #include <QDir>
+
+#include <fstream>
 
 namespace {
 
@@ -65,6 +67,49 @@ void BM_WalkOnly(benchmark::State& state) {
         state.SkipWithError("wrong entry count");
 }
 BENCHMARK(BM_WalkOnly)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An archive made to trip the descriptor search: MiB of streamed entries (sizes after the data)
+// with no descriptors and no central directory, walked whole. Twice the size should take about
+// twice the time, where searching each entry's data to the end of the file took the square.
+void BM_WalkStreamedWithoutDescriptors(benchmark::State& state) {
+    const QByteArray work = qgetenv("TQ_BENCH_WORK");
+    const std::string archive =
+        (work.isEmpty() ? QDir::tempPath().toStdString() : work.toStdString()) + "/streamed" +
+        std::to_string(state.range(0)) + "MiB.zip";
+    // A 31-byte local header: flag 8 (sizes follow the data), every size 0, the name "n".
+    std::string one(30, '\0');
+    const unsigned char fixed[] = {'P', 'K', 3, 4, 20, 0, 8, 0};
+    std::copy(std::begin(fixed), std::end(fixed), one.begin());
+    one[26] = 1;
+    one += 'n';
+    const size_t count = size_t(state.range(0)) * 1024 * 1024 / one.size();
+    {
+        std::ofstream out(archive, std::ios::binary | std::ios::trunc);
+        for (size_t i = 0; i < count; ++i)
+            out << one;
+        if (!out) {
+            state.SkipWithError("cannot make the archive");
+            return;
+        }
+    }
+    auto platform = tq::platform::makeLinuxPlatform();
+    const QString path = *platform->drives().map()->toVirtual(archive);
+    size_t entries = 0;
+    for (auto _ : state) {
+        const auto file = platform->files().openRead(path);
+        std::vector<tq::ZipEntry> read;
+        tq::ZipDirectoryReader(*file).read(read);
+        entries = read.size();
+    }
+    if (entries != count)
+        state.SkipWithError("wrong entry count");
+    state.counters["entries"] = double(entries);
+}
+BENCHMARK(BM_WalkStreamedWithoutDescriptors)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
