@@ -62,7 +62,7 @@ size_t descriptorLengthAt(std::span<const uint8_t> bytes, size_t i, uint64_t dat
 
 ZipDirectoryReader::ZipDirectoryReader(platform::ReadableFile& file)
     : m_window(std::make_unique<ZipByteWindow>(file)),
-      m_searchBudget(4 * m_window->size() + 1024 * 1024) {}
+      m_searchBudget(4 * m_window->size()) {}
 
 ZipDirectoryReader::~ZipDirectoryReader() = default;
 

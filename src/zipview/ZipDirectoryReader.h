@@ -39,7 +39,7 @@ struct ZipEntry {
 // whose sizes follow its data in an archive whose central directory does not list that entry:
 // there the data is searched for its data descriptor, and without one whose sizes match, the
 // walk goes on from the data's start in four-byte steps. All searches together look at no more
-// than four times the file's size (and 1 MiB): an archive of streamed entries that all lack their
+// than four times the file's size: an archive of streamed entries that all lack their
 // descriptors would otherwise have each one searched to the end of the file, a time that grows
 // with the square of its size; past that share a descriptor is taken as missing. An archive whose
 // searches each stop at their own descriptor never comes near it. A header cut short by the end of
