@@ -44,6 +44,7 @@ void FolderReading::list(const QString& path) {
     auto result = std::make_shared<Result>();
     auto late = std::make_shared<bool>(false);
     const bool inTime = m_calls.run(
+        VolumeCalls::volumeOf(folder),
         [result, files = &m_platform.files(), folder] {
             try {
                 result->contents = ReadFolderFiles(*files, folder);

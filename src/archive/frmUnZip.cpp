@@ -47,7 +47,10 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
     Steps load(platform.ui(), QStringLiteral("frmUnZip.Form_Load"));
     load([&] {
         const QString folder = platform.files().currentDirectory();
-        Dir1->setPath(folder);
+        Dir1->setPath(folder, {.failed = [this](const platform::Failure& f) {
+                              ReportError(m_window.platform().ui(),
+                                          QStringLiteral("frmUnZip.Form_Load"), f);
+                          }});
         Drive1->setDrive(folder);
     });
     lblCaption->setText(QStringLiteral("Unzip File: ") + m_archive + QStringLiteral(" To Folder:"));
@@ -61,11 +64,15 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
 }
 
 void frmUnZip::Drive1_Change() {
-    try {
-        Dir1->setPath(Drive1->driveRoot());
-    } catch (const platform::Failure& failure) {
+    // A drive that does not answer in time is shown, or refused, when it does.
+    auto failed = [this](const platform::Failure& failure) {
         ReportError(m_window.platform().ui(), QStringLiteral("frmUnZip.Drive1_Change"), failure);
         Drive1->setDrive(Dir1->path());
+    };
+    try {
+        Dir1->setPath(Drive1->driveRoot(), {.failed = failed});
+    } catch (const platform::Failure& failure) {
+        failed(failure);
     }
 }
 

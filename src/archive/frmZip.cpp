@@ -68,9 +68,15 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
     Steps start(platform.ui(), QStringLiteral("frmZip.Form_Load"));
     start([&] {
         const QString folder = platform.files().currentDirectory();
-        Dir1->setPath(folder);
+        // A folder that answers late shows its files through Dir1_Change when it comes.
+        const bool shown = Dir1->setPath(folder, {.failed = [this](const platform::Failure& f) {
+                                                      ReportError(m_window.platform().ui(),
+                                                                  QStringLiteral("frmZip.Form_Load"),
+                                                                  f);
+                                                  }});
         Drive1->setDrive(folder);
-        File1->setPath(Dir1->path());
+        if (shown)
+            File1->setPath(Dir1->path());
     });
 
     connect(Drive1, &controls::DriveListBox::driveChanged, this, [this] { Drive1_Change(); });
@@ -82,19 +88,26 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
 }
 
 void frmZip::Drive1_Change() {
-    try {
-        Dir1->setPath(Drive1->driveRoot());
-    } catch (const platform::Failure& failure) {
+    // A drive that does not answer in time is shown, or refused, when it does.
+    auto failed = [this](const platform::Failure& failure) {
         ReportError(m_window.platform().ui(), QStringLiteral("frmZip.Drive1_Change"), failure);
         Drive1->setDrive(Dir1->path()); // back to the drive the folder list still shows
+    };
+    try {
+        Dir1->setPath(Drive1->driveRoot(), {.failed = failed});
+    } catch (const platform::Failure& failure) {
+        failed(failure);
     }
 }
 
 void frmZip::Dir1_Change() {
-    try {
-        File1->setPath(Dir1->path());
-    } catch (const platform::Failure& failure) {
+    auto failed = [this](const platform::Failure& failure) {
         ReportError(m_window.platform().ui(), QStringLiteral("frmZip.Dir1_Change"), failure);
+    };
+    try {
+        File1->setPath(Dir1->path(), {.failed = failed});
+    } catch (const platform::Failure& failure) {
+        failed(failure);
     }
 }
 

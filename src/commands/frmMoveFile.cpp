@@ -78,22 +78,29 @@ void frmMoveFile::Drive1_Change() {
     if (m_revertingDrive)
         return;
     const QString root = Drive1->driveRoot();
+    // A drive that does not answer in time is shown, or refused, when it does.
+    auto shown = [this] { m_lastDrive = Drive1->drive(); };
+    auto failed = [this, root](const platform::Failure& failure) { driveNotShown(root, failure); };
     try {
-        Dir1->setPath(root);
-        m_lastDrive = Drive1->drive();
+        if (Dir1->setPath(root, {.shown = shown, .failed = failed}))
+            shown();
     } catch (const platform::Failure& failure) {
-        if (failure.code == platform::errors::DiskNotReady)
-            m_window.platform().ui().messageBox(QStringLiteral("Drive ") + root.left(2) +
-                                                    QStringLiteral(" is not ready."),
-                                                QStringLiteral("Move File"));
-        else
-            ReportError(m_window.platform().ui(), QStringLiteral("frmMoveFile.Drive1_Change"),
-                        failure);
-        // Back to the drive the folder list still shows, which keeps its folder.
-        m_revertingDrive = true;
-        Drive1->setDrive(m_lastDrive);
-        m_revertingDrive = false;
+        failed(failure);
     }
+}
+
+void frmMoveFile::driveNotShown(const QString& root, const platform::Failure& failure) {
+    if (failure.code == platform::errors::DiskNotReady)
+        m_window.platform().ui().messageBox(QStringLiteral("Drive ") + root.left(2) +
+                                                QStringLiteral(" is not ready."),
+                                            QStringLiteral("Move File"));
+    else
+        ReportError(m_window.platform().ui(), QStringLiteral("frmMoveFile.Drive1_Change"),
+                    failure);
+    // Back to the drive the folder list still shows, which keeps its folder.
+    m_revertingDrive = true;
+    Drive1->setDrive(m_lastDrive);
+    m_revertingDrive = false;
 }
 
 void frmMoveFile::Dir1_Change() {

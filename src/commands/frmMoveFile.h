@@ -8,6 +8,9 @@ class QPushButton;
 namespace tq {
 
 class FileManagerContext;
+namespace platform {
+struct Failure;
+}
 namespace controls {
 class DirListBox;
 class DriveListBox;
@@ -40,6 +43,8 @@ protected:
     void reject() override;
 
 private:
+    // A drive whose root could not be read: says so, and the drive list goes back.
+    void driveNotShown(const QString& root, const platform::Failure& failure);
     QString sourcePath() const;
     QString targetPath() const;
 

@@ -9,6 +9,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 
 namespace tq::controls {
 
@@ -34,38 +36,88 @@ QString joined(const QString& folder, const QString& name) {
 
 } // namespace
 
+// What a read of one folder found: its visible subfolders, sorted, or why it failed.
+struct DirListBox::Listing {
+    QStringList subfolders;
+    std::optional<platform::Failure> failure;
+    std::exception_ptr error; // anything else, thrown again by the caller in time
+};
+
 DirListBox::DirListBox(platform::Platform& platform, QWidget* parent)
     : QListWidget(parent), m_platform(platform) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    m_reads.setRunInline(!platform.drives().mayStall());
     connect(this, &QListWidget::itemActivated, this, &DirListBox::onActivated);
 }
 
-void DirListBox::setPath(const QString& folder) {
+bool DirListBox::setPath(const QString& folder, LateRead late) {
     const QString path = normalised(folder);
     if (path.size() < 3 || path[1] != u':')
         throw platform::Failure(platform::errors::PathNotFound,
                                 platform::errorText(platform::errors::PathNotFound));
-    QStringList subfolders;
-    auto finder = m_platform.files().findFirst(path, platform::FindDetail::NamesAndKinds);
-    platform::FileEntry entry;
-    while (finder->next(entry)) {
-        if (entry.isFolder() &&
-            !(entry.attributes & (platform::attr::Hidden | platform::attr::System)))
-            subfolders << entry.name;
+    m_pending.abandon();
+    setEnabled(true);
+    auto listing = std::make_shared<Listing>();
+    auto isLate = std::make_shared<bool>(false);
+    const bool inTime = m_reads.run(
+        VolumeCalls::volumeOf(path),
+        [listing, files = &m_platform.files(), path] {
+            try {
+                auto finder = files->findFirst(path, platform::FindDetail::NamesAndKinds);
+                platform::FileEntry entry;
+                while (finder->next(entry)) {
+                    if (entry.isFolder() &&
+                        !(entry.attributes & (platform::attr::Hidden | platform::attr::System)))
+                        listing->subfolders << entry.name;
+                }
+                QCollator collator;
+                collator.setCaseSensitivity(Qt::CaseInsensitive);
+                collator.setNumericMode(false);
+                std::sort(listing->subfolders.begin(), listing->subfolders.end(), collator);
+            } catch (const platform::Failure& failure) {
+                listing->failure = failure;
+            } catch (...) {
+                listing->error = std::current_exception();
+            }
+        },
+        [this, path, listing, isLate, late] {
+            if (*isLate)
+                showLate(path, *listing, late);
+        },
+        QDeadlineTimer(ReadPatienceMs), &m_pending);
+    if (!inTime) {
+        *isLate = true;
+        setEnabled(false); // the folder shown is not the one asked for until the answer comes
+        return false;
     }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(false);
-    std::sort(subfolders.begin(), subfolders.end(), collator);
+    if (listing->error)
+        std::rethrow_exception(listing->error);
+    if (listing->failure)
+        throw *listing->failure;
     const bool changed = path.compare(m_path, Qt::CaseInsensitive) != 0;
-    fill(path, subfolders);
+    fill(path, listing->subfolders);
     if (changed)
         emit pathChanged(m_path);
+    return true;
 }
 
-void DirListBox::refreshFolders() {
-    if (!m_path.isEmpty())
-        setPath(m_path);
+void DirListBox::showLate(const QString& path, Listing& listing, const LateRead& late) {
+    setEnabled(true);
+    if (listing.failure || listing.error) {
+        if (listing.failure && late.failed)
+            late.failed(*listing.failure);
+        return;
+    }
+    const bool changed = path.compare(m_path, Qt::CaseInsensitive) != 0;
+    fill(path, listing.subfolders);
+    if (changed)
+        emit pathChanged(m_path);
+    if (late.shown)
+        late.shown();
+}
+
+bool DirListBox::refreshFolders(LateRead late) {
+    return m_path.isEmpty() || setPath(m_path, std::move(late));
 }
 
 QString DirListBox::entryPath(int row) const {
@@ -102,26 +154,32 @@ void DirListBox::fill(const QString& path, const QStringList& subfolders) {
 void DirListBox::onActivated(QListWidgetItem* item) {
     if (!item)
         return;
-    try {
-        setPath(item->data(PathRole).toString());
-    } catch (const platform::Failure&) {
-        // A folder that vanished or cannot be read: read the current one again.
+    // A folder that vanished or cannot be read: read the current one again.
+    auto readCurrentAgain = [this](const platform::Failure&) {
         try {
             refreshFolders();
         } catch (const platform::Failure&) {
         }
+    };
+    try {
+        setPath(item->data(PathRole).toString(), {.failed = readCurrentAgain});
+    } catch (const platform::Failure& failure) {
+        readCurrentAgain(failure);
     }
 }
 
 void showFolderOrRoot(DriveListBox& drives, DirListBox& folders, const QString& folder) {
     drives.setDrive(folder);
-    try {
-        folders.setPath(folder);
-    } catch (const platform::Failure&) {
+    auto showRoot = [&folders, root = drives.driveRoot()](const platform::Failure&) {
         try {
-            folders.setPath(drives.driveRoot());
+            folders.setPath(root);
         } catch (const platform::Failure&) {
         }
+    };
+    try {
+        folders.setPath(folder, {.failed = showRoot});
+    } catch (const platform::Failure& failure) {
+        showRoot(failure);
     }
 }
 

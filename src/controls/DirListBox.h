@@ -1,6 +1,11 @@
 #pragma once
 
+#include "controls/LateRead.h"
+#include "drive/VolumeCalls.h"
+
 #include <QListWidget>
+
+#include <optional>
 
 namespace tq::platform {
 class Platform;
@@ -13,7 +18,10 @@ class DriveListBox;
 // The folder list of the program's dialogs: the folders from the drive's root down to the
 // current folder, each shown open and indented one step further, then the current folder's
 // subfolders, shown closed. Double-clicking (or Enter on) an entry opens it. Hidden and system
-// folders are not listed. Folders are read through the platform's Files.
+// folders are not listed. Folders are read through the platform's Files, off the window's
+// thread where the volumes may stall (Drives::mayStall): an answer within ReadPatienceMs is
+// shown before the call returns, exactly as a read on the window's thread; a later one leaves
+// the list as it was, greyed, until the answer fills it in. Opening another folder abandons it.
 class DirListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -24,10 +32,15 @@ public:
     QString path() const { return m_path; }
     // Opens `folder` (with or without trailing backslash) and emits pathChanged when it differs
     // from the current one. Throws platform::Failure when the folder cannot be read; the list
-    // then stays as it was.
-    void setPath(const QString& folder);
+    // then stays as it was. False when the folder has not answered in time: the list shows it
+    // (pathChanged, then late.shown) or calls late.failed when the answer comes.
+    bool setPath(const QString& folder, LateRead late = {});
     // Reads the current folder's subfolders again.
-    void refreshFolders();
+    bool refreshFolders(LateRead late = {});
+    // A read still on its way.
+    bool reading() const { return m_pending.pending(); }
+
+    static constexpr int ReadPatienceMs = 100;
 
     // The full path of entry `row` (the same form as path()).
     QString entryPath(int row) const;
@@ -38,10 +51,14 @@ signals:
     void pathChanged(const QString& path);
 
 private:
+    struct Listing;
+    void showLate(const QString& path, Listing& listing, const LateRead& late);
     void fill(const QString& path, const QStringList& subfolders);
     void onActivated(QListWidgetItem* item);
 
     platform::Platform& m_platform;
+    VolumeCalls m_reads;
+    VolumeCalls::Ticket m_pending;
     QString m_path;
     int m_openCount = 0;
 };

@@ -3,7 +3,10 @@
 #include "platform/Platform.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QStyle>
+
+#include <memory>
 
 namespace tq::controls {
 
@@ -23,10 +26,18 @@ QIcon driveIcon(int type) {
     }
 }
 
+QString entryText(const QString& root, const QString& label) {
+    QString text = root.left(2).toLower();
+    if (!label.isEmpty())
+        text += QStringLiteral(" [") + label + u']';
+    return text;
+}
+
 } // namespace
 
 DriveListBox::DriveListBox(platform::Platform& platform, QWidget* parent)
-    : QComboBox(parent), m_platform(platform) {
+    : QComboBox(parent), m_platform(platform), m_facts(platform.drives()) {
+    m_facts.setRunInline(!platform.drives().mayStall());
     connect(this, &QComboBox::currentIndexChanged, this, &DriveListBox::onIndexChanged);
     refreshDrives();
 }
@@ -52,21 +63,34 @@ bool DriveListBox::setDrive(const QString& pathOrDrive) {
 
 void DriveListBox::refreshDrives() {
     const QString chosen = currentData().toString();
+    QStringList roots;
+    const uint32_t mask = m_platform.drives().logicalDrives();
+    for (int i = 0; i < 26; ++i)
+        if (mask & (1u << i))
+            roots << QString(QChar(u'A' + i)) + QStringLiteral(":\\");
+
+    // Only a ready drive has a label. The volumes are asked together; the labels that come in
+    // time go into the entries as they are made, so a healthy machine's list is built at once.
+    const int refresh = ++m_refreshes;
+    auto labels = std::make_shared<QHash<QString, QString>>();
+    auto building = std::make_shared<bool>(true);
+    m_facts.fetchAll(
+        roots,
+        [this, refresh, labels, building](const QString& root, const auto& volume) {
+            const QString label = volume ? volume->label : QString();
+            if (*building)
+                labels->insert(root, label);
+            else if (refresh == m_refreshes)
+                showLabel(root, label);
+        },
+        QDeadlineTimer(LabelPatienceMs));
+    *building = false;
+
     m_filling = true;
     clear();
-    const uint32_t mask = m_platform.drives().logicalDrives();
-    for (int i = 0; i < 26; ++i) {
-        if (!(mask & (1u << i)))
-            continue;
-        const QString letter = QChar(u'A' + i);
-        const QString root = letter + QStringLiteral(":\\");
-        QString text = letter.toLower() + u':';
-        // Only a ready drive has a label; asking an empty drive is cheap (no medium, no read).
-        if (const auto volume = m_platform.drives().volumeInformation(root);
-            volume && !volume->label.isEmpty())
-            text += QStringLiteral(" [") + volume->label + u']';
-        addItem(driveIcon(m_platform.drives().driveType(root)), text, letter);
-    }
+    for (const QString& root : roots)
+        addItem(driveIcon(m_platform.drives().driveType(root)),
+                entryText(root, labels->value(root)), root.left(1));
     int index = chosen.isEmpty() ? -1 : findData(chosen);
     if (index < 0)
         index = findData(QStringLiteral("C"));
@@ -75,6 +99,11 @@ void DriveListBox::refreshDrives() {
     setCurrentIndex(index);
     m_lastIndex = index;
     m_filling = false;
+}
+
+void DriveListBox::showLabel(const QString& root, const QString& label) {
+    if (const int index = findData(root.left(1)); index >= 0)
+        setItemText(index, entryText(root, label));
 }
 
 void DriveListBox::onIndexChanged(int index) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drive/VolumeFacts.h"
+
 #include <QComboBox>
 
 namespace tq::platform {
@@ -13,7 +15,10 @@ namespace tq::controls {
 // drive has no medium or no label). The drives come straight from the platform's Drives, so a
 // test's fake drive map shows here as it does in the tree. The controls library links the
 // platform for this (the platform lies below the controls), which is simpler than a data-source
-// interface of our own that would only restate Drives and Files.
+// interface of our own that would only restate Drives and Files. The labels are asked for
+// through the drive library's VolumeFactsFetcher (drive lies below the controls, on the
+// platform only), so a volume that does not answer never holds up the dialog: its entry shows
+// the letter ("n:") and gains its label when the volume answers.
 class DriveListBox : public QComboBox {
     Q_OBJECT
 public:
@@ -26,8 +31,12 @@ public:
     // Chooses the drive of `pathOrDrive` ("d:", "D:\Data", "d: [DATA]"); false when no such
     // drive is listed. Emits driveChanged when the choice changes.
     bool setDrive(const QString& pathOrDrive);
-    // Reads the drives and labels again, keeping the chosen letter where it still exists.
+    // Reads the drives and labels again, keeping the chosen letter where it still exists. The
+    // labels are asked for off the window's thread, all at once; those answered within
+    // LabelPatienceMs are in the entries when this returns, later ones join them when they come.
     void refreshDrives();
+
+    static constexpr int LabelPatienceMs = 30;
 
 signals:
     // The chosen drive changed (by the user or by setDrive); `drive` is the entry's text.
@@ -36,7 +45,11 @@ signals:
 private:
     void onIndexChanged(int index);
 
+    void showLabel(const QString& root, const QString& label);
+
     platform::Platform& m_platform;
+    VolumeFactsFetcher m_facts;
+    int m_refreshes = 0; // labels of an earlier refresh are dropped
     bool m_filling = false;
     int m_lastIndex = -1;
 };

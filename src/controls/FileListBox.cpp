@@ -5,6 +5,9 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <exception>
+#include <memory>
+#include <optional>
 
 namespace tq::controls {
 
@@ -55,6 +58,7 @@ QRegularExpression patternExpression(const QString& pattern) {
 FileListBox::FileListBox(platform::Platform& platform, QWidget* parent)
     : QListWidget(parent), m_platform(platform) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    m_reads.setRunInline(!platform.drives().mayStall());
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit fileActivated(item->text()); });
 }
@@ -63,12 +67,20 @@ bool FileListBox::matches(const QString& pattern, const QString& name) {
     return patternExpression(pattern).match(name).hasMatch();
 }
 
-void FileListBox::setPath(const QString& folder) {
+bool FileListBox::setPath(const QString& folder, LateRead late) {
     const QString path = normalised(folder);
     const bool changed = path.compare(m_path, Qt::CaseInsensitive) != 0;
-    list(path);
-    if (changed)
+    if (!changed)
+        return list(path, std::move(late));
+    auto shown = [this, then = std::move(late.shown)] {
         emit pathChanged(m_path);
+        if (then)
+            then();
+    };
+    if (!list(path, {.shown = shown, .failed = std::move(late.failed)}))
+        return false;
+    emit pathChanged(m_path);
+    return true;
 }
 
 void FileListBox::setPattern(const QString& pattern) {
@@ -111,27 +123,74 @@ QStringList FileListBox::names() const {
     return out;
 }
 
-void FileListBox::list(const QString& path) {
-    const QRegularExpression rx = patternExpression(m_pattern);
+bool FileListBox::list(const QString& path, LateRead late) {
+    struct Listing {
+        QStringList names;
+        std::optional<platform::Failure> failure;
+        std::exception_ptr error; // anything else, thrown again by the caller in time
+    };
+    m_pending.abandon();
+    setEnabled(true);
+    auto listing = std::make_shared<Listing>();
+    auto isLate = std::make_shared<bool>(false);
     const uint32_t skipped = m_showHidden ? 0u : (platform::attr::Hidden | platform::attr::System);
-    QStringList names;
-    auto finder = m_platform.files().findFirst(path, platform::FindDetail::NamesAndKinds);
-    platform::FileEntry entry;
-    while (finder->next(entry)) {
-        if (entry.isFolder() || (entry.attributes & skipped))
-            continue;
-        if (rx.match(entry.name).hasMatch())
-            names << entry.name;
+    const bool inTime = m_reads.run(
+        VolumeCalls::volumeOf(path),
+        [listing, files = &m_platform.files(), path, rx = patternExpression(m_pattern), skipped] {
+            try {
+                auto finder = files->findFirst(path, platform::FindDetail::NamesAndKinds);
+                platform::FileEntry entry;
+                while (finder->next(entry)) {
+                    if (entry.isFolder() || (entry.attributes & skipped))
+                        continue;
+                    if (rx.match(entry.name).hasMatch())
+                        listing->names << entry.name;
+                }
+                QCollator collator;
+                collator.setCaseSensitivity(Qt::CaseInsensitive);
+                std::sort(listing->names.begin(), listing->names.end(), collator);
+            } catch (const platform::Failure& failure) {
+                listing->failure = failure;
+            } catch (...) {
+                listing->error = std::current_exception();
+            }
+        },
+        [this, path, listing, isLate, late] {
+            if (!*isLate)
+                return;
+            setEnabled(true);
+            if (listing->failure || listing->error) {
+                if (listing->failure && late.failed)
+                    late.failed(*listing->failure);
+                return;
+            }
+            fill(path, listing->names);
+            if (late.shown)
+                late.shown();
+        },
+        QDeadlineTimer(ReadPatienceMs), &m_pending);
+    if (!inTime) {
+        *isLate = true;
+        setEnabled(false); // the files shown are not the ones asked for until the answer comes
+        return false;
     }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), collator);
+    if (listing->error)
+        std::rethrow_exception(listing->error);
+    if (listing->failure)
+        throw *listing->failure;
+    fill(path, listing->names);
+    return true;
+}
+
+void FileListBox::fill(const QString& path, const QStringList& names) {
+    m_filling = true;
     const QString selected = fileName();
     clear();
     addItems(names);
     m_path = path;
     if (!selected.isEmpty())
         setFileName(selected);
+    m_filling = false;
 }
 
 } // namespace tq::controls

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "controls/LateRead.h"
+#include "drive/VolumeCalls.h"
+
 #include <QListWidget>
 #include <QRegularExpression>
 
@@ -13,7 +16,9 @@ namespace tq::controls {
 // pattern such as "*.bmp;*.jpg" (wildcards * and ?, several patterns split by ';', matched
 // without regard to case; "*.*" matches every name, with or without a dot), sorted by name.
 // Hidden and system files are left out unless asked for. Files are read through the
-// platform's Files.
+// platform's Files, as the folder list reads folders (see DirListBox): off the window's thread
+// where the volumes may stall, shown at once when they answer within ReadPatienceMs, else
+// filled in when they answer (the list greyed meanwhile); listing again abandons the read.
 class FileListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -22,7 +27,9 @@ public:
     QString path() const { return m_path; }
     // Lists `folder` (with or without trailing backslash); emits pathChanged when it differs.
     // Throws platform::Failure when the folder cannot be read; the list then stays as it was.
-    void setPath(const QString& folder);
+    // False when the folder has not answered in time: the list shows it (pathChanged, then
+    // late.shown) or calls late.failed when the answer comes.
+    bool setPath(const QString& folder, LateRead late = {});
     QString pattern() const { return m_pattern; }
     // Sets the pattern ("*.*" when empty), lists again and emits patternChanged.
     void setPattern(const QString& pattern);
@@ -40,6 +47,14 @@ public:
     // Whether `name` matches the pattern list `pattern`.
     static bool matches(const QString& pattern, const QString& name);
 
+    // Whether the list is refilling itself: its entries and current entry change without the
+    // user (a dialog that acts on a click ignores those changes).
+    bool filling() const { return m_filling; }
+    // A read still on its way.
+    bool reading() const { return m_pending.pending(); }
+
+    static constexpr int ReadPatienceMs = 100;
+
 signals:
     void pathChanged(const QString& path);
     void patternChanged(const QString& pattern);
@@ -47,9 +62,13 @@ signals:
     void fileActivated(const QString& name);
 
 private:
-    void list(const QString& path);
+    bool list(const QString& path, LateRead late = {});
+    void fill(const QString& path, const QStringList& names);
 
     platform::Platform& m_platform;
+    VolumeCalls m_reads;
+    VolumeCalls::Ticket m_pending;
+    bool m_filling = false;
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     bool m_showHidden = false;

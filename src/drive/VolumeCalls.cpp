@@ -1,18 +1,48 @@
 #include "drive/VolumeCalls.h"
 
 #include <condition_variable>
+#include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 
 namespace tq {
 
+// One call: the caller waits on its state while its patience lasts; afterwards the worker posts.
+struct VolumeCalls::Ticket::State {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool callerWaiting = true;
+    bool abandoned = false;
+    bool handled = false;
+};
+
+// Where a late answer is handed over: this object while it lives. The lock keeps it from going
+// away while a worker queues an answer for it.
+struct VolumeCalls::Mailbox {
+    std::mutex mutex;
+    VolumeCalls* receiver = nullptr;
+};
+
+struct VolumeCalls::Call {
+    std::function<void()> work;
+    std::function<void()> done;
+    std::shared_ptr<Ticket::State> state = std::make_shared<Ticket::State>();
+    std::shared_ptr<Mailbox> mailbox;
+};
+
 namespace {
 
-// The worker threads alive, across all VolumeCalls.
+using CallPtr = std::shared_ptr<VolumeCalls::Call>;
+
+// The worker threads alive, across all VolumeCalls, and the calls waiting for each volume's
+// worker (a volume is listed while a worker serves it).
 struct Workers {
     std::mutex mutex;
     std::condition_variable ended;
     int running = 0;
+    std::map<QString, std::deque<CallPtr>> lanes;
 };
 
 Workers& workers() {
@@ -40,22 +70,16 @@ void VolumeCalls::waitUntilNoneRunning() {
     workers().ended.wait(lock, [] { return workers().running == 0; });
 }
 
-// Where a late answer is handed over: this object while it lives. The lock keeps it from going
-// away while a worker queues an answer for it.
-struct VolumeCalls::Mailbox {
-    std::mutex mutex;
-    VolumeCalls* receiver = nullptr;
-};
+int VolumeCalls::workersRunning() {
+    const std::lock_guard lock(workers().mutex);
+    return workers().running;
+}
 
-// One call: the caller waits on it while its patience lasts; afterwards the worker posts.
-struct VolumeCalls::Ticket::State {
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    bool callerWaiting = true;
-    bool abandoned = false;
-    bool handled = false;
-};
+QString VolumeCalls::volumeOf(const QString& path) {
+    if (path.size() >= 2 && path[1] == u':' && path[0].isLetter())
+        return path.left(2).toUpper();
+    return {};
+}
 
 void VolumeCalls::Ticket::abandon() {
     if (!m_state)
@@ -81,59 +105,138 @@ VolumeCalls::~VolumeCalls() {
     m_mailbox->receiver = nullptr; // answers still queued are dropped with the object
 }
 
-bool VolumeCalls::run(std::function<void()> work, std::function<void()> done,
-                      QDeadlineTimer patience, Ticket* ticket) {
-    auto state = std::make_shared<Ticket::State>();
-    if (ticket)
-        ticket->m_state = state;
-    if (m_inline) {
-        work();
-        state->handled = true;
-        done();
-        return true;
+namespace {
+
+// Makes one call on a worker and hands its answer over: to the caller still waiting, else as
+// an event to its VolumeCalls. A call abandoned before its turn is not made.
+void perform(VolumeCalls::Call& call) {
+    const auto& state = call.state;
+    {
+        const std::lock_guard lock(state->mutex);
+        if (state->abandoned && !state->callerWaiting)
+            return;
     }
-    auto shared = std::make_shared<std::function<void()>>(std::move(done));
+    call.work();
+    {
+        const std::lock_guard lock(state->mutex);
+        state->done = true;
+        if (state->callerWaiting) {
+            state->finished.notify_all();
+            return;
+        }
+    }
+    const std::lock_guard lock(call.mailbox->mutex);
+    if (!call.mailbox->receiver)
+        return;
+    QMetaObject::invokeMethod(
+        call.mailbox->receiver,
+        [state, done = std::move(call.done)] {
+            {
+                const std::lock_guard lock(state->mutex);
+                if (state->abandoned)
+                    return;
+                state->handled = true;
+            }
+            done();
+        },
+        Qt::QueuedConnection);
+}
+
+bool dropped(const CallPtr& call) {
+    const std::lock_guard lock(call->state->mutex);
+    return call->state->abandoned && !call->state->callerWaiting;
+}
+
+} // namespace
+
+std::shared_ptr<VolumeCalls::Call> VolumeCalls::start(const QString& volume,
+                                                      std::function<void()> work,
+                                                      std::function<void()> done, Ticket* ticket) {
+    auto call = std::make_shared<Call>();
+    call->work = std::move(work);
+    call->done = std::move(done);
+    call->mailbox = m_mailbox;
+    if (ticket)
+        ticket->m_state = call->state;
+    if (!volume.isEmpty()) {
+        const std::lock_guard lock(workers().mutex);
+        if (auto lane = workers().lanes.find(volume); lane != workers().lanes.end()) {
+            std::erase_if(lane->second, dropped); // never made: nobody waits for them
+            lane->second.push_back(call);
+            return call;
+        }
+        workers().lanes.emplace(volume, std::deque<CallPtr>());
+    }
     // Detached: a thread blocked in the kernel on a dead volume can be neither stopped nor
     // waited for.
     auto life = std::make_shared<WorkerLife>();
-    std::thread([life, mailbox = m_mailbox, state, shared, work = std::move(work)]() mutable {
+    std::thread([life, volume, first = call]() mutable {
         const std::shared_ptr<WorkerLife> alive = std::move(life);
-        work();
-        {
-            const std::lock_guard lock(state->mutex);
-            state->done = true;
-            if (state->callerWaiting) {
-                state->finished.notify_all();
-                return;
+        CallPtr next = std::move(first);
+        while (next) {
+            perform(*next);
+            next.reset();
+            if (volume.isEmpty())
+                break;
+            const std::lock_guard lock(workers().mutex);
+            auto lane = workers().lanes.find(volume);
+            if (lane->second.empty()) {
+                workers().lanes.erase(lane);
+            } else {
+                next = std::move(lane->second.front());
+                lane->second.pop_front();
             }
         }
-        const std::lock_guard lock(mailbox->mutex);
-        if (!mailbox->receiver)
-            return;
-        QMetaObject::invokeMethod(
-            mailbox->receiver,
-            [state, shared] {
-                {
-                    const std::lock_guard lock(state->mutex);
-                    if (state->abandoned)
-                        return;
-                    state->handled = true;
-                }
-                (*shared)();
-            },
-            Qt::QueuedConnection);
     }).detach();
+    return call;
+}
 
-    std::unique_lock lock(state->mutex);
-    const bool inTime = state->finished.wait_until(
-        lock, patience.deadline<std::chrono::steady_clock>(), [&] { return state->done; });
-    state->callerWaiting = false;
+bool VolumeCalls::awaitCall(Call& call, QDeadlineTimer patience) {
+    std::unique_lock lock(call.state->mutex);
+    const bool inTime =
+        call.state->finished.wait_until(lock, patience.deadline<std::chrono::steady_clock>(),
+                                        [&] { return call.state->done; });
+    call.state->callerWaiting = false;
     if (!inTime)
         return false;
-    state->handled = true;
+    call.state->handled = true;
     lock.unlock();
-    (*shared)();
+    call.done();
     return true;
+}
+
+bool VolumeCalls::run(std::function<void()> work, std::function<void()> done,
+                      QDeadlineTimer patience, Ticket* ticket) {
+    return run(QString(), std::move(work), std::move(done), patience, ticket);
+}
+
+bool VolumeCalls::run(const QString& volume, std::function<void()> work,
+                      std::function<void()> done, QDeadlineTimer patience, Ticket* ticket) {
+    std::vector<Request> one;
+    one.push_back({volume, std::move(work), std::move(done), ticket});
+    return runAll(std::move(one), patience) == 1;
+}
+
+int VolumeCalls::runAll(std::vector<Request> requests, QDeadlineTimer patience) {
+    if (m_inline) {
+        for (Request& request : requests) {
+            auto state = std::make_shared<Ticket::State>();
+            state->handled = true;
+            if (request.ticket)
+                request.ticket->m_state = state;
+            request.work();
+            request.done();
+        }
+        return static_cast<int>(requests.size());
+    }
+    std::vector<CallPtr> calls;
+    for (Request& request : requests)
+        calls.push_back(start(request.volume, std::move(request.work), std::move(request.done),
+                              request.ticket));
+    int answered = 0;
+    for (const CallPtr& call : calls)
+        answered += awaitCall(*call, patience) ? 1 : 0;
+    return answered;
 }
 
 } // namespace tq

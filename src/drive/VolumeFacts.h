@@ -4,6 +4,7 @@
 #include "platform/Drives.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -24,6 +25,11 @@ public:
     explicit VolumeFactsFetcher(platform::Drives& drives) : m_drives(drives) {}
 
     void fetch(const QString& root, Answer onAnswer, QDeadlineTimer patience = QDeadlineTimer(0));
+    // Asks every root at once and waits for them together until `patience`; `onAnswer` gets
+    // each root's facts (in the roots' order for those answered in time).
+    using RootAnswer =
+        std::function<void(const QString& root, const std::optional<platform::VolumeInformation>&)>;
+    void fetchAll(const QStringList& roots, RootAnswer onAnswer, QDeadlineTimer patience);
     void fetchSpace(const QString& root, SpaceAnswer onAnswer,
                     QDeadlineTimer patience = QDeadlineTimer(0));
 

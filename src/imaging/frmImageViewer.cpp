@@ -85,19 +85,29 @@ void frmImageViewer::Drive1_Change() {
     const QString root = Drive1->driveRoot();
     const QString current = m_platform.files().currentDirectory();
     const QString folder = current.startsWith(root, Qt::CaseInsensitive) ? current : root;
+    // A drive that does not answer in time is shown, or refused, when it does.
+    auto shown = [this] { m_drive = Drive1->drive(); };
+    auto failed = [this, root, folder](const platform::Failure& failure) {
+        driveNotShown(root, folder, failure);
+    };
     try {
-        Dir1->setPath(folder);
-        m_drive = Drive1->drive();
+        if (Dir1->setPath(folder, {.shown = shown, .failed = failed}))
+            shown();
     } catch (const platform::Failure& failure) {
-        const QString text = failure.code == platform::errors::DiskNotReady
-                                 ? QStringLiteral("Drive %1 is not ready.").arg(root.left(2))
-                                 : QStringLiteral("Cannot open %1: %2").arg(folder, failure.description);
-        m_platform.ui().messageBox(text, Title, platform::MsgButtons::OkOnly,
-                                   platform::MsgIcon::Exclamation);
-        m_revertingDrive = true;
-        Drive1->setDrive(m_drive);
-        m_revertingDrive = false;
+        failed(failure);
     }
+}
+
+void frmImageViewer::driveNotShown(const QString& root, const QString& folder,
+                                   const platform::Failure& failure) {
+    const QString text = failure.code == platform::errors::DiskNotReady
+                             ? QStringLiteral("Drive %1 is not ready.").arg(root.left(2))
+                             : QStringLiteral("Cannot open %1: %2").arg(folder, failure.description);
+    m_platform.ui().messageBox(text, Title, platform::MsgButtons::OkOnly,
+                               platform::MsgIcon::Exclamation);
+    m_revertingDrive = true;
+    Drive1->setDrive(m_drive);
+    m_revertingDrive = false;
 }
 
 void frmImageViewer::Dir1_Change() {

@@ -22,6 +22,7 @@ class DriveListBox;
 class FileListBox;
 } // namespace tq::controls
 namespace tq::platform {
+struct Failure;
 class Platform;
 class Timer;
 } // namespace tq::platform
@@ -94,6 +95,9 @@ protected:
 
 private:
     void buildControls();
+    // A drive whose folder could not be read: says so, and the drive box goes back.
+    void driveNotShown(const QString& root, const QString& folder,
+                       const platform::Failure& failure);
     void setPicture(QImage image);
     QString folderPath(const QString& name) const;
     void movePicture();

@@ -94,6 +94,7 @@ void FolderTree::readChildren(QTreeWidgetItem* node) {
     // when it comes, if the node is still there and still unread.
     VolumeCalls::Ticket ticket;
     const bool inTime = m_reads.run(
+        VolumeCalls::volumeOf(folder),
         [level, files = &m_platform.files(), map = m_platform.drives().map(), folder] {
             *level = readTreeLevel(*files, *map, folder);
         },
