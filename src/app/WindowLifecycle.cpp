@@ -78,7 +78,7 @@ void frmFileManager::listStartFolder() {
         try {
             FillListView1WithFiles(folder);
             if (m_start && folder == stored)
-                selectRow(m_start->name);
+                selectRowWhenListed(m_start->name);
             return;
         } catch (...) {
         }

@@ -1,10 +1,14 @@
 // Going to a folder or file that the desktop or the command line names.
 #include "app/frmFileManager.h"
 
+#include "app/FolderReading.h"
+
 #include "common/ErrorReporting.h"
 #include "controls/ListView.h"
 #include "platform/Platform.h"
 #include "tree/FolderTree.h"
+
+#include <utility>
 
 namespace tq {
 
@@ -26,6 +30,20 @@ bool frmFileManager::selectRow(const QString& name) {
     return true;
 }
 
+void frmFileManager::selectRowWhenListed(const QString& name) {
+    if (!m_reading->reading()) {
+        selectRow(name);
+        return;
+    }
+    m_rowWhenListed = {m_currentFolder, name};
+}
+
+void frmFileManager::selectRowLate() {
+    const FolderTarget wanted = std::exchange(m_rowWhenListed, {});
+    if (!wanted.name.isEmpty() && wanted.folder == m_currentFolder)
+        selectRow(wanted.name);
+}
+
 bool frmFileManager::showLocation(const FolderTarget& target) {
     const QString before = m_currentFolder;
     const bool listed = Steps(m_platform.ui(), QStringLiteral("frmFileManager.ShowLocation"))(
@@ -44,7 +62,7 @@ bool frmFileManager::showLocation(const FolderTarget& target) {
     setPanelText(2, QStringLiteral("Total Of: %1 File(s)").arg(ListView1->items().rowCountOf()));
     if (!listed)
         return false;
-    selectRow(target.name);
+    selectRowWhenListed(target.name);
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();

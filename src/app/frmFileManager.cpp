@@ -57,6 +57,7 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent,
         m_platform, *m_listing, *ListView1, m_currentFolder, *this, [this] {
             setPanelText(2, QStringLiteral("Total Of: %1 File(s)")
                                 .arg(ListView1->items().rowCountOf()));
+            selectRowLate();
         });
     m_reading->setRunInline(!options.volumeQueriesOffThread);
     m_reading->setPatience(options.readPatienceMs);

@@ -148,6 +148,9 @@ public:
     // Selects the list's row whose text is `name` (exact, else without regard to case) and
     // scrolls to it; false when there is none.
     bool selectRow(const QString& name);
+    // As selectRow; while the list's folder is still being read (a slow volume), once its rows
+    // come, unless another folder is listed meanwhile.
+    void selectRowWhenListed(const QString& name);
     // Goes to `target` as the desktop asks ("show in folder"): its folder is listed, its row
     // selected, and the window brought to the front. A folder that cannot be listed is
     // reported under "frmFileManager.ShowLocation"; false then.
@@ -171,6 +174,8 @@ private:
     void Form_Resize();
     void Form_Unload();
     void listStartFolder();
+    // The late rows have come: selects the row selectRowWhenListed asked for.
+    void selectRowLate();
     void applyPlacement();
     // Writes the window's settings; a store that cannot be written is reported once, through
     // the error box under `routine` (the procedure that saved: "Form_Unload", ...).
@@ -178,6 +183,7 @@ private:
 
     platform::Platform& m_platform;
     std::optional<FolderTarget> m_start;
+    FolderTarget m_rowWhenListed; // the folder being read and the row to select in it
     WindowOptions m_options;
     QString m_currentFolder;
     ImageLists m_images;

@@ -47,7 +47,7 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
     Steps load(platform.ui(), QStringLiteral("frmUnZip.Form_Load"));
     load([&] {
         const QString folder = platform.files().currentDirectory();
-        Dir1->setPath(folder, {.failed = [this](const platform::Failure& f) {
+        Dir1->setPath(folder, {.shown = {}, .failed = [this](const platform::Failure& f) {
                               ReportError(m_window.platform().ui(),
                                           QStringLiteral("frmUnZip.Form_Load"), f);
                           }});
@@ -70,7 +70,7 @@ void frmUnZip::Drive1_Change() {
         Drive1->setDrive(Dir1->path());
     };
     try {
-        Dir1->setPath(Drive1->driveRoot(), {.failed = failed});
+        Dir1->setPath(Drive1->driveRoot(), {.shown = {}, .failed = failed});
     } catch (const platform::Failure& failure) {
         failed(failure);
     }

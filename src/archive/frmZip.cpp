@@ -69,7 +69,7 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
     start([&] {
         const QString folder = platform.files().currentDirectory();
         // A folder that answers late shows its files through Dir1_Change when it comes.
-        const bool shown = Dir1->setPath(folder, {.failed = [this](const platform::Failure& f) {
+        const bool shown = Dir1->setPath(folder, {.shown = {}, .failed = [this](const platform::Failure& f) {
                                                       ReportError(m_window.platform().ui(),
                                                                   QStringLiteral("frmZip.Form_Load"),
                                                                   f);
@@ -94,7 +94,7 @@ void frmZip::Drive1_Change() {
         Drive1->setDrive(Dir1->path()); // back to the drive the folder list still shows
     };
     try {
-        Dir1->setPath(Drive1->driveRoot(), {.failed = failed});
+        Dir1->setPath(Drive1->driveRoot(), {.shown = {}, .failed = failed});
     } catch (const platform::Failure& failure) {
         failed(failure);
     }
@@ -105,7 +105,7 @@ void frmZip::Dir1_Change() {
         ReportError(m_window.platform().ui(), QStringLiteral("frmZip.Dir1_Change"), failure);
     };
     try {
-        File1->setPath(Dir1->path(), {.failed = failed});
+        File1->setPath(Dir1->path(), {.shown = {}, .failed = failed});
     } catch (const platform::Failure& failure) {
         failed(failure);
     }

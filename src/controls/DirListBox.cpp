@@ -162,7 +162,7 @@ void DirListBox::onActivated(QListWidgetItem* item) {
         }
     };
     try {
-        setPath(item->data(PathRole).toString(), {.failed = readCurrentAgain});
+        setPath(item->data(PathRole).toString(), {.shown = {}, .failed = readCurrentAgain});
     } catch (const platform::Failure& failure) {
         readCurrentAgain(failure);
     }
@@ -177,7 +177,7 @@ void showFolderOrRoot(DriveListBox& drives, DirListBox& folders, const QString& 
         }
     };
     try {
-        folders.setPath(folder, {.failed = showRoot});
+        folders.setPath(folder, {.shown = {}, .failed = showRoot});
     } catch (const platform::Failure& failure) {
         showRoot(failure);
     }

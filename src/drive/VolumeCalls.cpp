@@ -36,13 +36,18 @@ namespace {
 
 using CallPtr = std::shared_ptr<VolumeCalls::Call>;
 
-// The worker threads alive, across all VolumeCalls, and the calls waiting for each volume's
-// worker (a volume is listed while a worker serves it).
+// The workers serving one volume and the calls waiting for one of them.
+struct Lane {
+    int workers = 0;
+    std::deque<CallPtr> waiting;
+};
+
+// The worker threads alive, across all VolumeCalls, and the volumes being served.
 struct Workers {
     std::mutex mutex;
     std::condition_variable ended;
     int running = 0;
-    std::map<QString, std::deque<CallPtr>> lanes;
+    std::map<QString, Lane> lanes;
 };
 
 Workers& workers() {
@@ -160,12 +165,13 @@ std::shared_ptr<VolumeCalls::Call> VolumeCalls::start(const QString& volume,
         ticket->m_state = call->state;
     if (!volume.isEmpty()) {
         const std::lock_guard lock(workers().mutex);
-        if (auto lane = workers().lanes.find(volume); lane != workers().lanes.end()) {
-            std::erase_if(lane->second, dropped); // never made: nobody waits for them
-            lane->second.push_back(call);
+        Lane& lane = workers().lanes[volume];
+        if (lane.workers >= MaxWorkersPerVolume) {
+            std::erase_if(lane.waiting, dropped); // never made: nobody waits for them
+            lane.waiting.push_back(call);
             return call;
         }
-        workers().lanes.emplace(volume, std::deque<CallPtr>());
+        ++lane.workers;
     }
     // Detached: a thread blocked in the kernel on a dead volume can be neither stopped nor
     // waited for.
@@ -180,11 +186,11 @@ std::shared_ptr<VolumeCalls::Call> VolumeCalls::start(const QString& volume,
                 break;
             const std::lock_guard lock(workers().mutex);
             auto lane = workers().lanes.find(volume);
-            if (lane->second.empty()) {
+            if (!lane->second.waiting.empty()) {
+                next = std::move(lane->second.waiting.front());
+                lane->second.waiting.pop_front();
+            } else if (--lane->second.workers == 0) {
                 workers().lanes.erase(lane);
-            } else {
-                next = std::move(lane->second.front());
-                lane->second.pop_front();
             }
         }
     }).detach();

@@ -20,9 +20,11 @@ namespace tq {
 // later turn of its event loop, unless the call was abandoned or this object is gone by then.
 // Inline (tests over fake volumes that must outlive every call) runs both steps at once.
 //
-// Calls on one volume (named by its drive, "C:") share a worker: a call made while an earlier
-// one on the same volume is still out waits behind it on that worker, since a dead share would
-// only park one more thread per attempt; a volume that answers serves them in turn.
+// Calls on one volume (named by its drive, "C:") share at most MaxWorkersPerVolume workers;
+// further calls wait for one of them, in turn. A cap rather than one queue per volume: a dead
+// share then parks two threads however often it is asked, while one slow read on a live volume
+// (a huge folder) does not hold up the next read there. The name may also tell kinds of calls
+// apart: VolumeFacts keeps a volume's facts (statfs) apart from its folders.
 class VolumeCalls : public QObject {
 public:
     // Abandons its call when told to (another node selected, Esc); the answer is then dropped,
@@ -46,6 +48,8 @@ public:
         std::function<void()> done;
         Ticket* ticket = nullptr;
     };
+
+    static constexpr int MaxWorkersPerVolume = 2;
 
     explicit VolumeCalls(QObject* parent = nullptr);
     ~VolumeCalls() override;

@@ -10,7 +10,8 @@ namespace {
 template <class T, class Ask, class Answered>
 VolumeCalls::Request request(const QString& root, Ask ask, Answered answer) {
     auto result = std::make_shared<std::optional<T>>();
-    return {VolumeCalls::volumeOf(root),
+    // Facts wait only behind facts: a folder read of the same volume is no reason to wait.
+    return {QStringLiteral("facts of ") + VolumeCalls::volumeOf(root),
             [result, ask = std::move(ask)] {
                 try {
                     *result = ask();

@@ -3,8 +3,11 @@
 #include "controls/FileListBox.h"
 #include "platform/Failure.h"
 #include "support/FakePlatform.h"
+#include "support/VolumeGate.h"
 
 #include <QSignalSpy>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,122 @@ TEST(FileListBox, FiltersByPatternList) {
     EXPECT_EQ(spy.count(), 1);
     EXPECT_TRUE(box.setFileName("B.jpg"));
     EXPECT_EQ(box.fileName(), "b.JPG");
+}
+
+// E: holds "Pics" and stays silent (its label and every folder read) until the gate opens; the
+// lists ask the volumes off the window's thread, as over real volumes.
+struct StalledDriveE : ::testing::Test {
+    void SetUp() override {
+        addDrives(p);
+        p.makeTree({{"E:\\Pics\\a.jpg", 1}, {"E:\\Pics\\Sub\\"}, {"C:\\Data\\Old\\"}});
+        p.fakeDrives().stalls = true;
+        p.fakeDrives().beforeVolumeQuery = [this](const QString& root) {
+            if (root.startsWith(u'E'))
+                gate.wait();
+        };
+        p.stallFolderReads([this](const QString& folder) {
+            if (folder.startsWith(u'E'))
+                gate.wait();
+        });
+    }
+    void TearDown() override {
+        gate.open();
+        VolumeCalls::waitUntilNoneRunning();
+    }
+    // A read of a healthy volume may still miss the moment on a busy machine: waits for it.
+    template <class Box>
+    void settle(Box& box) {
+        EXPECT_TRUE(test::runEventsUntil([&] { return !box.reading(); }));
+    }
+
+    test::VolumeGate gate;
+    test::FakePlatform p;
+};
+
+// The silent drive is listed with its letter at once and gains its label when it answers.
+TEST_F(StalledDriveE, DriveListFillsInALateLabel) {
+    DriveListBox box(p);
+    EXPECT_EQ(box.itemText(2), "e:");
+    EXPECT_EQ(box.driveRoot(), "C:\\");
+    gate.open();
+    EXPECT_TRUE(test::runEventsUntil([&] { return box.itemText(2) == "e: [DATA]"; }));
+    EXPECT_EQ(box.itemText(1), "c: [SYSTEM]");
+    EXPECT_EQ(box.drive(), "c: [SYSTEM]");
+}
+
+// A folder that answers late: the call returns at once, the list stays as it was (greyed)
+// and shows the folder when it comes, with pathChanged, then `shown`.
+TEST_F(StalledDriveE, FolderListShowsALateFolderWhenItComes) {
+    DirListBox box(p);
+    if (!box.setPath("C:\\Data"))
+        settle(box);
+    QSignalSpy spy(&box, &DirListBox::pathChanged);
+    QStringList events;
+    QObject::connect(&box, &DirListBox::pathChanged, [&] { events << "changed " + box.path(); });
+    EXPECT_FALSE(box.setPath("E:\\Pics", {.shown = [&] { events << "shown"; },
+                                           .failed = [&](const platform::Failure&) {
+                                               events << "failed";
+                                           }}));
+    EXPECT_EQ(box.path(), "C:\\Data");
+    EXPECT_EQ(box.entryPath(2), "C:\\Data\\Old");
+    EXPECT_FALSE(box.isEnabled());
+    gate.open();
+    EXPECT_TRUE(test::runEventsUntil([&] { return !events.isEmpty(); }));
+    EXPECT_EQ(events, (QStringList{"changed E:\\Pics", "shown"}));
+    EXPECT_EQ(box.entryPath(2), "E:\\Pics\\Sub");
+    EXPECT_TRUE(box.isEnabled());
+}
+
+// A late failure reaches `failed` and leaves the list as it was.
+TEST_F(StalledDriveE, FolderListReportsALateFailure) {
+    DirListBox box(p);
+    if (!box.setPath("C:\\Data"))
+        settle(box);
+    std::optional<int> failedWith;
+    EXPECT_FALSE(box.setPath("E:\\Nowhere", {.shown = {}, .failed = [&](const platform::Failure& f) {
+                                                  failedWith = f.code;
+                                              }}));
+    gate.open();
+    EXPECT_TRUE(test::runEventsUntil([&] { return failedWith.has_value(); }));
+    EXPECT_EQ(*failedWith, platform::errors::PathNotFound);
+    EXPECT_EQ(box.path(), "C:\\Data");
+    EXPECT_TRUE(box.isEnabled());
+}
+
+// Choosing another folder while one is on its way abandons it: its answer is dropped.
+TEST_F(StalledDriveE, FolderListDropsAnAbandonedRead) {
+    DirListBox box(p);
+    bool shown = false;
+    EXPECT_FALSE(box.setPath("E:\\Pics", {.shown = [&] { shown = true; }, .failed = {}}));
+    if (!box.setPath("C:\\"))
+        settle(box);
+    EXPECT_TRUE(box.isEnabled());
+    gate.open();
+    VolumeCalls::waitUntilNoneRunning();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(box.path(), "C:\\");
+}
+
+// A file list read that answers late fills in as a read in time would, keeping the chosen
+// file, and marks its refill so a dialog can tell it from the user's clicks.
+TEST_F(StalledDriveE, FileListFillsInLate) {
+    FileListBox box(p);
+    QStringList events;
+    QObject::connect(&box, &QListWidget::currentItemChanged, [&](QListWidgetItem* item) {
+        if (item)
+            events << item->text() + (box.filling() ? " (filling)" : "");
+    });
+    EXPECT_FALSE(box.setPath("E:\\Pics", {.shown = [&] { events << "shown"; }, .failed = {}}));
+    EXPECT_TRUE(box.names().isEmpty());
+    gate.open();
+    EXPECT_TRUE(test::runEventsUntil([&] { return events.contains("shown"); }));
+    EXPECT_EQ(box.names(), QStringList{"a.jpg"});
+    EXPECT_EQ(box.path(), "E:\\Pics");
+    box.setFileName("a.jpg");
+    box.refreshFiles();
+    EXPECT_TRUE(test::runEventsUntil([&] { return !box.reading(); }));
+    EXPECT_EQ(events, (QStringList{"shown", "a.jpg", "a.jpg (filling)"}));
 }
 
 TEST(FileListBox, PatternTable) {

@@ -12,51 +12,50 @@ namespace {
 using test::runEventsUntil;
 using test::VolumeGate;
 
-// Calls on a volume that does not answer queue behind the one already parked on it: asking the
-// dead share again and again parks one thread, not one per attempt. Once it answers, the calls
-// are made in turn and answered in order; an abandoned one is never made. Another volume keeps
-// its own worker.
-TEST(VolumeCalls, CallsOnAStalledVolumeWaitBehindTheParkedOne) {
+// Calls on a volume that does not answer wait for its capped workers: asking the dead share
+// again and again parks MaxWorkersPerVolume threads, not one per attempt. Once it answers, the
+// waiting calls are made in turn; an abandoned one is never made. Another volume has workers
+// of its own.
+TEST(VolumeCalls, CallsOnAStalledVolumeWaitForItsCappedWorkers) {
     VolumeGate gate;
     VolumeCalls calls;
-    std::vector<QString> made;
-    std::vector<QString> answered;
+    QStringList made;
+    QStringList answered;
     std::mutex madeMutex;
-    auto call = [&](const QString& volume, const QString& name, VolumeCalls::Ticket* ticket) {
+    auto call = [&](const char* volume, const char* name, VolumeCalls::Ticket* ticket) {
         return calls.run(
-            volume,
+            QString::fromLatin1(volume),
             [&, name] {
                 gate.wait();
                 const std::lock_guard lock(madeMutex);
-                made.push_back(name);
+                made << QString::fromLatin1(name);
             },
-            [&, name] { answered.push_back(name); }, QDeadlineTimer(0), ticket);
+            [&, name] { answered << QString::fromLatin1(name); }, QDeadlineTimer(0), ticket);
     };
-    EXPECT_FALSE(call(QStringLiteral("S:"), QStringLiteral("first"), nullptr));
-    gate.waitForCallers(1);
-    VolumeCalls::Ticket dropped;
-    EXPECT_FALSE(call(QStringLiteral("S:"), QStringLiteral("dropped"), &dropped));
-    EXPECT_FALSE(call(QStringLiteral("S:"), QStringLiteral("second"), nullptr));
-    EXPECT_EQ(VolumeCalls::workersRunning(), 1);
-    dropped.abandon();
-
-    EXPECT_FALSE(call(QStringLiteral("T:"), QStringLiteral("other volume"), nullptr));
+    static_assert(VolumeCalls::MaxWorkersPerVolume == 2);
+    EXPECT_FALSE(call("S:", "first", nullptr));
+    EXPECT_FALSE(call("S:", "second", nullptr));
     gate.waitForCallers(2);
+    VolumeCalls::Ticket dropped;
+    EXPECT_FALSE(call("S:", "dropped", &dropped));
+    dropped.abandon();
+    EXPECT_FALSE(call("S:", "third", nullptr));
+    EXPECT_FALSE(call("S:", "fourth", nullptr));
     EXPECT_EQ(VolumeCalls::workersRunning(), 2);
+
+    EXPECT_FALSE(call("T:", "other volume", nullptr));
+    gate.waitForCallers(3);
+    EXPECT_EQ(VolumeCalls::workersRunning(), 3);
 
     gate.open();
     VolumeCalls::waitUntilNoneRunning();
-    EXPECT_TRUE(runEventsUntil([&] { return answered.size() == 3; }));
-    const std::vector<QString> inTurn = {QStringLiteral("first"), QStringLiteral("second")};
-    std::vector<QString> onS;
-    for (const QString& name : made)
-        if (name != QStringLiteral("other volume"))
-            onS.push_back(name);
-    EXPECT_EQ(onS, inTurn);
+    EXPECT_TRUE(runEventsUntil([&] { return answered.size() == 5; }));
+    made.sort();
+    EXPECT_EQ(made, (QStringList{"first", "fourth", "other volume", "second", "third"}));
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(answered.size(), 3u);
+    EXPECT_EQ(answered.size(), 5);
 
-    // A volume that answers serves the next call on the same worker at once, in time.
+    // A volume that answers is served at once, in time.
     bool done = false;
     EXPECT_TRUE(calls.run(QStringLiteral("S:"), [] {}, [&] { done = true; },
                           QDeadlineTimer(QDeadlineTimer::Forever)));

@@ -2,8 +2,13 @@
 // mount namespace of this test's own. Needs root and /dev/fuse; skipped otherwise.
 #include "StallFs.h"
 #include "app/frmFileManager.h"
+#include "commands/frmMoveFile.h"
+#include "controls/DirListBox.h"
+#include "controls/DriveListBox.h"
 #include "controls/ListView.h"
 #include "drive/CDriveInfo.h"
+#include "drive/VolumeCalls.h"
+#include "imaging/frmImageViewer.h"
 #include "platform/Drives.h"
 #include "platform/LinuxPlatform.h"
 #include "support/VolumeGate.h"
@@ -130,12 +135,53 @@ TEST(StalledShare, TheWindowNeverWaitsForTheShare) {
                     "expansion %.1f ms\n",
                     firstPaint, selection, expansion);
 
+        // Selecting the share again and again waits behind the call already parked on it: no
+        // more threads are parked.
+        const int parked = VolumeCalls::workersRunning();
+        for (int i = 0; i < 3; ++i) {
+            window.TreeView1->setCurrentItem(window.TreeView1->topLevelItem(0));
+            window.TreeView1->setCurrentItem(node);
+        }
+        EXPECT_LE(VolumeCalls::workersRunning(), parked) << "each selection parked a thread";
+
+        // The dialogs' drive lists ask every volume for its label; choosing the share's drive
+        // reads its root. Neither waits for the share. (Built and driven without exec().)
+        clock.restart();
+        auto move = std::make_unique<frmMoveFile>(window, &window);
+        const double moveOpen = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        move->Drive1->setDrive(root);
+        const double moveDrive = clock.nsecsElapsed() / 1e6;
+        EXPECT_EQ(move->Drive1->driveRoot(), root);
+        int slideIndex = 0;
+        clock.restart();
+        auto viewer =
+            std::make_unique<imaging::frmImageViewer>(*machine, slideIndex, imaging::ViewerShell{});
+        const double viewerOpen = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        viewer->Drive1->setDrive(root);
+        const double viewerDrive = clock.nsecsElapsed() / 1e6;
+        EXPECT_TRUE(share.stalled()) << "a dialog waited for the share";
+        for (const double ms : {moveOpen, moveDrive, viewerOpen, viewerDrive})
+            EXPECT_LT(ms, 200);
+        EXPECT_LE(VolumeCalls::workersRunning(), parked) << "a dialog parked another thread";
+        std::printf("while the share stalls: Move File opens in %.1f ms, its drive change %.1f ms; "
+                    "the image viewer opens in %.1f ms, its drive change %.1f ms\n",
+                    moveOpen, moveDrive, viewerOpen, viewerDrive);
+
         share.release();
         EXPECT_TRUE(runEventsUntil([&] {
             return rowNames(*window.ListView1) == QStringList{"notes.txt"} &&
                    node->childCount() == 1 && node->child(0)->text(0) == QStringLiteral("docs");
         }));
         EXPECT_EQ(window.CurrentFolder(), root);
+        // The dialogs show the share's label and root folder once it answers.
+        const QString shareEntry = QString(letter).toLower() + u':';
+        EXPECT_TRUE(runEventsUntil([&] {
+            return move->Dir1->path() == root && viewer->Dir1->path() == root &&
+                   move->Drive1->drive().startsWith(shareEntry);
+        }));
+        EXPECT_EQ(move->Dir1->entryPath(1), root + QStringLiteral("docs"));
     }
     ::rmdir(mountPoint.c_str());
 }
