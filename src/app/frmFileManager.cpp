@@ -147,6 +147,7 @@ QString frmFileManager::selectedNodeText() {
 }
 
 void frmFileManager::FillListView1WithFiles(const QString& path) {
+    m_rowWhenListed = {}; // a row asked for in the folder before is not wanted here
     m_reading->list(path);
 }
 

@@ -164,7 +164,7 @@ bool FileListBox::list(const QString& path, LateRead late) {
                     late.failed(*listing->failure);
                 return;
             }
-            fill(path, listing->names);
+            fillLate(path, listing->names);
             if (late.shown)
                 late.shown();
         },
@@ -183,14 +183,18 @@ bool FileListBox::list(const QString& path, LateRead late) {
 }
 
 void FileListBox::fill(const QString& path, const QStringList& names) {
-    m_filling = true;
     const QString selected = fileName();
     clear();
     addItems(names);
     m_path = path;
     if (!selected.isEmpty())
         setFileName(selected);
-    m_filling = false;
+}
+
+void FileListBox::fillLate(const QString& path, const QStringList& names) {
+    m_fillingLate = true;
+    fill(path, names);
+    m_fillingLate = false;
 }
 
 } // namespace tq::controls

@@ -47,9 +47,10 @@ public:
     // Whether `name` matches the pattern list `pattern`.
     static bool matches(const QString& pattern, const QString& name);
 
-    // Whether the list is refilling itself: its entries and current entry change without the
-    // user (a dialog that acts on a click ignores those changes).
-    bool filling() const { return m_filling; }
+    // Whether the list is being filled by a read that answered late: its entries and current
+    // entry change without the user, and not inside a call of the dialog's (which ignores the
+    // changes of the refills it asks for itself, and ignores these the same way).
+    bool fillingLate() const { return m_fillingLate; }
     // A read still on its way.
     bool reading() const { return m_pending.pending(); }
 
@@ -64,11 +65,12 @@ signals:
 private:
     bool list(const QString& path, LateRead late = {});
     void fill(const QString& path, const QStringList& names);
+    void fillLate(const QString& path, const QStringList& names);
 
     platform::Platform& m_platform;
     VolumeCalls m_reads;
     VolumeCalls::Ticket m_pending;
-    bool m_filling = false;
+    bool m_fillingLate = false;
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     bool m_showHidden = false;

@@ -112,16 +112,17 @@ VolumeCalls::~VolumeCalls() {
 
 namespace {
 
+bool dropped(const CallPtr& call);
+
 // Makes one call on a worker and hands its answer over: to the caller still waiting, else as
-// an event to its VolumeCalls. A call abandoned before its turn is not made.
-void perform(VolumeCalls::Call& call) {
-    const auto& state = call.state;
-    {
-        const std::lock_guard lock(state->mutex);
-        if (state->abandoned && !state->callerWaiting)
-            return;
-    }
-    call.work();
+// an event to its VolumeCalls. A call abandoned before its turn, or whose VolumeCalls is gone,
+// is not made.
+void perform(const CallPtr& call) {
+    if (dropped(call))
+        return;
+    const auto& state = call->state;
+    VolumeCalls::Call& made = *call;
+    made.work();
     {
         const std::lock_guard lock(state->mutex);
         state->done = true;
@@ -130,12 +131,12 @@ void perform(VolumeCalls::Call& call) {
             return;
         }
     }
-    const std::lock_guard lock(call.mailbox->mutex);
-    if (!call.mailbox->receiver)
+    const std::lock_guard lock(made.mailbox->mutex);
+    if (!made.mailbox->receiver)
         return;
     QMetaObject::invokeMethod(
-        call.mailbox->receiver,
-        [state, done = std::move(call.done)] {
+        made.mailbox->receiver,
+        [state, done = std::move(made.done)] {
             {
                 const std::lock_guard lock(state->mutex);
                 if (state->abandoned)
@@ -148,8 +149,15 @@ void perform(VolumeCalls::Call& call) {
 }
 
 bool dropped(const CallPtr& call) {
-    const std::lock_guard lock(call->state->mutex);
-    return call->state->abandoned && !call->state->callerWaiting;
+    {
+        const std::lock_guard lock(call->state->mutex);
+        if (call->state->callerWaiting)
+            return false;
+        if (call->state->abandoned)
+            return true;
+    }
+    const std::lock_guard lock(call->mailbox->mutex);
+    return !call->mailbox->receiver;
 }
 
 } // namespace
@@ -180,7 +188,7 @@ std::shared_ptr<VolumeCalls::Call> VolumeCalls::start(const QString& volume,
         const std::shared_ptr<WorkerLife> alive = std::move(life);
         CallPtr next = std::move(first);
         while (next) {
-            perform(*next);
+            perform(next);
             next.reset();
             if (volume.isEmpty())
                 break;

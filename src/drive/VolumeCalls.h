@@ -21,7 +21,8 @@ namespace tq {
 // Inline (tests over fake volumes that must outlive every call) runs both steps at once.
 //
 // Calls on one volume (named by its drive, "C:") share at most MaxWorkersPerVolume workers;
-// further calls wait for one of them, in turn. A cap rather than one queue per volume: a dead
+// further calls wait for one of them, in turn (a waiting call that is abandoned, or whose
+// VolumeCalls is gone, is never made). A cap rather than one queue per volume: a dead
 // share then parks two threads however often it is asked, while one slow read on a live volume
 // (a huge folder) does not hold up the next read there. The name may also tell kinds of calls
 // apart: VolumeFacts keeps a volume's facts (statfs) apart from its folders.

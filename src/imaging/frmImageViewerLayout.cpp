@@ -102,7 +102,7 @@ void frmImageViewer::buildControls() {
     connect(Dir1, &controls::DirListBox::pathChanged, this, [this] { Dir1_Change(); });
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(File1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
-        if (current && !m_filling && !File1->filling())
+        if (current && !m_filling && !File1->fillingLate())
             File1_Click();
     });
     File1->viewport()->installEventFilter(this);

@@ -187,5 +187,20 @@ TEST_F(StalledVolumeWindowTest, RefreshOfASilentFolderDoesNotWait) {
     EXPECT_EQ(rowNames(*w), (QStringList{"one.txt", "two.txt"}));
 }
 
+// "Show in folder" on a folder that answers late selects the asked-for row when the rows come,
+// as it does on a folder that answers at once.
+TEST_F(StalledVolumeWindowTest, AShownRowIsSelectedWhenASlowFolderAnswers) {
+    stallSlowFolders();
+    gate.open();
+    auto w = start();
+    w->folderReading().setPatience(0);
+    EXPECT_TRUE(w->showLocation({QStringLiteral("C:\\Slow\\"), QStringLiteral("two.txt")}));
+    EXPECT_TRUE(w->folderReading().reading());
+    folderGate.open();
+    EXPECT_TRUE(runEventsUntil([&] { return !w->folderReading().reading(); }));
+    ASSERT_EQ(rowNames(*w), (QStringList{"one.txt", "two.txt"}));
+    EXPECT_EQ(w->selectedRowText(), QStringLiteral("two.txt"));
+}
+
 } // namespace
 } // namespace tq

@@ -3,6 +3,7 @@
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/ListView.h"
+#include "support/VolumeGate.h"
 #include "support/context/FakeFileManagerContext.h"
 
 #include <QDir>
@@ -252,6 +253,83 @@ TEST_F(RenameFixture, MoveAcrossVolumesIsAJobThatCancels) {
     EXPECT_EQ(contents("R:\\big.bin"), data);
     ASSERT_FALSE(ctx.jobs.reports.empty());
     EXPECT_EQ(ctx.jobs.reports.back(), (jobs::JobProgress{data.size(), data.size(), "big.bin"}));
+}
+
+// E: (ready) and N: (no medium) do not answer until the test opens the current gate; the
+// dialog's lists ask them off the window's thread, as over real volumes.
+struct StalledMoveFixture : ::testing::Test {
+    test::FakePlatform p;
+    std::unique_ptr<test::VolumeGate> gate = std::make_unique<test::VolumeGate>();
+    bool stalled = [this] {
+        p.stallFolderReads([this](const QString& folder) {
+            if (folder.startsWith(u'E') || folder.startsWith(u'N'))
+                gate->wait();
+        });
+        return true;
+    }();
+    test::FakeFileManagerContext ctx{p};
+    std::function<void(frmMoveFile&)> drive;
+
+    void SetUp() override {
+        installRenameCommands(ctx.commands(), ctx, [this](QDialog& dialog) {
+            drive(static_cast<frmMoveFile&>(dialog));
+        });
+        const std::string e = p.tempRoot() + "/E";
+        ::mkdir(e.c_str(), 0755);
+        p.fakeDrives().setDrives({*p.fakeDrives().drive(u'C'),
+                                  {u'E', e, platform::drivetype::Fixed, {}, {}},
+                                  {u'N', "", platform::drivetype::Removable, {}, {}}},
+                                 p.fakeDrives().map()->recycledFolder());
+        p.fakeDrives().stalls = true;
+        p.makeTree({{"C:\\Data\\a.txt", 1}, {"C:\\Temp\\"}, {"E:\\Old\\"}});
+    }
+    void TearDown() override {
+        gate->open();
+        VolumeCalls::waitUntilNoneRunning();
+    }
+};
+
+// A drive chosen in the Move File dialog that answers late: the dialog goes on at once and
+// shows the drive when it answers, or says it is not ready and goes back, as at once.
+TEST_F(StalledMoveFixture, ADriveThatAnswersLateIsShownOrRefusedWhenItDoes) {
+    struct Case {
+        const char* drive;
+        const char* root;
+        const char* folder;
+        const char* message;
+    } cases[] = {{"E:", "E:\\", "E:\\", nullptr},
+                 {"N:", "C:\\", "C:\\Temp", "Drive N: is not ready."}};
+    ctx.showFolder("C:\\Data\\", "a.txt");
+    for (const Case& c : cases) {
+        p.fakeUi().messages.clear();
+        drive = [&](frmMoveFile& form) {
+            if (!form.Dir1->setPath("C:\\Temp")) { // a moment may pass on a busy machine
+                EXPECT_TRUE(test::runEventsUntil([&] { return !form.Dir1->reading(); }));
+            }
+            const QString caption = form.lblCaption->text();
+            form.Drive1->setDrive(c.drive);
+            EXPECT_TRUE(form.Dir1->reading());
+            EXPECT_EQ(form.Dir1->path(), "C:\\Temp");
+            EXPECT_EQ(form.lblCaption->text(), caption);
+            EXPECT_TRUE(p.fakeUi().messages.empty());
+            gate->open();
+            EXPECT_TRUE(test::runEventsUntil([&] { return !form.Dir1->reading(); }));
+            EXPECT_EQ(form.Drive1->driveRoot(), c.root) << c.drive;
+            EXPECT_EQ(form.Dir1->path(), c.folder) << c.drive;
+            if (c.message) {
+                ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+                EXPECT_EQ(p.fakeUi().messages[0].text, c.message);
+            } else {
+                EXPECT_TRUE(p.fakeUi().messages.empty());
+                EXPECT_EQ(form.lblCaption->text(),
+                          "Move File: C:\\Data\\a.txt To Directory: E:\\a.txt");
+                EXPECT_EQ(form.Dir1->entryPath(1), "E:\\Old");
+            }
+        };
+        ctx.choose("mnuMoveTo");
+        VolumeCalls::waitUntilNoneRunning();
+        gate = std::make_unique<test::VolumeGate>();
+    }
 }
 
 TEST_F(RenameFixture, CopyToIsAPlaceholderAndNoRowDoesNothing) {

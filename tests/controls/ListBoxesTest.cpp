@@ -110,16 +110,21 @@ struct StalledDriveE : ::testing::Test {
         p.fakeDrives().stalls = true;
         p.fakeDrives().beforeVolumeQuery = [this](const QString& root) {
             if (root.startsWith(u'E'))
-                gate.wait();
+                gate->wait();
         };
         p.stallFolderReads([this](const QString& folder) {
             if (folder.startsWith(u'E'))
-                gate.wait();
+                gate->wait();
         });
     }
     void TearDown() override {
-        gate.open();
+        gate->open();
         VolumeCalls::waitUntilNoneRunning();
+    }
+    // E: falls silent again, once every call on it has come back.
+    void stallAgain() {
+        VolumeCalls::waitUntilNoneRunning();
+        gate = std::make_unique<test::VolumeGate>();
     }
     // A read of a healthy volume may still miss the moment on a busy machine: waits for it.
     template <class Box>
@@ -127,7 +132,7 @@ struct StalledDriveE : ::testing::Test {
         EXPECT_TRUE(test::runEventsUntil([&] { return !box.reading(); }));
     }
 
-    test::VolumeGate gate;
+    std::unique_ptr<test::VolumeGate> gate = std::make_unique<test::VolumeGate>();
     test::FakePlatform p;
 };
 
@@ -136,7 +141,7 @@ TEST_F(StalledDriveE, DriveListFillsInALateLabel) {
     DriveListBox box(p);
     EXPECT_EQ(box.itemText(2), "e:");
     EXPECT_EQ(box.driveRoot(), "C:\\");
-    gate.open();
+    gate->open();
     EXPECT_TRUE(test::runEventsUntil([&] { return box.itemText(2) == "e: [DATA]"; }));
     EXPECT_EQ(box.itemText(1), "c: [SYSTEM]");
     EXPECT_EQ(box.drive(), "c: [SYSTEM]");
@@ -158,7 +163,7 @@ TEST_F(StalledDriveE, FolderListShowsALateFolderWhenItComes) {
     EXPECT_EQ(box.path(), "C:\\Data");
     EXPECT_EQ(box.entryPath(2), "C:\\Data\\Old");
     EXPECT_FALSE(box.isEnabled());
-    gate.open();
+    gate->open();
     EXPECT_TRUE(test::runEventsUntil([&] { return !events.isEmpty(); }));
     EXPECT_EQ(events, (QStringList{"changed E:\\Pics", "shown"}));
     EXPECT_EQ(box.entryPath(2), "E:\\Pics\\Sub");
@@ -174,7 +179,7 @@ TEST_F(StalledDriveE, FolderListReportsALateFailure) {
     EXPECT_FALSE(box.setPath("E:\\Nowhere", {.shown = {}, .failed = [&](const platform::Failure& f) {
                                                   failedWith = f.code;
                                               }}));
-    gate.open();
+    gate->open();
     EXPECT_TRUE(test::runEventsUntil([&] { return failedWith.has_value(); }));
     EXPECT_EQ(*failedWith, platform::errors::PathNotFound);
     EXPECT_EQ(box.path(), "C:\\Data");
@@ -189,7 +194,7 @@ TEST_F(StalledDriveE, FolderListDropsAnAbandonedRead) {
     if (!box.setPath("C:\\"))
         settle(box);
     EXPECT_TRUE(box.isEnabled());
-    gate.open();
+    gate->open();
     VolumeCalls::waitUntilNoneRunning();
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown);
@@ -197,24 +202,30 @@ TEST_F(StalledDriveE, FolderListDropsAnAbandonedRead) {
 }
 
 // A file list read that answers late fills in as a read in time would, keeping the chosen
-// file, and marks its refill so a dialog can tell it from the user's clicks.
+// file, and marks that refill so a dialog can tell it from the user's clicks.
 TEST_F(StalledDriveE, FileListFillsInLate) {
     FileListBox box(p);
+    if (!box.setPath("C:\\Data"))
+        settle(box);
     QStringList events;
     QObject::connect(&box, &QListWidget::currentItemChanged, [&](QListWidgetItem* item) {
         if (item)
-            events << item->text() + (box.filling() ? " (filling)" : "");
+            events << item->text() + (box.fillingLate() ? " (late)" : "");
     });
     EXPECT_FALSE(box.setPath("E:\\Pics", {.shown = [&] { events << "shown"; }, .failed = {}}));
     EXPECT_TRUE(box.names().isEmpty());
-    gate.open();
+    EXPECT_FALSE(box.isEnabled());
+    gate->open();
     EXPECT_TRUE(test::runEventsUntil([&] { return events.contains("shown"); }));
     EXPECT_EQ(box.names(), QStringList{"a.jpg"});
     EXPECT_EQ(box.path(), "E:\\Pics");
+    EXPECT_TRUE(box.isEnabled());
     box.setFileName("a.jpg");
-    box.refreshFiles();
+    stallAgain();
+    EXPECT_FALSE(box.setPath("E:\\Pics"));
+    gate->open();
     EXPECT_TRUE(test::runEventsUntil([&] { return !box.reading(); }));
-    EXPECT_EQ(events, (QStringList{"shown", "a.jpg", "a.jpg (filling)"}));
+    EXPECT_EQ(events, (QStringList{"shown", "a.jpg", "a.jpg (late)"}));
 }
 
 TEST(FileListBox, PatternTable) {

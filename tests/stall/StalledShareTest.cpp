@@ -164,7 +164,13 @@ TEST(StalledShare, TheWindowNeverWaitsForTheShare) {
         EXPECT_TRUE(share.stalled()) << "a dialog waited for the share";
         for (const double ms : {moveOpen, moveDrive, viewerOpen, viewerDrive})
             EXPECT_LT(ms, 200);
-        EXPECT_LE(VolumeCalls::workersRunning(), parked) << "a dialog parked another thread";
+        // Opening them again parks no more threads: the calls wait for the share's workers.
+        const int parkedWithDialogs = VolumeCalls::workersRunning();
+        for (int i = 0; i < 3; ++i) {
+            frmMoveFile again(window, &window);
+            again.Drive1->setDrive(root);
+        }
+        EXPECT_LE(VolumeCalls::workersRunning(), parkedWithDialogs) << "a dialog parked a thread";
         std::printf("while the share stalls: Move File opens in %.1f ms, its drive change %.1f ms; "
                     "the image viewer opens in %.1f ms, its drive change %.1f ms\n",
                     moveOpen, moveDrive, viewerOpen, viewerDrive);
@@ -224,9 +230,18 @@ TEST(StalledShare, DISABLED_TheCallsOnTheWindowsThreadForComparison) {
         clock.restart();
         window.TreeView1->setCurrentItem(node);
         const double selection = clock.nsecsElapsed() / 1e6;
+        // What a dialog's drive list asked on the window's thread before it opened: every
+        // drive's label.
+        share.stallAgain(3);
+        clock.restart();
+        for (int i = 0; i < 26; ++i)
+            if (mask & (1u << i))
+                machine->drives().volumeInformation(QString(QChar(u'A' + i)) +
+                                                    QStringLiteral(":\\"));
+        const double dialogLabels = clock.nsecsElapsed() / 1e6;
         std::printf("the calls on the window's thread, share stalled for 3 s: first paint %.1f ms, "
-                    "node selection %.1f ms\n",
-                    firstPaint, selection);
+                    "node selection %.1f ms, a dialog's drive labels %.1f ms\n",
+                    firstPaint, selection, dialogLabels);
     }
     ::rmdir(mountPoint.c_str());
 }
