@@ -48,9 +48,9 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
     load([&] {
         const QString folder = platform.files().currentDirectory();
         Dir1->setPath(folder, {.shown = {}, .failed = [this](const platform::Failure& f) {
-                              ReportError(m_window.platform().ui(),
-                                          QStringLiteral("frmUnZip.Form_Load"), f);
-                          }});
+                                   ReportError(m_window.platform().ui(),
+                                               QStringLiteral("frmUnZip.Form_Load"), f);
+                               }});
         Drive1->setDrive(folder);
     });
     lblCaption->setText(QStringLiteral("Unzip File: ") + m_archive + QStringLiteral(" To Folder:"));

@@ -69,11 +69,11 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
     start([&] {
         const QString folder = platform.files().currentDirectory();
         // A folder that answers late shows its files through Dir1_Change when it comes.
-        const bool shown = Dir1->setPath(folder, {.shown = {}, .failed = [this](const platform::Failure& f) {
-                                                      ReportError(m_window.platform().ui(),
-                                                                  QStringLiteral("frmZip.Form_Load"),
-                                                                  f);
-                                                  }});
+        const bool shown =
+            Dir1->setPath(folder, {.shown = {}, .failed = [this](const platform::Failure& f) {
+                                       ReportError(m_window.platform().ui(),
+                                                   QStringLiteral("frmZip.Form_Load"), f);
+                                   }});
         Drive1->setDrive(folder);
         if (shown)
             File1->setPath(Dir1->path());

@@ -95,8 +95,7 @@ void frmMoveFile::driveNotShown(const QString& root, const platform::Failure& fa
                                                 QStringLiteral(" is not ready."),
                                             QStringLiteral("Move File"));
     else
-        ReportError(m_window.platform().ui(), QStringLiteral("frmMoveFile.Drive1_Change"),
-                    failure);
+        ReportError(m_window.platform().ui(), QStringLiteral("frmMoveFile.Drive1_Change"), failure);
     // Back to the drive the folder list still shows, which keeps its folder.
     m_revertingDrive = true;
     Drive1->setDrive(m_lastDrive);

@@ -5,8 +5,6 @@
 
 #include <QListWidget>
 
-#include <optional>
-
 namespace tq::platform {
 class Platform;
 }

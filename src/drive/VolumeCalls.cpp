@@ -207,9 +207,8 @@ std::shared_ptr<VolumeCalls::Call> VolumeCalls::start(const QString& volume,
 
 bool VolumeCalls::awaitCall(Call& call, QDeadlineTimer patience) {
     std::unique_lock lock(call.state->mutex);
-    const bool inTime =
-        call.state->finished.wait_until(lock, patience.deadline<std::chrono::steady_clock>(),
-                                        [&] { return call.state->done; });
+    const bool inTime = call.state->finished.wait_until(
+        lock, patience.deadline<std::chrono::steady_clock>(), [&] { return call.state->done; });
     call.state->callerWaiting = false;
     if (!inTime)
         return false;
@@ -224,8 +223,8 @@ bool VolumeCalls::run(std::function<void()> work, std::function<void()> done,
     return run(QString(), std::move(work), std::move(done), patience, ticket);
 }
 
-bool VolumeCalls::run(const QString& volume, std::function<void()> work,
-                      std::function<void()> done, QDeadlineTimer patience, Ticket* ticket) {
+bool VolumeCalls::run(const QString& volume, std::function<void()> work, std::function<void()> done,
+                      QDeadlineTimer patience, Ticket* ticket) {
     std::vector<Request> one;
     one.push_back({volume, std::move(work), std::move(done), ticket});
     return runAll(std::move(one), patience) == 1;

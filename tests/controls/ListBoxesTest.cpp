@@ -127,8 +127,7 @@ struct StalledDriveE : ::testing::Test {
         gate = std::make_unique<test::VolumeGate>();
     }
     // A read of a healthy volume may still miss the moment on a busy machine: waits for it.
-    template <class Box>
-    void settle(Box& box) {
+    template <class Box> void settle(Box& box) {
         EXPECT_TRUE(test::runEventsUntil([&] { return !box.reading(); }));
     }
 
@@ -156,10 +155,9 @@ TEST_F(StalledDriveE, FolderListShowsALateFolderWhenItComes) {
     QSignalSpy spy(&box, &DirListBox::pathChanged);
     QStringList events;
     QObject::connect(&box, &DirListBox::pathChanged, [&] { events << "changed " + box.path(); });
-    EXPECT_FALSE(box.setPath("E:\\Pics", {.shown = [&] { events << "shown"; },
-                                           .failed = [&](const platform::Failure&) {
-                                               events << "failed";
-                                           }}));
+    EXPECT_FALSE(
+        box.setPath("E:\\Pics", {.shown = [&] { events << "shown"; },
+                                 .failed = [&](const platform::Failure&) { events << "failed"; }}));
     EXPECT_EQ(box.path(), "C:\\Data");
     EXPECT_EQ(box.entryPath(2), "C:\\Data\\Old");
     EXPECT_FALSE(box.isEnabled());
@@ -176,9 +174,9 @@ TEST_F(StalledDriveE, FolderListReportsALateFailure) {
     if (!box.setPath("C:\\Data"))
         settle(box);
     std::optional<int> failedWith;
-    EXPECT_FALSE(box.setPath("E:\\Nowhere", {.shown = {}, .failed = [&](const platform::Failure& f) {
-                                                  failedWith = f.code;
-                                              }}));
+    EXPECT_FALSE(box.setPath(
+        "E:\\Nowhere",
+        {.shown = {}, .failed = [&](const platform::Failure& f) { failedWith = f.code; }}));
     gate->open();
     EXPECT_TRUE(test::runEventsUntil([&] { return failedWith.has_value(); }));
     EXPECT_EQ(*failedWith, platform::errors::PathNotFound);

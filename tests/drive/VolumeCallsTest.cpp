@@ -57,8 +57,9 @@ TEST(VolumeCalls, CallsOnAStalledVolumeWaitForItsCappedWorkers) {
 
     // A volume that answers is served at once, in time.
     bool done = false;
-    EXPECT_TRUE(calls.run(QStringLiteral("S:"), [] {}, [&] { done = true; },
-                          QDeadlineTimer(QDeadlineTimer::Forever)));
+    EXPECT_TRUE(calls.run(
+        QStringLiteral("S:"), [] {}, [&] { done = true; },
+        QDeadlineTimer(QDeadlineTimer::Forever)));
     EXPECT_TRUE(done);
 }
 

@@ -3,7 +3,9 @@
 #include "controls/FileListBox.h"
 #include "controls/Twips.h"
 #include "imaging/frmImageViewer.h"
+#include "drive/VolumeCalls.h"
 #include "support/FakePlatform.h"
+#include "support/VolumeGate.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <atomic>
 
 using tq::imaging::frmImageViewer;
 using tq::imaging::ViewerShell;
@@ -283,4 +287,40 @@ TEST_F(ImageViewerTest, DriveThatIsNotReady) {
     EXPECT_EQ(platform.fakeUi().messages[0].text, QStringLiteral("Drive D: is not ready."));
     EXPECT_EQ(v->Drive1->drive(), before);
     EXPECT_EQ(v->Dir1->path(), QStringLiteral("C:\\Pics"));
+}
+
+// A refill of the file box that answers late (a folder on a stalled volume) keeps the chosen
+// file without showing it again, as a refill that answers at once does: only a click shows.
+TEST(ImageViewerOverSlowVolumes, ALateRefillOfTheFileBoxShowsNoPicture) {
+    tq::test::FakePlatform platform;
+    tq::test::VolumeGate gate;
+    std::atomic<bool> silent = false;
+    platform.stallFolderReads([&](const QString& folder) {
+        if (silent && folder.startsWith(QStringLiteral("C:\\Pics")))
+            gate.wait();
+    });
+    platform.fakeDrives().stalls = true;
+    platform.makeFolder(QStringLiteral("C:\\Pics"));
+    platform.writeFile(QStringLiteral("C:\\Pics\\a.jpg"), pictureBytes(QSize(40, 30), "JPEG"));
+    int slideIndex = 0;
+    frmImageViewer v(platform, slideIndex, {});
+    v.Dir1->setPath(QStringLiteral("C:\\Pics")); // a moment may pass on a busy machine
+    ASSERT_TRUE(tq::test::runEventsUntil([&] {
+        return v.Dir1->path() == QStringLiteral("C:\\Pics") && !v.File1->reading();
+    }));
+    const auto items = v.File1->findItems(QStringLiteral("a.jpg"), Qt::MatchFixedString);
+    ASSERT_EQ(items.size(), 1);
+    v.File1->setCurrentItem(items.front());
+    EXPECT_EQ(v.Picture2->size(), QSize(40, 30));
+
+    platform.writeFile(QStringLiteral("C:\\Pics\\a.jpg"), pictureBytes(QSize(60, 50), "JPEG"));
+    silent = true;
+    v.Combo1->setEditText(QStringLiteral("*.jpg"));
+    v.Combo1_Click();
+    EXPECT_TRUE(v.File1->reading());
+    gate.open();
+    EXPECT_TRUE(tq::test::runEventsUntil([&] { return !v.File1->reading(); }));
+    EXPECT_EQ(v.File1->fileName(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(v.Picture2->size(), QSize(40, 30));
+    tq::VolumeCalls::waitUntilNoneRunning();
 }
