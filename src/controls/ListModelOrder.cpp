@@ -7,6 +7,7 @@
 #include <unicode/uset.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace tq::controls {
@@ -116,6 +117,50 @@ inline char16_t foldAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? c + 32 : c;
 }
 
+struct Keyed {
+    uint64_t packed[2];
+    uint32_t row;
+};
+
+// Sorts `keyed` stably by packed[0] (descending: by its complement, which keeps equal keys in
+// their order as a stable sort with the reversed compare does), a byte at a time from the
+// lowest; a byte that every key shares takes no pass.
+void radixSortByFirst(std::vector<Keyed>& keyed, bool ascending) {
+    const size_t n = keyed.size();
+    const uint64_t flip = ascending ? 0 : ~uint64_t(0);
+    if (n < 64) {
+        std::stable_sort(keyed.begin(), keyed.end(), [flip](const Keyed& a, const Keyed& b) {
+            return (a.packed[0] ^ flip) < (b.packed[0] ^ flip);
+        });
+        return;
+    }
+    std::array<std::array<uint32_t, 256>, 8> counts{};
+    for (const Keyed& k : keyed) {
+        const uint64_t v = k.packed[0] ^ flip;
+        for (int b = 0; b < 8; ++b)
+            ++counts[b][(v >> (8 * b)) & 0xFF];
+    }
+    std::vector<Keyed> buffer(n);
+    Keyed* from = keyed.data();
+    Keyed* to = buffer.data();
+    for (int b = 0; b < 8; ++b) {
+        std::array<uint32_t, 256>& place = counts[b];
+        if (place[((from[0].packed[0] ^ flip) >> (8 * b)) & 0xFF] == n)
+            continue;
+        uint32_t sum = 0;
+        for (uint32_t& c : place) {
+            const uint32_t count = c;
+            c = sum;
+            sum += count;
+        }
+        for (size_t i = 0; i < n; ++i)
+            to[place[((from[i].packed[0] ^ flip) >> (8 * b)) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != keyed.data())
+        std::copy(from, from + n, keyed.data());
+}
+
 // Sorts `order` stably by keys compared unit by unit (unitAt: the unit of a key at a place,
 // `bits` wide; a shorter key first when it is a prefix of the other). Past the prefix all keys
 // share, the next units of each key are packed into two numbers: most compares are then of
@@ -148,10 +193,6 @@ void sortByUnits(std::vector<uint32_t>& order, const std::vector<QStringView>& k
         }
         return x.size() == y.size() ? 0 : x.size() < y.size() ? -1 : 1;
     };
-    struct Keyed {
-        uint64_t packed[2];
-        uint32_t row;
-    };
     std::vector<Keyed> keyed;
     keyed.reserve(order.size());
     const int count = 64 / bits;
@@ -165,13 +206,25 @@ void sortByUnits(std::vector<uint32_t>& order, const std::vector<QStringView>& k
         }
         keyed.push_back(k);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
-        for (int w = 0; w < 2; ++w)
-            if (a.packed[w] != b.packed[w])
-                return ascending ? a.packed[w] < b.packed[w] : a.packed[w] > b.packed[w];
-        const int c = compare(a.row, b.row);
-        return ascending ? c < 0 : c > 0;
-    });
+    // The first numbers decide most places: a stable radix sort by them, then each run of keys
+    // whose first numbers are equal is sorted by the rest, as the plain compare would.
+    radixSortByFirst(keyed, ascending);
+    for (size_t start = 0; start < keyed.size();) {
+        size_t end = start + 1;
+        while (end < keyed.size() && keyed[end].packed[0] == keyed[start].packed[0])
+            ++end;
+        if (end - start > 1)
+            std::stable_sort(keyed.begin() + static_cast<std::ptrdiff_t>(start),
+                             keyed.begin() + static_cast<std::ptrdiff_t>(end),
+                             [&](const Keyed& a, const Keyed& b) {
+                                 if (a.packed[1] != b.packed[1])
+                                     return ascending ? a.packed[1] < b.packed[1]
+                                                      : a.packed[1] > b.packed[1];
+                                 const int c = compare(a.row, b.row);
+                                 return ascending ? c < 0 : c > 0;
+                             });
+        start = end;
+    }
     for (size_t i = 0; i < keyed.size(); ++i)
         order[i] = keyed[i].row;
 }

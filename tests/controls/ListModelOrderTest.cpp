@@ -75,6 +75,27 @@ TEST(CaselessOrder, WeightTableOnlyWhereProven) {
     EXPECT_FALSE(CaselessOrder(QLocale(QStringLiteral("da_DK"))).hasAsciiTable()); // "aa"
 }
 
+// Printable ASCII only, as most folders hold: many names sharing long beginnings, names that
+// differ only in case or only far in, and equal names, in the locales with and without the
+// weight table.
+TEST(CaselessOrder, AsciiNamesSharingLongBeginnings) {
+    QStringList names;
+    QRandomGenerator random(20261216);
+    const QString tails = QStringLiteral("aAbB09_-. ~");
+    for (int i = 0; i < 300; ++i) {
+        QString name = QStringLiteral("Report 2026-12-%1").arg(random.bounded(40), 2, 10, QChar(u'0'));
+        const int length = random.bounded(12);
+        for (int k = 0; k < length; ++k)
+            name += tails[random.bounded(tails.size())];
+        names << name << name.toUpper();
+    }
+    for (int i = 0; i < 120; ++i)
+        names << QStringLiteral("file%1.txt").arg(random.bounded(100), 6, 10, QChar(u'0'));
+    names << QStringLiteral("Report") << QString() << QStringLiteral("report 2026-12-0");
+    for (const char* name : {"C", "en_US", "de_DE", "cs_CZ"})
+        expectCollatorOrder(QLocale(QLatin1String(name)), names);
+}
+
 // Mostly texts beyond ASCII take the collator's keys: the same order.
 TEST(CaselessOrder, MostlyOtherScripts) {
     QStringList names;
