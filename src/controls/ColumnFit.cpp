@@ -9,12 +9,15 @@
 namespace tq::controls {
 
 TextWidthEstimate::TextWidthEstimate(const QFontMetrics& metrics)
-    : m_metrics(metrics), m_advances(0x10000, -1), m_surrogateWidth(metrics.maxWidth()) {}
+    : m_metrics(metrics), m_advances(0x10000, -1) {}
 
 int TextWidthEstimate::operator()(QStringView text) {
     int width = 0;
     for (const QChar c : text) {
         if (c.isSurrogate()) {
+            // The widest character loads every fallback font: asked only when needed.
+            if (m_surrogateWidth < 0)
+                m_surrogateWidth = m_metrics.maxWidth();
             width += m_surrogateWidth;
             continue;
         }

@@ -23,7 +23,7 @@ public:
 private:
     QFontMetrics m_metrics;
     std::vector<int16_t> m_advances; // per UTF-16 unit, -1 until measured
-    int m_surrogateWidth;
+    int m_surrogateWidth = -1; // measured at the first surrogate
 };
 
 // The rows of `column` whose texts are estimated the widest, at most `count` of them, widest

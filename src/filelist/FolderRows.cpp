@@ -4,6 +4,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 namespace tq {
 
 namespace {
@@ -130,7 +133,21 @@ void FolderRows::forEachText(int column, const std::vector<uint32_t>& rows,
         for (const First& f : first)
             if (f.place != UINT32_MAX)
                 firsts.push_back(f);
-        std::sort(firsts.begin(), firsts.end());
+        if (firsts.size() * 16 < files.size()) {
+            std::sort(firsts.begin(), firsts.end());
+            return;
+        }
+        // Many distinct values (the times of a large folder): put in order by their places,
+        // which are all different and below the count of rows, without comparing them.
+        std::vector<uint32_t> at(files.size(), UINT32_MAX);
+        for (uint32_t i = 0; i < firsts.size(); ++i)
+            at[firsts[i].place] = i;
+        std::vector<First> ordered;
+        ordered.reserve(firsts.size());
+        for (const uint32_t i : at)
+            if (i != UINT32_MAX)
+                ordered.push_back(firsts[i]);
+        firsts = std::move(ordered);
     };
     switch (column) {
     case Ext:
@@ -149,17 +166,39 @@ void FolderRows::forEachText(int column, const std::vector<uint32_t>& rows,
         return;
     }
     case Date: {
-        // Days as indices: most folders span few of them.
-        QHash<int64_t, uint32_t> index;
+        // Days as indices: most folders span few of them. Within a span of days no wider than
+        // the rows are many (or a year) each day is its own slot; else they are hashed.
         std::vector<int64_t> days;
         std::vector<uint32_t> dayOf(files.size());
-        for (size_t row = 0; row < files.size(); ++row) {
-            auto it = index.find(files[row].localDay);
-            if (it == index.end()) {
-                it = index.insert(files[row].localDay, static_cast<uint32_t>(days.size()));
-                days.push_back(files[row].localDay);
+        int64_t low = INT64_MAX, high = INT64_MIN;
+        for (const FolderFile& f : files) {
+            if (f.localDay == FolderFile::NoDay)
+                continue;
+            low = std::min(low, f.localDay);
+            high = std::max(high, f.localDay);
+        }
+        const uint64_t span = low <= high ? static_cast<uint64_t>(high - low) + 1 : 0;
+        if (span <= std::max<uint64_t>(files.size(), 366)) {
+            std::vector<uint32_t> slot(span + 1, UINT32_MAX); // the last one: no day
+            for (size_t row = 0; row < files.size(); ++row) {
+                const int64_t day = files[row].localDay;
+                uint32_t& index = slot[day == FolderFile::NoDay ? span : day - low];
+                if (index == UINT32_MAX) {
+                    index = static_cast<uint32_t>(days.size());
+                    days.push_back(day);
+                }
+                dayOf[row] = index;
             }
-            dayOf[row] = *it;
+        } else {
+            QHash<int64_t, uint32_t> index;
+            for (size_t row = 0; row < files.size(); ++row) {
+                auto it = index.constFind(files[row].localDay);
+                if (it == index.constEnd()) {
+                    it = index.insert(files[row].localDay, static_cast<uint32_t>(days.size()));
+                    days.push_back(files[row].localDay);
+                }
+                dayOf[row] = *it;
+            }
         }
         collect([&](const FolderFile& f) { return dayOf[&f - files.data()]; }, days.size());
         for (const First& f : firsts)
