@@ -12,7 +12,7 @@ packages=(
     libglib2.0-bin poppler-utils
     libx11-dev x11-xserver-utils desktop-file-utils
     dbus-daemon
-    file dpkg-dev librsvg2-bin appstream man-db
+    file dpkg-dev librsvg2-bin appstream man-db tzdata
     libfuse3-dev fuse3
 )
 sudo=""
