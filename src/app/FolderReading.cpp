@@ -1,6 +1,7 @@
 #include "app/FolderReading.h"
 
 #include "common/ErrorReporting.h"
+#include "common/FileTypes.h"
 #include "common/Helpers.h"
 #include "controls/ListView.h"
 #include "filelist/DirectoryListing.h"
@@ -69,6 +70,20 @@ void FolderReading::list(const QString& path) {
     m_readingFolder = folder;
     m_slow.start();
     m_escape->setEnabled(true);
+}
+
+void FolderReading::prepare(platform::Platform& platform, const QString& path) {
+    // The first files stand for the folder: a huge one is not read twice over.
+    constexpr int Files = 20000;
+    VolumeCalls calls; // gone at once: the worker ends on its own, with no answer to give
+    calls.run(
+        [files = &platform.files(), registry = &platform.registry(), folder = AddBackslash(path)] {
+            try {
+                PrefetchFileTypes(*registry, FolderExtensions(*files, folder, Files));
+            } catch (...) {
+            }
+        },
+        [] {});
 }
 
 void FolderReading::showReading() {

@@ -36,6 +36,11 @@ public:
     // cannot be listed and says so within the moment; a later failure is reported when it comes.
     void list(const QString& path);
 
+    // Starts finding out, off the window's thread, what a listing of `path` will look up (the
+    // descriptions of its files' types) while the window goes on with other work, so that the
+    // listing finds the answers ready. Reports nothing; the listing itself reports failures.
+    static void prepare(platform::Platform& platform, const QString& path);
+
     // A read still on its way.
     bool reading() const { return m_ticket.pending(); }
     // Drops the read on its way: the list stays empty, the caption and cursor come back.

@@ -68,12 +68,16 @@ void frmFileManager::Form_Load() {
     setPanelText(3, QStringLiteral("0 Selected") + QStringLiteral(" 0 Bytes"));
 }
 
+QString frmFileManager::startFolder() const {
+    return m_start ? m_start->folder : m_settings.directory(m_platform.files().currentDirectory());
+}
+
 // A stored folder (or one given on the command line) that cannot be listed any more (removed,
 // on a drive without medium, or an archive's path) must not stop the start: the process's
 // current directory is listed instead, and failing that the list stays empty on it.
 void frmFileManager::listStartFolder() {
     const QString current = m_platform.files().currentDirectory();
-    const QString stored = m_start ? m_start->folder : m_settings.directory(current);
+    const QString stored = startFolder();
     for (const QString& folder : {stored, current}) {
         try {
             FillListView1WithFiles(folder);

@@ -47,6 +47,9 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent,
     setWindowTitle(platform::Ui::applicationTitle());
     m_platform.ui().setOwner(this);
     endProgram = [] { QCoreApplication::exit(0); };
+    // The start folder's types are looked up meanwhile, while the window is built.
+    if (options.volumeQueriesOffThread)
+        FolderReading::prepare(m_platform, startFolder());
 
     buildControls();
     m_commands = std::make_unique<CommandMap>(*menuBar(), mainMenuTree());

@@ -176,6 +176,7 @@ private:
     void listStartFolder();
     // The late rows have come: selects the row selectRowWhenListed asked for.
     void selectRowLate();
+    QString startFolder() const; // the stored folder, or the one given to start in
     void applyPlacement();
     // Writes the window's settings; a store that cannot be written is reported once, through
     // the error box under `routine` (the procedure that saved: "Form_Unload", ...).

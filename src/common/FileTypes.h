@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tq::platform {
 class Registry;
@@ -18,5 +19,10 @@ QString GetExt(const QString& name);
 // ("CC File", and " File" for no extension). Failures are reported under
 // "frmFileManager.GetFileType" and the lookup goes on.
 QString GetFileType(platform::Registry& registry, platform::Ui& ui, const QString& ext);
+
+// Asks the registry ahead for what GetFileType will ask it about `exts`, so that a registry
+// that keeps its answers has them ready; failures are left for GetFileType to meet and report.
+// Needs no Ui: may run off the window's thread when the registry allows that.
+void PrefetchFileTypes(platform::Registry& registry, const QStringList& exts);
 
 } // namespace tq

@@ -1,7 +1,7 @@
 #include "filelist/FolderContents.h"
 
-#include "common/LocaleFormats.h"
 #include "platform/Files.h"
+#include "platform/LocalTime.h"
 
 #include <array>
 #include <unordered_map>
@@ -74,24 +74,41 @@ private:
     std::unordered_map<QString, uint32_t, ViewHash, ViewEqual> m_lower; // lower case
 };
 
+constexpr uint32_t NotPlain = platform::attr::Directory | platform::attr::Hidden |
+                              platform::attr::System | platform::attr::Volume;
+
 } // namespace
+
+QStringList FolderExtensions(platform::Files& files, const QString& folder, int most) {
+    QStringList exts;
+    ExtensionTable table(exts);
+    const auto finder = files.findFirst(folder, platform::FindDetail::NamesAndKinds);
+    platform::FileEntry entry;
+    for (int seen = 0; seen < most && finder->next(entry);) {
+        if (entry.attributes & NotPlain || entry.name.startsWith(u'.'))
+            continue;
+        table.of(entry.name);
+        ++seen;
+    }
+    return exts;
+}
 
 FolderContents ReadFolderFiles(platform::Files& files, const QString& folder) {
     using namespace platform;
     FolderContents contents;
     contents.folder = folder;
     ExtensionTable exts(contents.exts);
-    constexpr uint32_t notPlain = attr::Directory | attr::Hidden | attr::System | attr::Volume;
     // Files written in the same second share their local time: converted once.
+    LocalWallClocks clocks;
     int64_t lastSecs = 0;
     QDate date;
     QTime time;
     bool converted = false;
     files.readFolder(folder, FindDetail::Full, [&](const EntryFacts& entry) {
-        if (entry.attributes & notPlain || entry.name.startsWith(u'.'))
+        if (entry.attributes & NotPlain || entry.name.startsWith(u'.'))
             return;
         if (!converted || entry.lastWriteSecs != lastSecs) {
-            LocaleFormats::toLocal(entry.lastWriteSecs, date, time);
+            clocks.convert(entry.lastWriteSecs, date, time);
             lastSecs = entry.lastWriteSecs;
             converted = true;
         }

@@ -45,4 +45,9 @@ struct FolderContents {
 // on any thread. Throws platform::Failure when the folder cannot be read (as Files::findFirst).
 FolderContents ReadFolderFiles(platform::Files& files, const QString& folder);
 
+// The distinct extensions ReadFolderFiles would give for the first `most` plain files of
+// `folder`, found from the names and kinds alone (no facts asked per file): what the listing
+// will look descriptions up for. Throws as ReadFolderFiles.
+QStringList FolderExtensions(platform::Files& files, const QString& folder, int most);
+
 } // namespace tq

@@ -52,5 +52,22 @@ TEST(FolderContents, ReadOnAWorkerShownOnTheWindowsThread) {
     EXPECT_FALSE(shown.isHidden());
 }
 
+// What a listing looks descriptions up for is known from the names alone: the same extensions
+// as reading the folder gives (folders, dot files and hidden files left out), and at most
+// those of the first files asked for.
+TEST(FolderContents, ExtensionsFromTheNamesAlone) {
+    test::FakePlatform p;
+    p.makeTree({{"C:\\w\\b.TXT", 3}, {"C:\\w\\a.txt", 1}, {"C:\\w\\c.Txt", 2},
+                {"C:\\w\\d.zip", 9}, {"C:\\w\\e", 0}, {"C:\\w\\f.c", 0},
+                {"C:\\w\\g.tar.GZ", 0}, {"C:\\w\\Sub.dir\\"}, {"C:\\w\\.dot.md", 1}});
+    QStringList all = FolderExtensions(p.files(), QStringLiteral("C:\\w\\"), 100);
+    QStringList read = ReadFolderFiles(p.files(), QStringLiteral("C:\\w\\")).exts;
+    all.sort();
+    read.sort();
+    EXPECT_EQ(all, read);
+    EXPECT_EQ(all, (QStringList{"", "gz", "txt", "zip"}));
+    EXPECT_EQ(FolderExtensions(p.files(), QStringLiteral("C:\\w\\"), 1).size(), 1);
+}
+
 } // namespace
 } // namespace tq
