@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     zip unzip bc time p7zip-full python3 imagemagick fd-find
-    xvfb xauth fonts-dejavu-core
+    xvfb xauth fonts-dejavu-core libfontconfig-dev
     shared-mime-info hicolor-icon-theme adwaita-icon-theme
     libglib2.0-bin poppler-utils
     libx11-dev x11-xserver-utils desktop-file-utils

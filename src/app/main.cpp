@@ -3,6 +3,7 @@
 #include "app/StartLocation.h"
 #include "app/frmFileManager.h"
 #include "platform/FileManagerService.h"
+#include "platform/FontConfigWarmUp.h"
 #include "platform/LinuxPlatform.h"
 
 #include <QApplication>
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     if (first.action == Action::Help || first.action == Action::Version)
         return answer(first);
 
+    // The fonts' catalogue is read meanwhile, while the toolkit connects to the display.
+    tq::platform::FontConfigWarmUp fonts;
     QApplication app(argc, argv); // takes Qt's own options out of argv
     const tq::CommandLineRequest request = tq::parseCommandLine(tq::argumentTexts(argc, argv));
     if (request.action != Action::Run)
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
             start = tq::FolderTarget{platform->files().currentDirectory(), QString()};
         }
     }
+    fonts.wait(); // before the window's first text
     tq::frmFileManager window(*platform, nullptr, start, {.volumeQueriesOffThread = true});
     window.show();
     // Other programs' "Show in folder" comes to this window while no other file manager
