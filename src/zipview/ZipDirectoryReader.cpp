@@ -7,6 +7,8 @@
 #include "zipview/ZipRecords.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace tq {
 
@@ -58,11 +60,47 @@ size_t descriptorLengthAt(std::span<const uint8_t> bytes, size_t i, uint64_t dat
     return 0;
 }
 
+// The first place below `limit` where a descriptor stands, for data of `lengthBefore` bytes
+// before `bytes` (its place and length), or none. A descriptor is followed by a record or by the
+// end of the file, so only the places a record signature ("PK" and two bytes, found with
+// memchr) or the end allows are tried: the answer of trying every place, at a fraction of the
+// cost over packed data.
+std::optional<std::pair<size_t, size_t>> firstDescriptor(std::span<const uint8_t> bytes,
+                                                         size_t limit, uint64_t lengthBefore,
+                                                         bool heldToEnd) {
+    constexpr size_t Lengths[] = {24, 20, 16, 12}; // every descriptor length, longest first
+    std::optional<std::pair<size_t, size_t>> first;
+    auto tryAt = [&](size_t i) {
+        if (i >= limit || (first && i >= first->first))
+            return;
+        if (const size_t length = descriptorLengthAt(bytes, i, lengthBefore + i, heldToEnd))
+            first = {i, length};
+    };
+    const uint8_t* data = bytes.data();
+    const size_t size = bytes.size();
+    for (size_t s = 0; s + 4 <= size; ++s) {
+        const auto* hit = static_cast<const uint8_t*>(std::memchr(data + s, 'P', size - 3 - s));
+        if (!hit)
+            break;
+        s = static_cast<size_t>(hit - data);
+        if (s >= limit + Lengths[0] || (first && s >= first->first + Lengths[0]))
+            break; // every place this signature allows lies past the answer
+        if (data[s + 1] == 'K' && startsRecord(load32(data + s)))
+            for (const size_t length : Lengths)
+                if (s >= length)
+                    tryAt(s - length);
+    }
+    if (heldToEnd)
+        for (const size_t length : Lengths)
+            if (size >= length)
+                tryAt(size - length);
+    return first;
+}
+
 } // namespace
 
 ZipDirectoryReader::ZipDirectoryReader(platform::ReadableFile& file)
-    : m_window(std::make_unique<ZipByteWindow>(file)),
-      m_searchBudget(4 * m_window->size()) {}
+    : m_window(std::make_unique<ZipByteWindow>(file)), m_searchBudget(4 * m_window->size()) {}
 
 ZipDirectoryReader::~ZipDirectoryReader() = default;
 
@@ -187,12 +225,10 @@ int64_t ZipDirectoryReader::afterDataDescriptor(int64_t dataStart) {
         if (bytes.empty())
             break;
         const size_t limit = heldToEnd ? bytes.size() : bytes.size() - Lookahead + 1;
-        for (size_t i = 0; i < limit; ++i) {
-            const uint64_t dataLength = static_cast<uint64_t>(at - dataStart) + i;
-            if (const size_t length = descriptorLengthAt(bytes, i, dataLength, heldToEnd)) {
-                m_searchBudget -= static_cast<int64_t>(i);
-                return at + static_cast<int64_t>(i + length);
-            }
+        const auto lengthBefore = static_cast<uint64_t>(at - dataStart);
+        if (const auto found = firstDescriptor(bytes, limit, lengthBefore, heldToEnd)) {
+            m_searchBudget -= static_cast<int64_t>(found->first);
+            return at + static_cast<int64_t>(found->first + found->second);
         }
         at += static_cast<int64_t>(limit);
         m_searchBudget -= static_cast<int64_t>(limit);
