@@ -47,13 +47,8 @@ void BM_ListZip(benchmark::State& state) {
 }
 BENCHMARK(BM_ListZip)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-void BM_WalkOnly(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    const std::string archive = benchArchive(count);
-    if (!tq::bench::makeZipArchive(archive, count)) {
-        state.SkipWithError("cannot make the archive");
-        return;
-    }
+// Walks `archive` with the directory reader once per iteration; the entries of the last walk.
+size_t walkEach(benchmark::State& state, const std::string& archive) {
     auto platform = tq::platform::makeLinuxPlatform();
     const QString path = *platform->drives().map()->toVirtual(archive);
     size_t entries = 0;
@@ -63,6 +58,17 @@ void BM_WalkOnly(benchmark::State& state) {
         tq::ZipDirectoryReader(*file).read(read);
         entries = read.size();
     }
+    return entries;
+}
+
+void BM_WalkOnly(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string archive = benchArchive(count);
+    if (!tq::bench::makeZipArchive(archive, count)) {
+        state.SkipWithError("cannot make the archive");
+        return;
+    }
+    const size_t entries = walkEach(state, archive);
     if (entries != size_t(count))
         state.SkipWithError("wrong entry count");
 }
@@ -92,15 +98,7 @@ void BM_WalkStreamedWithoutDescriptors(benchmark::State& state) {
             return;
         }
     }
-    auto platform = tq::platform::makeLinuxPlatform();
-    const QString path = *platform->drives().map()->toVirtual(archive);
-    size_t entries = 0;
-    for (auto _ : state) {
-        const auto file = platform->files().openRead(path);
-        std::vector<tq::ZipEntry> read;
-        tq::ZipDirectoryReader(*file).read(read);
-        entries = read.size();
-    }
+    const size_t entries = walkEach(state, archive);
     if (entries != count)
         state.SkipWithError("wrong entry count");
     state.counters["entries"] = double(entries);
