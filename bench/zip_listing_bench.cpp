@@ -14,10 +14,14 @@
 
 namespace {
 
-std::string benchArchive(int count) {
+// `name` in the benchmarks' work folder (TQ_BENCH_WORK, else the temporary folder).
+std::string benchFile(const std::string& name) {
     const QByteArray work = qgetenv("TQ_BENCH_WORK");
-    return (work.isEmpty() ? QDir::tempPath().toStdString() : work.toStdString()) + "/zip" +
-           std::to_string(count) + ".zip";
+    return (work.isEmpty() ? QDir::tempPath().toStdString() : work.toStdString()) + '/' + name;
+}
+
+std::string benchArchive(int count) {
+    return benchFile("zip" + std::to_string(count) + ".zip");
 }
 
 void BM_ListZip(benchmark::State& state) {
@@ -74,14 +78,11 @@ void BM_WalkOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkOnly)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// An archive made to trip the descriptor search: MiB of streamed entries (sizes after the data)
-// with no descriptors and no central directory, walked whole. Twice the size should take about
-// twice the time, where searching each entry's data to the end of the file took the square.
+// An archive made to trip the descriptor search: the given MiB of streamed entries (sizes after the
+// data) with no descriptors and no central directory, walked whole. Twice the size should take
+// about twice the time, where searching each entry's data to the end of the file took the square.
 void BM_WalkStreamedWithoutDescriptors(benchmark::State& state) {
-    const QByteArray work = qgetenv("TQ_BENCH_WORK");
-    const std::string archive =
-        (work.isEmpty() ? QDir::tempPath().toStdString() : work.toStdString()) + "/streamed" +
-        std::to_string(state.range(0)) + "MiB.zip";
+    const std::string archive = benchFile("streamed" + std::to_string(state.range(0)) + "MiB.zip");
     // A 31-byte local header: flag 8 (sizes follow the data), every size 0, the name "n".
     std::string one(30, '\0');
     const unsigned char fixed[] = {'P', 'K', 3, 4, 20, 0, 8, 0};
