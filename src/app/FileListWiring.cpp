@@ -2,6 +2,8 @@
 // figures, the mouse in the list and the list and bar switches.
 #include "app/frmFileManager.h"
 
+#include "app/FolderReading.h"
+
 #include "common/ErrorReporting.h"
 #include "controls/ListView.h"
 #include "filelist/CheckedRowsPanel.h"
@@ -104,8 +106,15 @@ void frmFileManager::mnuRDescending_click() {
     m_sorting->sortDescending();
 }
 
+// The same files stay current and checked when the folder is listed again, whatever place
+// they take among the new rows.
 void frmFileManager::Refresh() {
+    const controls::ListMarks marks = ListView1->marks();
     m_refresh->refresh();
+    if (m_reading->reading())
+        m_marksWhenListed = {m_currentFolder, marks};
+    else
+        ListView1->restoreMarks(marks);
 }
 
 void frmFileManager::SetAllChecks(bool checked) {

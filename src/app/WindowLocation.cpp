@@ -42,6 +42,9 @@ void frmFileManager::selectRowLate() {
     const FolderTarget wanted = std::exchange(m_rowWhenListed, {});
     if (!wanted.name.isEmpty() && wanted.folder == m_currentFolder)
         selectRow(wanted.name);
+    const auto kept = std::exchange(m_marksWhenListed, {});
+    if (kept.first == m_currentFolder)
+        ListView1->restoreMarks(kept.second);
 }
 
 bool frmFileManager::showLocation(const FolderTarget& target) {

@@ -5,11 +5,12 @@
 #include "app/StatusPanels.h"
 #include "app/Toolbars.h"
 #include "app/WindowSettings.h"
-#include "common/LocaleFormats.h"
 #include "commands/ListInteraction.h"
 #include "commands/ListSwitches.h"
 #include "common/FileManagerContext.h"
+#include "common/LocaleFormats.h"
 #include "controls/CommandMap.h"
+#include "controls/ListView.h"
 #include "filelist/DirectoryListing.h"
 #include "filelist/ListRefresh.h"
 #include "filelist/ListSorting.h"
@@ -174,7 +175,8 @@ private:
     void Form_Resize();
     void Form_Unload();
     void listStartFolder();
-    // The late rows have come: selects the row selectRowWhenListed asked for.
+    // The late rows have come: selects the row selectRowWhenListed asked for and marks the rows
+    // a refresh kept.
     void selectRowLate();
     QString startFolder() const; // the stored folder, or the one given to start in
     void applyPlacement();
@@ -185,6 +187,8 @@ private:
     platform::Platform& m_platform;
     std::optional<FolderTarget> m_start;
     FolderTarget m_rowWhenListed; // the folder being read and the row to select in it
+    // The folder being read again by a refresh and the rows to mark in it when they come.
+    std::pair<QString, controls::ListMarks> m_marksWhenListed;
     WindowOptions m_options;
     QString m_currentFolder;
     ImageLists m_images;

@@ -215,9 +215,12 @@ void ListModel::endBatch() {
 
 // The rows are ordered by their texts of the sort column, without a text made per row where the
 // source keeps that column's texts whole (the names).
-void ListModel::sortRows() {
+void ListModel::sortRows(std::vector<uint32_t>* oldToNew) {
     const bool ascending = m_order == Qt::AscendingOrder;
     if (m_source) {
+        std::vector<uint32_t> before;
+        if (oldToNew)
+            before = m_shown;
         std::vector<QStringView> texts;
         std::vector<QString> made;
         if (!m_source->columnViews(m_sortColumn, texts)) {
@@ -229,6 +232,14 @@ void ListModel::sortRows() {
             texts.assign(made.begin(), made.end());
         }
         m_collation.sort(m_shown, texts, ascending);
+        if (oldToNew) {
+            std::vector<uint32_t> sourceToNew(m_shown.size());
+            for (size_t at = 0; at < m_shown.size(); ++at)
+                sourceToNew[m_shown[at]] = static_cast<uint32_t>(at);
+            oldToNew->resize(before.size());
+            for (size_t at = 0; at < before.size(); ++at)
+                (*oldToNew)[at] = sourceToNew[before[at]];
+        }
         return;
     }
     const size_t n = m_rows.size();
@@ -244,6 +255,32 @@ void ListModel::sortRows() {
     for (const uint32_t i : order)
         sorted.push_back(std::move(m_rows[i]));
     m_rows = std::move(sorted);
+    if (oldToNew) {
+        oldToNew->resize(n);
+        for (size_t at = 0; at < n; ++at)
+            (*oldToNew)[order[at]] = static_cast<uint32_t>(at);
+    }
+}
+
+// The views keep their current row and selection as persistent indexes: they are moved with
+// their rows, so a re-sort leaves the highlight on the same file, not on the same position.
+void ListModel::resort() {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList kept = persistentIndexList();
+    if (kept.isEmpty()) {
+        sortRows();
+    } else {
+        std::vector<uint32_t> oldToNew;
+        sortRows(&oldToNew);
+        QModelIndexList moved;
+        moved.reserve(kept.size());
+        for (const QModelIndex& index : kept)
+            moved.append(index.isValid() && static_cast<size_t>(index.row()) < oldToNew.size()
+                             ? createIndex(static_cast<int>(oldToNew[index.row()]), index.column())
+                             : QModelIndex());
+        changePersistentIndexList(kept, moved);
+    }
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void ListModel::setSortColumn(int column) {
@@ -251,9 +288,7 @@ void ListModel::setSortColumn(int column) {
         return;
     m_sortColumn = column;
     if (m_sorted && !m_batch) {
-        emit layoutAboutToBeChanged();
-        sortRows();
-        emit layoutChanged();
+        resort();
     }
 }
 
@@ -262,9 +297,7 @@ void ListModel::setSortOrder(Qt::SortOrder order) {
         return;
     m_order = order;
     if (m_sorted && !m_batch) {
-        emit layoutAboutToBeChanged();
-        sortRows();
-        emit layoutChanged();
+        resort();
     }
 }
 
@@ -273,9 +306,7 @@ void ListModel::setSorted(bool on) {
     m_sorted = on;
     if (on && !m_batch) {
         // Setting it on sorts even when it already was on, as a list control does.
-        emit layoutAboutToBeChanged();
-        sortRows();
-        emit layoutChanged();
+        resort();
     }
     Q_UNUSED(was);
 }

@@ -30,7 +30,8 @@ struct ListRow {
 // The rows and columns of a report-view list, with the list's sort settings. While sorting is
 // on, rows stay in sorted order: the column's texts compared without regard to case in the
 // user's locale (texts, not values: "1,024" before "512"), in every locale including C (see
-// CaselessOrder). Row indices are positions in the shown order.
+// CaselessOrder). Row indices are positions in the shown order; a re-sort moves the views'
+// current row and selection with their rows.
 //
 // Rows are either the model's own (addRow) or, after setRows, those of a ListRowSource whose
 // texts are made only when asked for. Changing a source's rows one by one (addRow, setCell,
@@ -97,7 +98,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    void sortRows();
+    // Sorts the rows; `oldToNew`, when given, receives each row's new place by its old one.
+    void sortRows(std::vector<uint32_t>* oldToNew = nullptr);
+    // Sorts with the views told, their current rows and selections moved along.
+    void resort();
     void ownRows(); // turns a source's rows into the model's own
     int sortedPlace(const ListRow& row) const;
     bool before(const QString& a, const QString& b) const;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <algorithm>
 
@@ -115,6 +116,40 @@ void ListView::setSelectedRow(int row) {
         return;
     }
     setCurrentIndex(m_model->index(row, 0));
+}
+
+ListMarks ListView::marks() const {
+    ListMarks marks;
+    const int current = selectedRow();
+    if (current >= 0)
+        marks.current = m_model->cell(current, 0);
+    if (m_model->checkBoxes())
+        for (int row = 0; row < m_model->rowCountOf(); ++row)
+            if (m_model->isChecked(row))
+                marks.checked.append(m_model->cell(row, 0));
+    return marks;
+}
+
+// Names are matched exactly: a folder may hold names that differ only in case.
+void ListView::restoreMarks(const ListMarks& marks) {
+    if (marks.isEmpty())
+        return;
+    QSet<QString> checked(marks.checked.begin(), marks.checked.end());
+    int current = -1;
+    std::vector<int> checkedRows;
+    m_model->forEachText(0, [&](int row, QStringView text) {
+        const QString name = text.toString();
+        if (current < 0 && name == marks.current)
+            current = row;
+        if (checked.remove(name))
+            checkedRows.push_back(row);
+    });
+    for (const int row : checkedRows)
+        m_model->setChecked(row, true);
+    if (current >= 0) {
+        setSelectedRow(current);
+        scrollTo(currentIndex());
+    }
 }
 
 int ListView::rowAt(const QPoint& viewportPos) const {

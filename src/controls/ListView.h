@@ -9,6 +9,13 @@ namespace tq::controls {
 
 class TextWidthEstimate;
 
+// What the user marked in a list, by the rows' texts: the current row and the checked rows.
+struct ListMarks {
+    QString current;
+    QStringList checked;
+    bool isEmpty() const { return current.isEmpty() && checked.isEmpty(); }
+};
+
 // A report-view list: keyed columns with twip widths, rows with a key, a text, sub-items and a
 // check box, sort settings, grid lines and full-row selection. The rows live in a ListModel.
 class ListView : public QTreeView {
@@ -40,6 +47,11 @@ public:
     // The selected (current) row, or -1.
     int selectedRow() const;
     void setSelectedRow(int row);
+
+    // The current and checked rows by their texts; restoreMarks marks the rows of those texts
+    // again after the rows were listed anew (names that are gone are left out).
+    ListMarks marks() const;
+    void restoreMarks(const ListMarks& marks);
 
     // The row under a point of the viewport, or -1 over empty space.
     int rowAt(const QPoint& viewportPos) const;

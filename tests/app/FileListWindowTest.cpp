@@ -90,7 +90,8 @@ TEST_F(FileListWindowTest, ClickShowsCheckedTotals) {
 }
 
 // Panel 3 shows the checked rows as the list holds them: a check toggled with the Space key
-// counts at once, and rows rebuilt by a refresh (none checked) count nothing.
+// counts at once, and rows rebuilt by a refresh keep their checks while a file removed
+// meanwhile counts no more.
 TEST_F(FileListWindowTest, CheckedPanelFollowsTheKeyboardAndARefresh) {
     list().setFocus();
     list().setSelectedRow(row("a.txt"));
@@ -99,8 +100,9 @@ TEST_F(FileListWindowTest, CheckedPanelFollowsTheKeyboardAndARefresh) {
     EXPECT_EQ(w->panelText(3), QStringLiteral("1 Selected  1000 Bytes"));
     choose("mnuSelectAll");
     EXPECT_EQ(w->panelText(3), QStringLiteral("3 Selected  3560 Bytes"));
+    std::filesystem::remove(p.native(QStringLiteral("C:\\Data\\b.bin")));
     choose("mnuRefresh1");
-    EXPECT_EQ(w->panelText(3), QStringLiteral("0 Selected  0 Bytes"));
+    EXPECT_EQ(w->panelText(3), QStringLiteral("2 Selected  1512 Bytes"));
 }
 
 TEST_F(FileListWindowTest, HeaderClicksToggleOrderAndOptionsMarks) {
