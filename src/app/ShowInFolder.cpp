@@ -6,6 +6,8 @@
 
 #include <QAction>
 
+#include <utility>
+
 namespace tq {
 
 std::optional<FolderTarget> ShowInFolder::show(const QStringList& uris) {
@@ -22,16 +24,40 @@ std::optional<FolderTarget> ShowInFolder::show(const QStringList& uris) {
 }
 
 void ShowInFolder::showFolders(const QStringList& uris, const QString&) {
-    show(uris);
+    handle({false, uris});
 }
 
 void ShowInFolder::showItems(const QStringList& uris, const QString&) {
-    show(uris);
+    handle({false, uris});
 }
 
 void ShowInFolder::showItemProperties(const QStringList& uris, const QString&) {
-    const auto target = show(uris);
-    if (!target)
+    handle({true, uris});
+}
+
+// A request that comes while another is handled only takes the waiting place and returns: a
+// flood of requests whose error boxes each took the next one would otherwise nest boxes until
+// the stack runs out. The waiting one is handled here, after the current one, not nested in it.
+void ShowInFolder::handle(Request request) {
+    if (m_busy) {
+        m_waiting = std::move(request);
+        return;
+    }
+    m_busy = true;
+    std::optional<Request> next = std::move(request);
+    while (next) {
+        const Request now = std::move(*next);
+        run(now);
+        next = std::exchange(m_waiting, std::nullopt);
+        if (next && *next == now)
+            next.reset();
+    }
+    m_busy = false;
+}
+
+void ShowInFolder::run(const Request& request) {
+    const auto target = show(request.uris);
+    if (!request.properties || !target)
         return;
     if (target->name.isEmpty())
         m_window.commands().item(QStringLiteral("mnuProperties")).trigger();

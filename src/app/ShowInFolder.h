@@ -17,6 +17,9 @@ class frmFileManager;
 //   has no row for, is listed itself;
 // - ShowItemProperties: as ShowItems, then the file's properties sheet ("File Properties"), or
 //   for a folder the folder's ("&Properties").
+// Requests are handled one at a time. Those that arrive while one is being shown (an error box
+// or a properties sheet runs an event loop of its own) are merged into one: the latest waits and
+// is handled next, unless it asks again for what was just handled.
 class ShowInFolder : public platform::FileManagerRequests {
 public:
     explicit ShowInFolder(frmFileManager& window) : m_window(window) {}
@@ -26,10 +29,19 @@ public:
     void showItemProperties(const QStringList& uris, const QString& startupId) override;
 
 private:
+    struct Request {
+        bool properties = false; // ShowFolders and ShowItems show alike
+        QStringList uris;
+        bool operator==(const Request&) const = default;
+    };
+    void handle(Request request);
+    void run(const Request& request);
     // Shows the first usable URI; what was shown, or nullopt when nothing could be.
     std::optional<FolderTarget> show(const QStringList& uris);
 
     frmFileManager& m_window;
+    bool m_busy = false;
+    std::optional<Request> m_waiting;
 };
 
 } // namespace tq

@@ -4,6 +4,12 @@
 #include "support/FakePlatform.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +91,74 @@ TEST_F(ShowInFolderTest, PropertiesOfAFileOrAFolder) {
     EXPECT_EQ(sheets[0].lpVerb, QStringLiteral("properties"));
     EXPECT_EQ(sheets[0].lpFile, QStringLiteral("C:\\Data\\a.txt"));
     EXPECT_EQ(sheets[1].lpFile, QStringLiteral("C:\\Other\\"));
+}
+
+// Counts the requests that reach the window's handler.
+class CountedRequests : public platform::FileManagerRequests {
+public:
+    explicit CountedRequests(platform::FileManagerRequests& to) : m_to(to) {}
+    void showFolders(const QStringList& uris, const QString& id) override {
+        ++count;
+        m_to.showFolders(uris, id);
+    }
+    void showItems(const QStringList& uris, const QString& id) override {
+        ++count;
+        m_to.showItems(uris, id);
+    }
+    void showItemProperties(const QStringList& uris, const QString& id) override {
+        ++count;
+        m_to.showItemProperties(uris, id);
+    }
+    int count = 0;
+
+private:
+    platform::FileManagerRequests& m_to;
+};
+
+// A program that floods the bus with "show in folder" for a folder that is gone: each request
+// fails with an error box, and a real box runs an event loop of its own that takes the next
+// request. The requests are handled one at a time and merged while a box is open: one box, never
+// boxes inside boxes (which nested until the stack ran out).
+TEST_F(ShowInFolderTest, AFloodOfRequestsGivesOneBox) {
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    ASSERT_FALSE(daemon.isEmpty()) << "dbus-daemon is not installed (package dbus-daemon)";
+    QProcess bus;
+    bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address=1")});
+    ASSERT_TRUE(bus.waitForStarted());
+    while (!bus.canReadLine())
+        ASSERT_TRUE(bus.waitForReadyRead(10000)) << "dbus-daemon gave no address";
+    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+
+    constexpr int Requests = 10000;
+    CountedRequests counted(requests);
+    {
+        const auto service = platform::claimFileManagerService(counted, address);
+        ASSERT_TRUE(service);
+        // The box stays open until every request has reached the window.
+        platform.fakeUi().whileBoxOpen = [&] {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return counted.count >= Requests; }, 120000));
+        };
+        QDBusConnection client = QDBusConnection::connectToBus(address, QStringLiteral("flood"));
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.FileManager1"),
+            QStringLiteral("/org/freedesktop/FileManager1"),
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+        message << QStringList{url("C:\\Gone\\a.txt")} << QString();
+        message.setAutoStartService(false);
+        for (int i = 0; i < Requests; ++i)
+            ASSERT_TRUE(client.send(message));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counted.count >= Requests; }, 120000));
+        QCoreApplication::processEvents();
+        QDBusConnection::disconnectFromBus(QStringLiteral("flood"));
+    }
+    bus.terminate();
+    bus.waitForFinished();
+
+    EXPECT_EQ(counted.count, Requests);
+    EXPECT_EQ(platform.fakeUi().mostOpenBoxes, 1);
+    ASSERT_EQ(platform.fakeUi().messages.size(), 1u);
+    EXPECT_EQ(platform.fakeUi().messages[0].title, QStringLiteral("frmFileManager.ShowLocation"));
 }
 
 } // namespace

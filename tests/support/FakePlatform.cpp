@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tq::test {
@@ -112,7 +113,8 @@ bool FakeRegistry::openKey(Hive hive, const QString& key, KeyAccess access) {
     bool exists = keyExists(hive, key);
     for (const auto& [k, v] : m_data)
         exists = exists || (std::get<0>(k) == int(hive) && std::get<1>(k) == key.toLower());
-    return exists && (access == KeyAccess::Query || !writeProtected.contains(key, Qt::CaseInsensitive));
+    return exists &&
+           (access == KeyAccess::Query || !writeProtected.contains(key, Qt::CaseInsensitive));
 }
 
 std::optional<RegistryData> FakeRegistry::queryValue(Hive hive, const QString& key,
@@ -150,6 +152,11 @@ void FakeSettings::setValue(const QString& application, const QString& section, 
 MsgResult FakeUi::showMessage(const QString& text, const QString& title, MsgButtons buttons,
                               MsgIcon icon) {
     messages.push_back({text, title, buttons, icon});
+    if (whileBoxOpen) {
+        mostOpenBoxes = std::max(mostOpenBoxes, ++openBoxes);
+        whileBoxOpen();
+        --openBoxes;
+    }
     if (!messageAnswers.empty()) {
         const MsgResult r = messageAnswers.front();
         messageAnswers.pop_front();

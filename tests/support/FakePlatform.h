@@ -140,6 +140,11 @@ public:
     int busyDepth = 0;
     int busyCalls = 0;
     int processEventsCount = 0;
+    // Run while each message box is open, as a real modal box runs an event loop of its own
+    // (e.g. QCoreApplication::processEvents); the boxes open now and the most open at once.
+    std::function<void()> whileBoxOpen;
+    int openBoxes = 0;
+    int mostOpenBoxes = 0;
 
 protected:
     platform::MsgResult showMessage(const QString& text, const QString& title,
