@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <new>
 
 namespace tq::jobs {
@@ -30,18 +33,41 @@ struct ThreadJobRunner::Running {
     uint64_t sampledSerial = 0;
 };
 
+// What the runner and its workers share. `runner` is cleared under the lock when the runner
+// shuts down: from then on a worker hands nothing over, and it ends when its job returns.
+struct ThreadJobRunner::Pool {
+    explicit Pool(ThreadJobRunner* r, platform::Ui& u) : runner(r), ui(u) {}
+
+    // Queues `fn` for the window's thread while the runner is there.
+    void post(std::function<void()> fn) {
+        const std::lock_guard lock(mutex);
+        if (runner)
+            runner->onWindowThread(std::move(fn));
+    }
+
+    std::mutex mutex;                    // guards the members below
+    std::condition_variable changed;     // a job queued, or stopping
+    std::condition_variable workerEnded; // a worker left its loop
+    std::deque<std::shared_ptr<Running>> queue;
+    int idleWorkers = 0;
+    int liveWorkers = 0;
+    bool stopping = false;
+    ThreadJobRunner* runner;
+    platform::Ui& ui; // touched only on the window's thread, by calls the runner lets run
+};
+
 // The context of a job on a worker: progress goes into the shared state; questions and posted
 // calls travel to the window's thread as queued calls, in the order made.
 class ThreadJobRunner::Context : public JobContext {
 public:
-    Context(ThreadJobRunner& runner, Running& running)
-        : m_runner(runner), m_running(running), m_state(running.state) {}
+    Context(std::shared_ptr<Pool> pool, Running& running)
+        : m_pool(std::move(pool)), m_running(running), m_state(running.state) {}
 
     bool cancelled() const override { return m_state->cancelled(); }
     void progress(int64_t done, int64_t total, const QString& current) override {
         m_state->setProgress(JobProgress{done, total, current});
     }
-    void post(std::function<void()> fn) override { m_runner.onWindowThread(std::move(fn)); }
+    void post(std::function<void()> fn) override { m_pool->post(std::move(fn)); }
 
 protected:
     MsgResult askMessage(const QString& text, const QString& title, MsgButtons buttons,
@@ -64,8 +90,8 @@ private:
         auto answer = std::make_shared<std::optional<T>>();
         ++m_running.asking; // before the question can appear
         std::shared_ptr<JobState> state = m_state;
-        platform::Ui& ui = m_runner.m_ui;
-        m_runner.onWindowThread([state, answer, question = std::move(question), &ui] {
+        platform::Ui& ui = m_pool->ui;
+        m_pool->post([state, answer, question = std::move(question), &ui] {
             if (state->cancelled())
                 return; // nobody waits any more
             // The question may run a modal box with its own event loop; from here on only the
@@ -81,13 +107,13 @@ private:
         return *answer;
     }
 
-    ThreadJobRunner& m_runner;
+    std::shared_ptr<Pool> m_pool;
     Running& m_running;
     std::shared_ptr<JobState> m_state;
 };
 
 ThreadJobRunner::ThreadJobRunner(platform::Ui& ui, int maxWorkers)
-    : m_ui(ui), m_maxWorkers(std::max(1, maxWorkers)) {
+    : m_ui(ui), m_maxWorkers(std::max(1, maxWorkers)), m_pool(std::make_shared<Pool>(this, ui)) {
     m_sampler.setInterval(SampleInterval);
     connect(&m_sampler, &QTimer::timeout, this, &ThreadJobRunner::sampleProgress);
 }
@@ -111,43 +137,53 @@ JobHandle ThreadJobRunner::start(std::unique_ptr<Job> job, Completion onDone, Jo
     }
     m_running.push_back(running);
     {
-        const std::lock_guard lock(m_queueMutex);
-        m_queue.push_back(running);
-        if (m_idleWorkers < static_cast<int>(m_queue.size()) &&
-            static_cast<int>(m_workers.size()) < m_maxWorkers)
-            m_workers.emplace_back([this] { workerLoop(); });
+        const std::lock_guard lock(m_pool->mutex);
+        m_pool->queue.push_back(running);
+        if (m_pool->idleWorkers < static_cast<int>(m_pool->queue.size()) &&
+            static_cast<int>(m_workers.size()) < m_maxWorkers) {
+            ++m_pool->liveWorkers;
+            m_workers.emplace_back([pool = m_pool] { workerLoop(pool); });
+        }
     }
-    m_queueChanged.notify_one();
+    m_pool->changed.notify_one();
     if (!m_sampler.isActive())
         m_sampler.start();
     return handle;
 }
 
-void ThreadJobRunner::workerLoop() {
+void ThreadJobRunner::workerLoop(const std::shared_ptr<Pool>& pool) {
     for (;;) {
         std::shared_ptr<Running> running;
         {
-            std::unique_lock lock(m_queueMutex);
-            ++m_idleWorkers;
-            m_queueChanged.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-            --m_idleWorkers;
-            if (m_stopping)
-                return;
-            running = std::move(m_queue.front());
-            m_queue.pop_front();
+            std::unique_lock lock(pool->mutex);
+            ++pool->idleWorkers;
+            pool->changed.wait(lock, [&] { return pool->stopping || !pool->queue.empty(); });
+            --pool->idleWorkers;
+            if (pool->stopping)
+                break;
+            running = std::move(pool->queue.front());
+            pool->queue.pop_front();
         }
-        JobResult result = execute(*running);
+        JobResult result = execute(pool, *running);
         // The job (and its handler) are destroyed on the window's thread, after the handler.
-        onWindowThread([this, running = std::move(running), result = std::move(result)] {
-            finish(running, result);
-        });
+        const std::lock_guard lock(pool->mutex);
+        if (ThreadJobRunner* runner = pool->runner)
+            runner->onWindowThread(
+                [runner, running = std::move(running), result = std::move(result)] {
+                    runner->finish(running, result);
+                });
     }
+    {
+        const std::lock_guard lock(pool->mutex);
+        --pool->liveWorkers;
+    }
+    pool->workerEnded.notify_all();
 }
 
-JobResult ThreadJobRunner::execute(Running& running) {
+JobResult ThreadJobRunner::execute(const std::shared_ptr<Pool>& pool, Running& running) {
     using Outcome = JobResult::Outcome;
     JobResult result;
-    Context context(*this, running);
+    Context context(pool, running);
     // Every exception ends here: one escaping a worker would end the program.
     try {
         if (!context.cancelled())
@@ -242,15 +278,28 @@ void ThreadJobRunner::shutdown() {
     m_sampler.stop();
     {
         // First the queue, so that no worker freed by the cancellations below takes another job.
-        const std::lock_guard lock(m_queueMutex);
-        m_stopping = true;
-        m_queue.clear();
+        const std::lock_guard lock(m_pool->mutex);
+        m_pool->stopping = true;
+        m_pool->queue.clear();
     }
-    m_queueChanged.notify_all();
+    m_pool->changed.notify_all();
     for (const std::shared_ptr<Running>& r : m_running)
         r->state->cancel(); // also wakes a worker waiting for an answer
-    for (std::thread& worker : m_workers)
-        worker.join();
+    bool allEnded = false;
+    {
+        // A job that honours the cancellation returns at once; one parked in the kernel on a
+        // volume that stopped answering may never return, and the window must not wait for it.
+        std::unique_lock lock(m_pool->mutex);
+        allEnded = m_pool->workerEnded.wait_for(lock, ShutdownPatience,
+                                                [this] { return m_pool->liveWorkers == 0; });
+        m_pool->runner = nullptr;
+    }
+    for (std::thread& worker : m_workers) {
+        if (allEnded)
+            worker.join();
+        else
+            worker.detach();
+    }
     m_workers.clear();
     for (const std::shared_ptr<Running>& r : m_running) {
         closeDialog(*r);

@@ -6,10 +6,7 @@
 #include <QTimer>
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -24,13 +21,18 @@ class JobProgressDialog;
 // The program's runner: a small pool of worker threads (started as jobs need them). Lives on
 // the window's thread, which it uses for completion handlers, posted calls, questions (through
 // the Ui service) and the progress dialogs. A timer samples every job's progress snapshot a few
-// times a second. The destructor shuts down: no worker outlives the runner.
+// times a second. The destructor shuts down: every job is cancelled, and workers that return
+// within ShutdownPatience are joined; one parked in the kernel (a read of a share that stopped
+// answering) is abandoned instead, so the window closes at once. An abandoned worker delivers
+// nothing (no posted call, no completion) and ends on its own when its call returns; what its
+// job uses must outlive it or be the process's to drop at exit.
 class ThreadJobRunner : public QObject, public JobRunner {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds DefaultDialogDelay{500};
     static constexpr std::chrono::milliseconds SampleInterval{100};
+    static constexpr std::chrono::milliseconds ShutdownPatience{250};
 
     explicit ThreadJobRunner(platform::Ui& ui, int maxWorkers = 4);
     ~ThreadJobRunner() override;
@@ -55,10 +57,11 @@ signals:
 
 private:
     struct Running;
+    struct Pool;
     class Context;
 
-    void workerLoop();
-    JobResult execute(Running& running);
+    static void workerLoop(const std::shared_ptr<Pool>& pool);
+    static JobResult execute(const std::shared_ptr<Pool>& pool, Running& running);
     // Queues `fn` for the window's thread, unless the runner has shut down by then.
     void onWindowThread(std::function<void()> fn);
     void finish(const std::shared_ptr<Running>& running, JobResult result);
@@ -72,12 +75,9 @@ private:
     // Window's thread only: every job started and not yet finished.
     std::vector<std::shared_ptr<Running>> m_running;
 
-    std::mutex m_queueMutex; // guards the members below
-    std::condition_variable m_queueChanged;
-    std::deque<std::shared_ptr<Running>> m_queue;
+    // Shared with the workers, so that an abandoned one never touches the runner.
+    std::shared_ptr<Pool> m_pool;
     std::vector<std::thread> m_workers;
-    int m_idleWorkers = 0;
-    bool m_stopping = false;
 };
 
 } // namespace tq::jobs

@@ -263,6 +263,37 @@ TEST(ThreadJobRunner, DestroyingTheRunnerCancelsAndJoinsItsJobs) {
     EXPECT_TRUE(p.fakeUi().messages.empty());
 }
 
+// A job parked in the kernel (a read of a share that stopped answering) does not see its
+// cancellation. Destroying the runner abandons its worker instead of waiting for it, so the
+// window closes at once; when the call returns at last, what the job posts and its completion
+// are dropped.
+TEST(ThreadJobRunner, DestroyingTheRunnerAbandonsAParkedJob) {
+    test::FakePlatform p;
+    std::binary_semaphore started(0);
+    std::binary_semaphore unpark(0);
+    auto returned = std::make_shared<std::atomic<bool>>(false);
+    bool handlerCalled = false;
+    bool postRan = false;
+    {
+        ThreadJobRunner runner(p.ui());
+        runner.start(job([&, returned](JobContext& c) {
+                         started.release();
+                         unpark.acquire(); // deaf to the cancellation, as a call in the kernel
+                         c.post([&postRan] { postRan = true; });
+                         *returned = true;
+                     }),
+                     [&](const JobResult&) { handlerCalled = true; });
+        started.acquire();
+    } // no join: a join here would wait until the release below, which never comes first
+    EXPECT_FALSE(*returned);
+    unpark.release();
+    while (!*returned)
+        std::this_thread::yield();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(postRan);
+    EXPECT_FALSE(handlerCalled);
+}
+
 // A job that runs past the delay gets a window-modal progress dialog with its title, the item
 // and the bar; its Cancel cancels the job, and the dialog goes when the job has ended.
 TEST(ThreadJobRunner, ProgressDialogAfterTheDelayCancelsTheJob) {

@@ -8,13 +8,16 @@
 #include "controls/ListView.h"
 #include "drive/CDriveInfo.h"
 #include "drive/VolumeCalls.h"
+#include "find/frmFind.h"
 #include "imaging/frmImageViewer.h"
 #include "platform/Drives.h"
 #include "platform/LinuxPlatform.h"
 #include "support/VolumeGate.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -188,6 +191,65 @@ TEST(StalledShare, TheWindowNeverWaitsForTheShare) {
                    move->Drive1->drive().startsWith(shareEntry);
         }));
         EXPECT_EQ(move->Dir1->entryPath(1), root + QStringLiteral("docs"));
+    }
+    ::rmdir(mountPoint.c_str());
+}
+
+// Closing the window while a Find over the share and a refresh of it (F5) are parked on the
+// share: the window goes within a second instead of when the share answers, and what the parked
+// calls deliver once it answers is dropped.
+TEST(StalledShare, ClosingDoesNotWaitForTheShare) {
+    if (const std::string why = whyNoMount(); !why.empty()) {
+        std::printf("skipped: %s\n", why.c_str());
+        GTEST_SKIP() << why;
+    }
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
+        ::setenv(name, home.path().toLocal8Bit().constData(), 1);
+    const std::string mountPoint = "/mnt/tq-stall-close-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkdir(mountPoint.c_str(), 0755), 0);
+    {
+        StallFs share(mountPoint, 30);
+        if (!share.mounted()) {
+            ::rmdir(mountPoint.c_str());
+            GTEST_SKIP() << "the FUSE share could not be mounted";
+        }
+        // Kept to the process's end: a worker parked on the share still holds it when the
+        // share answers, after the window has gone.
+        platform::Platform& machine = *platform::makeLinuxPlatform().release();
+        QChar letter;
+        for (const platform::DriveMount& m : machine.drives().map()->mounts())
+            if (m.root == mountPoint)
+                letter = m.letter;
+        ASSERT_FALSE(letter.isNull());
+        const QString root = QString(letter) + QStringLiteral(":\\");
+
+        auto window = std::make_unique<frmFileManager>(
+            machine, nullptr, std::nullopt, WindowOptions{.volumeQueriesOffThread = true});
+        window->show();
+        QTreeWidgetItem* node = driveNode(*window->TreeView1, letter);
+        ASSERT_TRUE(node);
+        window->TreeView1->setCurrentItem(node);
+        window->action(QStringLiteral("mnuRefresh1"))->trigger();
+        auto* finder = new find::frmFind(machine, window->jobRunner(), window.get());
+        finder->txtPath->setText(root);
+        const int before = share.stalledCalls();
+        finder->cmdFind_Click();
+        ASSERT_TRUE(runEventsUntil([&] { return share.stalledCalls() > before; }))
+            << "the Find never reached the share";
+
+        QElapsedTimer clock;
+        clock.start();
+        window.reset();
+        const double closing = clock.nsecsElapsed() / 1e6;
+        EXPECT_TRUE(share.stalled()) << "closing waited for the share";
+        EXPECT_LT(closing, 1000);
+        std::printf("while the share stalls: the window closes in %.1f ms\n", closing);
+
+        share.release();
+        VolumeCalls::waitUntilNoneRunning();
+        QCoreApplication::processEvents(); // nothing late reaches the window that has gone
     }
     ::rmdir(mountPoint.c_str());
 }
