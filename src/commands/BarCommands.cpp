@@ -1,7 +1,7 @@
 #include "commands/BarCommands.h"
 
-#include "commands/ShellCalls.h"
 #include "common/FileManagerContext.h"
+#include "common/ShellCalls.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "platform/Platform.h"

@@ -1,10 +1,10 @@
 #include "commands/OpenCommands.h"
 
 #include "commands/PropertySheets.h"
-#include "commands/ShellCalls.h"
 #include "commands/frmRun.h"
 #include "common/FileManagerContext.h"
 #include "common/Helpers.h"
+#include "common/ShellCalls.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "platform/Platform.h"

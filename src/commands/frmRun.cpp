@@ -1,6 +1,6 @@
 #include "commands/frmRun.h"
 
-#include "commands/ShellCalls.h"
+#include "common/ShellCalls.h"
 #include "controls/Twips.h"
 #include "platform/Platform.h"
 

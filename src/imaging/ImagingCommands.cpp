@@ -1,7 +1,7 @@
 #include "imaging/ImagingCommands.h"
 
-#include "commands/ShellCalls.h"
 #include "common/FileManagerContext.h"
+#include "common/ShellCalls.h"
 #include "common/ShellDelete.h"
 #include "controls/CommandMap.h"
 

@@ -1,7 +1,7 @@
 #include "commands/BarCommands.h"
 #include "commands/DeleteCommands.h"
 #include "commands/OpenCommands.h"
-#include "commands/ShellCalls.h"
+#include "common/ShellCalls.h"
 #include "imaging/ImagingCommands.h"
 #include "support/context/FakeFileManagerContext.h"
 

@@ -1,7 +1,7 @@
 #include "commands/OpenCommands.h"
 #include "commands/PropertiesSheet.h"
-#include "commands/ShellCalls.h"
 #include "commands/frmRun.h"
+#include "common/ShellCalls.h"
 #include "controls/ListView.h"
 #include "support/context/FakeFileManagerContext.h"
 

@@ -1,6 +1,6 @@
 #include "commands/PropertiesSheet.h"
 #include "commands/PropertySheets.h"
-#include "commands/ShellCalls.h"
+#include "common/ShellCalls.h"
 #include "jobs/ThreadJobRunner.h"
 #include "support/FakePlatform.h"
 #include "support/InlineJobRunner.h"

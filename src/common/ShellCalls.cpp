@@ -1,4 +1,4 @@
-#include "commands/ShellCalls.h"
+#include "common/ShellCalls.h"
 
 #include "platform/Platform.h"
 
