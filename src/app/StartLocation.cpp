@@ -6,7 +6,6 @@
 #include "platform/Platform.h"
 
 #include <QRegularExpression>
-#include <QSysInfo>
 
 #include <string>
 #include <vector>
@@ -20,8 +19,9 @@ std::string toBytes(QStringView text) {
 }
 
 // The native bytes a file:// URL names, or nullopt when it is not a local file URL. The
-// authority may be empty, "localhost" or this machine's name; query and fragment are dropped.
-std::optional<std::string> fileUrlBytes(const QString& url) {
+// authority may be empty, "localhost" or `machine` (this computer's name); query and fragment
+// are dropped.
+std::optional<std::string> fileUrlBytes(const QString& url, const QString& machine) {
     if (!url.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
         return std::nullopt;
     QString rest = url.mid(5);
@@ -36,7 +36,7 @@ std::optional<std::string> fileUrlBytes(const QString& url) {
         const qsizetype slash = rest.indexOf(u'/');
         const QString host = slash < 0 ? rest : rest.left(slash);
         if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0 &&
-            host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
+            host.compare(machine, Qt::CaseInsensitive) != 0)
             return std::nullopt;
         rest = slash < 0 ? QString() : rest.mid(slash);
     }
@@ -82,7 +82,7 @@ std::optional<QString> locationPath(platform::Platform& platform, const QString&
         otherUrl.match(location).hasMatch())
         return std::nullopt; // http://, smb://, ...: no local place
     if (location.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-        const auto bytes = fileUrlBytes(location);
+        const auto bytes = fileUrlBytes(location, platform.system().computerName());
         if (!bytes)
             return std::nullopt;
         native = *bytes;

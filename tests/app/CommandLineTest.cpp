@@ -105,6 +105,7 @@ TEST_F(StartLocationTest, LocationsToProgramPaths) {
         {QStringLiteral("file://localhost") + root + "/Data/Sub?x#y",
          QStringLiteral("C:\\Data\\Sub")},
         {QStringLiteral("FILE:") + root + "/Data", QStringLiteral("C:\\Data")},
+        {QStringLiteral("file://testpc") + root + "/Data", QStringLiteral("C:\\Data")},
         {QStringLiteral("file://far.example.org") + root + "/Data", std::nullopt},
         {QStringLiteral("file:Data"), std::nullopt},
         {QStringLiteral("https://example.org/"), std::nullopt},
