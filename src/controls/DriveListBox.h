@@ -16,9 +16,9 @@ namespace tq::controls {
 // test's fake drive map shows here as it does in the tree. The controls library links the
 // platform for this (the platform lies below the controls), which is simpler than a data-source
 // interface of our own that would only restate Drives and Files. The labels are asked for
-// through the drive library's VolumeFactsFetcher (drive lies below the controls, on the
-// platform only), so a volume that does not answer never holds up the dialog: its entry shows
-// the letter ("n:") and gains its label when the volume answers.
+// through the drive library's VolumeFactsFetcher (a link up that scripts/check-layers knows
+// until these reads move into the jobs executor), so a volume that does not answer never holds up
+// the dialog: its entry shows the letter ("n:") and gains its label when the volume answers.
 class DriveListBox : public QComboBox {
     Q_OBJECT
 public:

@@ -1,23 +1,49 @@
 #!/usr/bin/env bash
-# The layer check passes on the sources as they are and fails, naming the file, once a lower
-# layer includes a header of the window's folder or an OS header outside platform/.
+# The layer check passes on the sources as they are (reporting its known exceptions) and fails,
+# naming the file, once a link or an include in any form goes up or sideways, an include lacks
+# its link, or a header that reaches the OS is included outside platform/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$root/src" "$work/src"
 
-"$root/scripts/check-layers" "$work" || { echo "FAIL: the sources as they are were refused"; exit 1; }
+out=$("$root/scripts/check-layers" "$work") ||
+    { echo "FAIL: the sources as they are were refused: $out"; exit 1; }
+grep -q '^known: src/controls/DirListBox.h:' <<<"$out" ||
+    { echo "FAIL: known exception not reported: $out"; exit 1; }
 
-plant() { # file line expected-text
-    cp -r "$root/src/." "$work/src/"
-    printf '%s\n' "$2" >>"$work/src/$1"
+# Each row: the file the report must name | a text it must hold (or empty) | then pairs of a
+# file under src/ and a line appended to it.
+count=0
+while IFS='|' read -r -a row; do
+    rm -rf "$work/src" && cp -r "$root/src" "$work/src"
+    for ((i = 2; i < ${#row[@]}; i += 2)); do
+        mkdir -p "$(dirname "$work/src/${row[i]}")"
+        printf '%s\n' "${row[i + 1]}" >>"$work/src/${row[i]}"
+    done
     if out=$("$root/scripts/check-layers" "$work"); then
-        echo "FAIL: '$2' in $1 passed"; exit 1
+        echo "FAIL: passed: ${row[*]:2}"; exit 1
     fi
-    grep -q "$3" <<<"$out" || { echo "FAIL: report does not name $3: $out"; exit 1; }
-}
-plant common/Helpers.cpp '#include "app/frmFileManager.h"' 'src/common/Helpers.cpp'
-plant tree/TreePaths.cpp '#include "filelist/DirectoryListing.h"' 'does not link it'
-plant filelist/DiskInfo.cpp '#include <unistd.h>' 'only platform/'
-echo "check-layers: passes as is, refuses three planted includes"
+    named=$(grep -v '^known:' <<<"$out" | grep -F -- "${row[0]}:") || true
+    [ -n "$named" ] && grep -qF -- "${row[1]}" <<<"$named" ||
+        { echo "FAIL: no '${row[1]}' for ${row[0]} after ${row[*]:2}: $out"; exit 1; }
+    count=$((count + 1))
+done <<'EOF'
+src/common/Helpers.cpp||common/Helpers.cpp|#include "app/frmFileManager.h"
+src/tree/TreePaths.cpp|does not link it|tree/TreePaths.cpp|#include "filelist/DirectoryListing.h"
+src/filelist/DiskInfo.cpp|only platform/|filelist/DiskInfo.cpp|#include <unistd.h>
+src/platform/Failure.cpp|, up (|platform/Failure.cpp|#include "app/frmFileManager.h"|CMakeLists.txt|target_link_libraries(platform PUBLIC app)
+src/archive/ArchiveWork.cpp|, sideways (|archive/ArchiveWork.cpp|#include "find/FindRules.h"|CMakeLists.txt|target_link_libraries(archive PUBLIC find)
+src/common/Helpers.cpp|, up (|common/Helpers.cpp|#include <app/frmFileManager.h>|CMakeLists.txt|target_link_libraries(common PUBLIC app)
+src/tree/TreePaths.cpp|, up (|tree/TreePaths.cpp|#include "../app/frmFileManager.h"|CMakeLists.txt|target_link_libraries(tree PUBLIC app)
+src/platform/Failure.cpp|, up (|platform/linux/LinuxPart.h|#pragma once|CMakeLists.txt|tq_library(platform_linux platform/linux platform)|platform/Failure.cpp|#include "linux/LinuxPart.h"
+src/controls/ListView.cpp|, up (|controls/ListView.cpp|#include "drive/VolumeCalls.h"
+src/filelist/DiskInfo.cpp|only platform/|filelist/DiskInfo.cpp|#include <QtCore/QFile>
+src/find/FindWalker.cpp|only platform/|find/FindWalker.cpp|#include <filesystem>
+src/desktop/SystemInfo.cpp|only platform/|desktop/SystemInfo.cpp|#include <QSaveFile>
+src/common/LocaleFormats.cpp|only platform/|common/LocaleFormats.cpp|#include <ctime>
+src/CMakeLists.txt|, sideways (|CMakeLists.txt|target_link_libraries(find PUBLIC archive)
+src/CMakeLists.txt|, up (|CMakeLists.txt|tq_library(zipengine zipengine controls platform)
+EOF
+echo "check-layers: passes as is, refuses $count planted links and includes"
