@@ -5,6 +5,7 @@
 #include "common/FileManagerContext.h"
 #include "common/Helpers.h"
 #include "controls/CommandMap.h"
+#include "platform/NativeNames.h"
 #include "platform/Platform.h"
 
 #include <QLabel>
@@ -15,9 +16,14 @@ namespace {
 
 using platform::Failure;
 
-// A new name is one name: a separator in it would move the file elsewhere.
+// The longest name a folder entry holds, in native bytes.
+constexpr size_t MaxNameBytes = 255;
+
+// A new name is one entry of the folder it is made in: a separator or a "." or ".." would put
+// the file or folder somewhere else (the folder itself, its parent, or further up).
 void checkName(const QString& name) {
-    if (name.contains(u'\\') || name.contains(u'/'))
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'\\') ||
+        name.contains(u'/') || platform::encodeName(name).size() > MaxNameBytes)
         throw Failure(platform::errors::BadFileNameOrNumber,
                       platform::errorText(platform::errors::BadFileNameOrNumber));
 }
@@ -76,6 +82,10 @@ void mnuFolder_Click(FileManagerContext& window) {
                                .value_or(QString());
     // An empty answer names the current folder itself, which exists: nothing to create.
     if (answer.isEmpty())
+        return;
+    // A name that is not one entry of the current folder is reported as Rename reports it.
+    if (!Steps(platform.ui(),
+               QStringLiteral("frmFileManager.mnuFolder_Click"))([&] { checkName(answer); }))
         return;
     try {
         platform.files().createFolder(AddBackslash(window.CurrentFolder()) + answer);

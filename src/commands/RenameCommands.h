@@ -16,13 +16,16 @@ using ShowModal = std::function<void(QDialog&)>;
 // (the row commands do nothing when no row is selected):
 // - File > "&Rename" and the file menu's "&Rename File": asks "Enter The New Name For " + the
 //   row's text + ":" ("Rename File"); a non-empty answer renames the file in CurrentFolder
-//   (the answer is the whole new name; one holding "\" or "/" is refused with 52) and the
+//   (the answer is the whole new name; one that is not a single entry of the folder, that is
+//   holding "\" or "/", "." or "..", or longer than 255 bytes, is refused with 52) and the
 //   list is refreshed; a refusal goes to the error box and nothing else changes;
 // - the folder menu's "Rename": asks "Enter The New Name For " + CurrentFolder ("Rename
-//   Folder") and renames the current folder within its parent; nothing is refreshed;
+//   Folder") and renames the current folder within its parent (the name checked as above);
+//   nothing is refreshed;
 // - File > New > "&Folder" and the folder menu's "Create Directory": asks "Type the name of
-//   the new folder" ("New Folder") and creates it in CurrentFolder; nothing is reported or
-//   refreshed;
+//   the new folder" ("New Folder") and creates it in CurrentFolder; a name Rename refuses is
+//   refused with 52 through the error box, other refusals (exists, no access) are not reported;
+//   nothing is refreshed;
 // - File > "&Move To" and the file menu's "&Move File To...": the Move File dialog, then the
 //   list is refreshed;
 // - File > "&Copy To": the notice "Copy File Code Goes Here" titled "Code".

@@ -15,7 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace tq {
@@ -76,7 +78,10 @@ TEST_F(RenameFixture, RenameRefusals) {
                  {QString(""), ""},
                  {QString("taken.txt"), "Error: 58. File already exists"},
                  {QString("..\\x.txt"), "Error: 52. Bad file name or number"},
-                 {QString("sub/x.txt"), "Error: 52. Bad file name or number"}};
+                 {QString("sub/x.txt"), "Error: 52. Bad file name or number"},
+                 {QString(".."), "Error: 52. Bad file name or number"},
+                 {QString("."), "Error: 52. Bad file name or number"},
+                 {QString(256, u'n'), "Error: 52. Bad file name or number"}};
     for (const Case& c : cases) {
         ctx.showFolder("C:\\Data\\", "a.txt");
         p.fakeUi().messages.clear();
@@ -94,6 +99,40 @@ TEST_F(RenameFixture, RenameRefusals) {
         }
     }
     EXPECT_EQ(p.fakeUi().messages.size(), 1u);
+}
+
+// A new folder's name passes Rename's check: one that would create the folder elsewhere (up
+// the tree, in a subfolder, the folder itself) or cannot be a name is reported with 52 and
+// nothing is created anywhere; the longest name there can be is made.
+TEST_F(RenameFixture, NewFolderRefusesWhatIsNotOneName) {
+    p.makeTree({{"C:\\Data\\Old\\Sub\\"}});
+    // Every path under the drive's root (the folder two levels up included).
+    auto tree = [this] {
+        std::set<std::string> paths;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(p.native("C:\\")))
+            paths.insert(e.path().string());
+        return paths;
+    };
+    const auto before = tree();
+    for (const QString& answer :
+         {QString("..\\..\\p5_escape_dir"), QString("../up"), QString("Sub\\in"), QString("Sub/in"),
+          QString(".."), QString("."), QString(256, u'n')}) {
+        ctx.showFolder("C:\\Data\\Old\\");
+        p.fakeUi().messages.clear();
+        p.fakeUi().inputAnswers = {answer};
+        ctx.choose("mnuFolder");
+        ASSERT_EQ(p.fakeUi().messages.size(), 1u) << answer.toStdString();
+        EXPECT_EQ(p.fakeUi().messages[0].text, "Error: 52. Bad file name or number");
+        EXPECT_EQ(p.fakeUi().messages[0].title, "frmFileManager.mnuFolder_Click");
+    }
+    EXPECT_FALSE(p.files().exists("C:\\p5_escape_dir"));
+    EXPECT_EQ(tree(), before);
+
+    p.fakeUi().messages.clear();
+    p.fakeUi().inputAnswers = {QString(255, u'n')};
+    ctx.choose("mnuCreateDir");
+    EXPECT_TRUE(p.fakeUi().messages.empty());
+    EXPECT_TRUE(p.files().stat("C:\\Data\\Old\\" + QString(255, u'n')).isFolder());
 }
 
 TEST_F(RenameFixture, RenameFolderRenamesWithinItsParentAndRefreshesNothing) {
