@@ -50,8 +50,9 @@ public:
     int32_t MakeZipFile();
     QString GetLastMessage() const { return m_messages.text(); }
 
-    // Where progress goes and stop requests come from while the archive is made (none: the
-    // library runs without them).
+    // Where progress goes, stop requests come from and "Overwrite NAME?" is asked when the
+    // archive exists (none: the library runs without progress and stops, and an existing
+    // archive is left unchanged).
     void setHost(ArchiveHost* host) { m_host = host; }
 
 private:

@@ -29,6 +29,17 @@ int32_t RunZipArchive(Zip32& zip, ArchiveMessages& messages, int16_t count,
     };
     functions.password = [](char*, int, const char*, const char*) { return 1; };
     functions.comment = [](char* comment) { return comment; };
+    // An archive already there is never changed without a word: the host's Yes writes it anew
+    // with only these files; No, or no host to ask, leaves it as it is.
+    functions.replace = [host](const char* name) {
+        if (!host)
+            return 0;
+        return host->ask(QStringLiteral("Overwrite ") + archivenames::decodePath(name) + u'?',
+                         QStringLiteral("VBZip32 - File Already Exists!"), MsgButtons::YesNo,
+                         MsgIcon::Exclamation) == MsgResult::Yes
+                   ? 1
+                   : 0;
+    };
     if (host && host->followsProgress()) {
         functions.service = [host](const char* name, int64_t done, int64_t total) {
             host->progress(done, total, archivenames::decodePath(name));

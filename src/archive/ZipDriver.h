@@ -31,9 +31,11 @@ struct ZipFlags {
 
 // The zip driver: clears `messages`, gives the library the print, password and comment callbacks
 // (and, when `host` follows progress, the service callback that reports it and stops on
-// request), sets the options and archives the first `count` names of `names`. Returns the
-// library's result. A library call that fails outright is skipped; the result is then the last
-// one obtained (0 if none was).
+// request), sets the options and archives the first `count` names of `names`. When the archive
+// exists and `update` is 0, `host` is asked "Overwrite NAME?" ("VBZip32 - File Already
+// Exists!", Yes/No): Yes writes it anew with only these names, No (or no host) leaves it
+// unchanged and the result is ZE_ABORT (9). Returns the library's result. A library call that fails
+// outright is skipped; the result is then the last one obtained (0 if none was).
 int32_t RunZipArchive(platform::Zip32& zip, ArchiveMessages& messages, int16_t count,
                       const QString& zipFileName, const ZipNameArray& names, int16_t recurse,
                       int16_t update, const QString& rootDir, const ZipFlags& flags = {},

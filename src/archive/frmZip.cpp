@@ -11,6 +11,7 @@
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
 #include "platform/Platform.h"
+#include "platform/Zip32.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -183,9 +184,10 @@ void frmZip::cmdOk_Click() {
                 return; // the dialog went while the job ran
             m_busy = false;
             setEnabled(true);
-            if (outcome.cancelled) {
-                // Stopped by the user: no archive was written; the collected files stay for
-                // another try.
+            if (outcome.cancelled || outcome.result == platform::zipresult::Abort) {
+                // Stopped by the user, or an existing archive the user would not have
+                // overwritten: nothing was written; the collected files stay for another try
+                // (under another name).
                 if (const QString said = zip->GetLastMessage(); !said.isEmpty())
                     m_window.platform().ui().messageBox(said);
                 return;

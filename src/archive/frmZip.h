@@ -26,6 +26,9 @@ struct ArchiveError;
 
 // "Zip Files": the user browses drives and folders, double-clicks files to collect them in
 // List1, names the archive in Text1 and presses "&Ok"; CGZipFiles makes the archive as a job.
+// An archive of that name already there is overwritten (written anew with only the collected
+// files) only after a Yes to "Overwrite NAME?"; after a No it is unchanged and the dialog stays
+// open with its files.
 // The handlers are public so tests drive the dialog without running it.
 class frmZip : public QDialog {
     Q_OBJECT

@@ -122,8 +122,10 @@ int LibZip32::ZpArchive(ZCL command) {
             print(functions, text);
     });
     std::string archivePath;
+    QString archiveName;
     try {
-        archivePath = collector.archivePath(archivenames::decodePath(command.lpszZipFN));
+        archiveName = collector.archiveName(archivenames::decodePath(command.lpszZipFN));
+        archivePath = collector.archivePath(archiveName);
     } catch (...) {
         print(functions,
               std::string("zip error: Could not create the archive ") + command.lpszZipFN + "\n");
@@ -150,8 +152,21 @@ int LibZip32::ZpArchive(ZCL command) {
         password = buffer.data();
     }
 
+    // An archive already there is added to only when the caller says so (updating, or no
+    // question to ask); otherwise it is replaced whole or left alone as the caller answers.
+    // libzip writes the new archive to a temporary file beside it and renames that into place
+    // at zip_close, so the old one stays until the new one is complete.
+    int openFlags = ZIP_CREATE;
+    struct stat present {};
+    if (!options.fUpdate && functions.replace && ::stat(archivePath.c_str(), &present) == 0 &&
+        S_ISREG(present.st_mode)) {
+        if (functions.replace(encodeName(archiveName).c_str()) == 0)
+            return zipresult::Abort;
+        openFlags |= ZIP_TRUNCATE;
+    }
+
     int error = 0;
-    zip_t* archive = zip_open(archivePath.c_str(), ZIP_CREATE, &error);
+    zip_t* archive = zip_open(archivePath.c_str(), openFlags, &error);
     if (!archive) {
         zip_error_t zerror;
         zip_error_init_with_code(&zerror, error);
@@ -221,6 +236,14 @@ int LibZip32::ZpArchive(ZCL command) {
         std::vector<char> comment(4097, '\0');
         if (const char* text = functions.comment(comment.data()); text && *text)
             zip_set_archive_comment(archive, text, static_cast<zip_uint16_t>(strnlen(text, 4096)));
+    }
+
+    // libzip removes the file of an archive left with no entries: a replacement whose files
+    // all failed to be added keeps the old archive instead.
+    if ((openFlags & ZIP_TRUNCATE) && zip_get_num_entries(archive, 0) == 0) {
+        zip_discard(archive);
+        print(functions, std::string("zip error: Nothing to do! (") + command.lpszZipFN + ")\n");
+        return zipresult::Nothing;
     }
 
     zip_register_progress_callback_with_state(

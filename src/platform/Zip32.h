@@ -74,6 +74,12 @@ struct ZIPUSERFUNCTIONS {
     // bytes done so far of `total`. A non-zero return stops the call: no archive is left (an
     // existing one is unchanged) and ZpArchive returns ZE_ABORT.
     std::function<int(const char* name, int64_t done, int64_t total)> service;
+    // Optional. The archive named already exists and fUpdate is 0: `name` is its full program
+    // path (".zip" added as above). Non-zero: the archive is written anew with only this call's
+    // files (into a new file that replaces the old one when it is complete, so a failure or a stop
+    // leaves the old one as it was). 0: the archive is left as it is and ZpArchive returns ZE_ABORT
+    // without printing. Without this callback the files are added to the existing archive.
+    std::function<int(const char* name)> replace;
 };
 
 // Results of ZpArchive.
@@ -81,7 +87,7 @@ namespace zipresult {
 constexpr int Ok = 0;
 constexpr int Format = 3; // the existing archive is damaged
 constexpr int Memory = 4;
-constexpr int Abort = 9;    // stopped by the service callback
+constexpr int Abort = 9;    // stopped by the service callback, or the replace callback said no
 constexpr int Nothing = 12; // nothing to do: no name matched a file
 constexpr int Write = 14;   // error writing the archive
 constexpr int Create = 15;  // the archive cannot be created

@@ -67,6 +67,10 @@ ZipCollector::ZipCollector(const DriveMap& map, const ZPOPT& options,
 }
 
 std::string ZipCollector::archivePath(const QString& name) const {
+    return m_map.toNative(archiveName(name));
+}
+
+QString ZipCollector::archiveName(const QString& name) const {
     QString full = name;
     if (!hasDrive(full))
         full = full.startsWith(u'\\') ? currentFolder(m_map).left(2) + full
@@ -74,7 +78,7 @@ std::string ZipCollector::archivePath(const QString& name) const {
     const QString last = full.mid(full.lastIndexOf(u'\\') + 1);
     if (!last.contains(u'.'))
         full += QStringLiteral(".zip");
-    return m_map.toNative(full);
+    return full;
 }
 
 std::string ZipCollector::storedName(const QString& programPath) const {

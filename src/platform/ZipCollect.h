@@ -36,6 +36,8 @@ public:
     // The native path of the archive a program path names (relative: to the current directory;
     // ".zip" added to a name without an extension). Throws Failure when it names no drive.
     std::string archivePath(const QString& name) const;
+    // The same archive as a full program path ("C:\Data\pack.zip").
+    QString archiveName(const QString& name) const;
 
     // Adds one name of the call; a name that matches nothing is warned about and skipped.
     void add(const QString& name);

@@ -134,11 +134,58 @@ TEST_F(ArchiveDialogsTest, ZipOkMakesTheArchiveOrReportsTheClassError) {
     EXPECT_EQ(listing, "Data/a.txt\nData/b.txt\n");
 }
 
+// An archive already there is never added to: "&Ok" asks before overwriting it (the name as
+// the library resolves it, ".zip" added). No leaves its bytes as they were and keeps the dialog
+// open with its files; Yes writes it anew with only the collected files.
+TEST_F(ArchiveDialogsTest, ZipAsksBeforeOverwritingAnExistingArchive) {
+    {
+        frmZip first(ctx, messages);
+        first.Dir1->setPath("C:\\Data");
+        first.Text1->setText("pack.zip");
+        first.List1->addItem("C:\\c.txt");
+        first.cmdOk_Click(); // a new archive: nothing to ask
+        ASSERT_EQ(first.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(p.fakeUi().messages.empty());
+    const std::string archive = p.native("C:\\Data\\pack.zip");
+    const QByteArray before = readNative(archive);
+    ASSERT_FALSE(before.isEmpty());
+
+    frmZip dialog(ctx, messages);
+    dialog.Dir1->setPath("C:\\Data");
+    dialog.Text1->setText("pack");
+    dialog.List1->addItem("C:\\Data\\a.txt");
+    p.fakeUi().messageAnswers = {MsgResult::No};
+    dialog.cmdOk_Click();
+    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+    const test::ShownMessage& asked = p.fakeUi().messages[0];
+    EXPECT_EQ(asked.text, "Overwrite C:\\Data\\pack.zip?");
+    EXPECT_EQ(asked.title, "VBZip32 - File Already Exists!");
+    EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(asked.icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(readNative(archive), before);
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_EQ(dialog.List1->count(), 1);
+
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    dialog.cmdOk_Click();
+    EXPECT_EQ(p.fakeUi().messages.size(), 2u);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    std::string listing;
+    EXPECT_EQ(run("unzip -Z1 " + quoted(archive), &listing), 0);
+    EXPECT_EQ(listing, "Data/a.txt\n");
+    EXPECT_TRUE(snapshot(p.native("C:\\Data")).count("pack.zip"));
+    EXPECT_EQ(snapshot(p.native("C:\\Data")).size(), 3u); // a.txt, b.txt, pack.zip: no leftovers
+}
+
 // The UnZip dialog names the archive and the folder (a drive root with one backslash), unpacks
 // without the stored folders, announces success and stays open; a second run asks before each
 // file it would replace.
 TEST_F(ArchiveDialogsTest, UnzipShowsItsTextsExtractsAndAsksBeforeReplacing) {
-    ASSERT_EQ(run("cd " + quoted(p.native("C:\\")) + " && zip -q Data/pack.zip Data/ Data/a.txt Data/b.txt c.txt"), 0);
+    ASSERT_EQ(run("cd " + quoted(p.native("C:\\")) +
+                  " && zip -q Data/pack.zip Data/ Data/a.txt Data/b.txt c.txt"),
+              0);
     ctx.showFolder("C:\\Data\\", "pack.zip");
     frmUnZip dialog(ctx, messages, ctx.CurrentFolder() + ctx.selectedRowText());
     EXPECT_EQ(dialog.windowTitle(), "UnZip File");
