@@ -119,6 +119,10 @@ std::vector<FindWalker::Folder> FindWalker::readFolder(const Folder& folder, Fin
     }
     if (!scan)
         return subfolders; // a system folder
+    // A folder mounted again below itself (a bind mount) would be walked once more on each
+    // path: each folder is read once, on the first path that reaches it.
+    if (!m_visited.insert(scan->identity()).second)
+        return subfolders;
     ScanEntry entry;
     FileEntry facts;
     try {

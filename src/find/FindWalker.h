@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tq::platform {
@@ -51,8 +52,10 @@ public:
 // the files of each of its own subfolders, and so on depth-first (a folder's subfolders are all
 // listed before the walk descends into any of them).
 // Hidden and system folders, links to folders and folders where another drive is mounted are
-// not entered; every file of a visited folder is tested, hidden ones too. A folder that cannot be
-// read is skipped alone, as is a file whose content cannot be read.
+// not entered; a folder reached again by another path (a bind mount of a folder inside itself,
+// told by its device and inode) is read only the first time. Every file of a visited folder is
+// tested, hidden ones too. A folder that cannot be read is skipped alone, as is a file whose
+// content cannot be read.
 class FindWalker {
 public:
     // `currentDirectory` (a Windows path) resolves an empty, drive-relative or relative root.
@@ -88,6 +91,7 @@ private:
     NameTest m_names;
     Folder m_root;
     QSet<QString> m_otherDrives; // this drive's folders where other drives are mounted
+    std::set<platform::FolderIdentity> m_visited; // the folders read so far
     std::optional<ContentSearch> m_content;
     int64_t m_foldersRead = 0;
 };

@@ -28,8 +28,8 @@ void fillFacts(FileEntry& e, const struct stat& st, bool hidden, bool isLink) {
 
 class PosixFolderScan : public FolderScan {
 public:
-    PosixFolderScan(DIR* dir, std::string native, uint64_t device)
-        : m_dir(dir), m_native(std::move(native)), m_device(device) {
+    PosixFolderScan(DIR* dir, std::string native, uint64_t device, uint64_t inode)
+        : m_dir(dir), m_native(std::move(native)), m_device(device), m_inode(inode) {
         if (!m_native.ends_with('/'))
             m_native += '/';
     }
@@ -83,11 +83,13 @@ public:
     }
 
     ScanFolder subfolder() const override { return ScanFolder{m_native + m_name, false, m_device}; }
+    FolderIdentity identity() const override { return FolderIdentity{m_device, m_inode}; }
 
 private:
     DIR* m_dir;
     std::string m_native; // with a trailing slash
     uint64_t m_device;
+    uint64_t m_inode;
     const char* m_name = nullptr; // the entry last given, inside the DIR's buffer
     struct stat m_stat {};
     bool m_haveStat = false;
@@ -126,7 +128,7 @@ std::unique_ptr<FolderScan> PosixTreeScan::open(const ScanFolder& folder) {
         close(fd);
         throw failureFromErrno(err, true);
     }
-    return std::make_unique<PosixFolderScan>(dir, folder.native, st.st_dev);
+    return std::make_unique<PosixFolderScan>(dir, folder.native, st.st_dev, st.st_ino);
 }
 
 bool plainTail(std::string_view name, size_t count) {

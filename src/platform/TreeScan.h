@@ -31,6 +31,14 @@ struct ScanEntry {
     bool hidden = false; // a dot name
 };
 
+// A folder as the file system knows it, whatever path reached it: a folder mounted again
+// inside itself (a bind mount) is the same folder on both paths.
+struct FolderIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    auto operator<=>(const FolderIdentity&) const = default;
+};
+
 // One folder's entries in the file system's order, without "." and "..". Kinds come from the
 // listing itself where the file system records them, so a walk over many files pays for a stat
 // only for the entries whose facts it asks for.
@@ -45,6 +53,8 @@ public:
     virtual bool facts(FileEntry& facts) = 0;
     // The entry last given (a Folder) as a folder to read later.
     virtual ScanFolder subfolder() const = 0;
+    // The folder being read.
+    virtual FolderIdentity identity() const = 0;
 };
 
 // Reads trees folder by folder for walks over whole drives (Find File).

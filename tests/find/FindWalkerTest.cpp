@@ -7,7 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <thread>
 
 #include <filesystem>
 
@@ -122,6 +129,39 @@ TEST_F(WalkerFixture, SymlinkLoopsEndWithEachFileOnce) {
     link("C:\\B\\b.txt", "C:\\A\\b-link.txt");
     EXPECT_EQ(walk(""),
               QStringList({"\\A\\a.txt", "\\A\\b-link.txt", "\\B\\b.txt", "\\A\\X\\x.txt"}));
+}
+
+// A folder mounted again inside itself (a bind mount of the drive's root at \A\Loop) is read
+// once, on the first path that reaches it: its files are not found again through the mount
+// point, nor the files of the folders below it. Here the mount is played by the fake scan, so
+// the walk is shown wherever the tests run.
+TEST_F(WalkerFixture, FolderMountedInsideItselfIsWalkedOnce) {
+    p.makeTree({{"C:\\r.txt"}, {"C:\\A\\a.txt"}, {"C:\\A\\Loop\\"}});
+    files.boundFolders = {{"C:\\A\\Loop", "C:\\"}};
+    EXPECT_EQ(walk(""), QStringList({"\\r.txt", "\\A\\a.txt"}));
+}
+
+// The same loop as a real bind mount, made in a mount namespace of a thread's own (nothing
+// outside it sees the mount, which goes with the thread). Skipped where mounting is not allowed.
+TEST_F(WalkerFixture, RealBindMountLoopIsWalkedOnce) {
+    p.makeTree({{"C:\\r.txt"}, {"C:\\A\\a.txt"}, {"C:\\A\\Loop\\"}});
+    std::string skipped;
+    QStringList found;
+    std::thread([&] {
+        const std::string root = p.native("C:\\"), point = p.native("C:\\A\\Loop");
+        if (::unshare(CLONE_NEWNS) != 0)
+            skipped = std::string("no mount namespace of its own: ") + std::strerror(errno);
+        else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                 ::mount(root.c_str(), point.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            skipped = std::string("no bind mount: ") + std::strerror(errno);
+        else
+            found = walk("");
+    }).join();
+    if (!skipped.empty()) {
+        std::printf("skipped: %s\n", skipped.c_str());
+        GTEST_SKIP() << skipped;
+    }
+    EXPECT_EQ(found, QStringList({"\\r.txt", "\\A\\a.txt"}));
 }
 
 // The walk of a drive does not enter a folder where another drive is mounted.

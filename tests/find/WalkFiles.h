@@ -7,6 +7,7 @@
 #include "platform/NativeNames.h"
 #include "platform/TreeScan.h"
 
+#include <QMap>
 #include <QSet>
 #include <QString>
 
@@ -24,8 +25,9 @@ namespace tq::find::test {
 
 // The real files of a fake platform, with what a test of a walk needs around them: folders read
 // with their entries in a chosen order (by name, up or down), folders that fail to open as an
-// unreadable folder does (the tests run as root, for whom permissions do not fail), the files
-// opened for reading and the largest read asked for.
+// unreadable folder does (the tests run as root, for whom permissions do not fail), folders
+// with another folder mounted on them as a bind mount does (without mounting anything), the
+// files opened for reading and the largest read asked for.
 class WalkFiles : public platform::Files {
 public:
     WalkFiles(platform::Files& inner, platform::TreeScan& innerScan, platform::Drives& drives)
@@ -34,6 +36,9 @@ public:
     enum class Order { Ascending, Descending };
     Order order = Order::Ascending;
     QSet<QString> unreadable; // folders (as the walk names them, without trailing backslash)
+    // Mount point -> the folder mounted there: reading the mount point reads that folder (its
+    // entries and identity), as a bind mount that does not take the mounts below it along.
+    QMap<QString, QString> boundFolders;
     int64_t largestRead = 0;
     std::vector<QString> opened; // files opened for reading
 
@@ -77,7 +82,8 @@ private:
             platform::FileEntry facts;
             platform::ScanFolder subfolder;
         };
-        explicit ListScan(std::vector<Item> items) : m_items(std::move(items)) {}
+        ListScan(std::vector<Item> items, platform::FolderIdentity identity)
+            : m_items(std::move(items)), m_identity(identity) {}
         bool next(platform::ScanEntry& entry) override {
             if (m_next == m_items.size())
                 return false;
@@ -90,9 +96,11 @@ private:
             return m_items[m_next - 1].haveFacts;
         }
         platform::ScanFolder subfolder() const override { return m_items[m_next - 1].subfolder; }
+        platform::FolderIdentity identity() const override { return m_identity; }
 
     private:
         std::vector<Item> m_items;
+        platform::FolderIdentity m_identity;
         size_t m_next = 0;
     };
 
@@ -105,16 +113,31 @@ private:
             for (const QString& locked : m_rules.unreadable)
                 if (m_drives.map()->toNative(locked) == folder.native)
                     throw platform::Failure(70, QStringLiteral("Permission denied"));
-            auto scan = m_inner.open(folder);
+            // Below a mount point the mounted folder is read, once: a mount point inside it
+            // shows the folder underneath, as a bind mount that does not take mounts along.
+            platform::ScanFolder read = folder;
+            bool bound = false;
+            for (auto b = m_rules.boundFolders.cbegin(); b != m_rules.boundFolders.cend(); ++b) {
+                const std::string point = m_drives.map()->toNative(b.key());
+                if (folder.native == point || folder.native.starts_with(point + '/')) {
+                    read.native =
+                        m_drives.map()->toNative(b.value()) + folder.native.substr(point.size());
+                    bound = true;
+                    break;
+                }
+            }
+            auto scan = m_inner.open(read);
             if (!scan)
                 return nullptr;
             std::vector<ListScan::Item> items;
             platform::ScanEntry e;
             while (scan->next(e)) {
                 ListScan::Item item{std::string(e.name), e, false, {}, {}};
-                if (e.kind == platform::ScanKind::Folder)
+                if (e.kind == platform::ScanKind::Folder) {
                     item.subfolder = scan->subfolder();
-                else
+                    if (bound) // reached through the mount point
+                        item.subfolder.native = folder.native + '/' + item.name;
+                } else
                     item.haveFacts = scan->facts(item.facts);
                 items.push_back(std::move(item));
             }
@@ -122,7 +145,7 @@ private:
                 const QString x = platform::decodeName(a.name), y = platform::decodeName(b.name);
                 return m_rules.order == Order::Ascending ? x < y : y < x;
             });
-            return std::make_unique<ListScan>(std::move(items));
+            return std::make_unique<ListScan>(std::move(items), scan->identity());
         }
 
     private:
