@@ -36,7 +36,9 @@ inline uint32_t le32(const char* p) {
     return static_cast<uint32_t>(le16(p)) | static_cast<uint32_t>(le16(p + 2)) << 16;
 }
 
-// The largest picture we decode: 256 megapixels (a gigabyte as 32-bit pixels).
-constexpr int64_t MaxPicturePixels = int64_t(256) * 1024 * 1024;
+// The most memory one decoded picture may take, counted as 32-bit pixels (width x height x 4).
+constexpr int64_t MaxPictureBytes = int64_t(512) * 1024 * 1024;
+// The largest picture any decoder here decodes, whoever asks: MaxPictureBytes of pixels.
+constexpr int64_t MaxPicturePixels = MaxPictureBytes / 4;
 
 } // namespace tq::imaging

@@ -15,7 +15,9 @@ namespace {
 constexpr int HeaderSize = 128;
 constexpr int EndPaletteSize = 769; // the 0x0C marker and 256 RGB triples
 
-QString tr(const char* text) { return QCoreApplication::translate("PcxDecoder", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("PcxDecoder", text);
+}
 
 // The run-length stream continues across scan lines: some writers let a run cross a line's end.
 class RleStream {
@@ -92,6 +94,16 @@ bool looksLikePcx(QByteArrayView bytes) {
            (h[3] == 1 || h[3] == 2 || h[3] == 4 || h[3] == 8);
 }
 
+QSize pcxSize(QByteArrayView bytes) {
+    if (!looksLikePcx(bytes))
+        return {};
+    const int xMin = le16(bytes.data() + 4), yMin = le16(bytes.data() + 6);
+    const int xMax = le16(bytes.data() + 8), yMax = le16(bytes.data() + 10);
+    if (xMax < xMin || yMax < yMin)
+        return {};
+    return QSize(xMax - xMin + 1, yMax - yMin + 1);
+}
+
 QImage decodePcx(QByteArrayView bytes, QString* error) {
     auto fail = [error](const QString& why) {
         if (error)
@@ -117,7 +129,7 @@ QImage decodePcx(QByteArrayView bytes, QString* error) {
     if (!planarBits && !packed && !truecolour)
         return fail(tr("this kind of PCX picture is not supported"));
     if (int64_t(width) * height > MaxPicturePixels)
-        return fail(tr("the picture is larger than 256 megapixels"));
+        return fail(tr("the picture is larger than 128 megapixels"));
     if (int64_t(bytesPerLine) * 8 < int64_t(width) * bits)
         return fail(tr("the picture is damaged"));
 

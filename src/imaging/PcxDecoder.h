@@ -12,6 +12,8 @@ namespace tq::imaging {
 // Refuses pictures over MaxPicturePixels and files whose header describes more data than they
 // hold (so a few bytes never make us allocate a huge picture).
 bool looksLikePcx(QByteArrayView bytes);
+// The picture's size as its header gives it; invalid when the bytes are no PCX header.
+QSize pcxSize(QByteArrayView bytes);
 // The picture, or a null image with `error` set to the reason.
 QImage decodePcx(QByteArrayView bytes, QString* error = nullptr);
 

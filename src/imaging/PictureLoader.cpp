@@ -10,35 +10,66 @@
 #include <QCoreApplication>
 #include <QImageReader>
 
+#include <algorithm>
 #include <limits>
 
 namespace tq::imaging {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("PictureLoader", text); }
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("PictureLoader", text);
+}
+
+constexpr int64_t MiB = 1024 * 1024;
+
+// A size the header tells is checked before a byte is decoded: a few bytes of a file must not
+// make us reserve a gigabyte (and block the window while it is filled).
+bool fits(QSize size, int64_t maxBytes, QString* error) {
+    if (!size.isValid() || int64_t(size.width()) * size.height() * 4 <= maxBytes)
+        return true;
+    if (error)
+        *error = tr("the picture is too large to show: %1 x %2 pixels take %3 MB, more than "
+                    "the %4 MB a picture may take")
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg((int64_t(size.width()) * size.height() * 4 + MiB - 1) / MiB)
+                     .arg(maxBytes / MiB);
+    return false;
+}
+
 } // namespace
 
-QImage decodePicture(const QByteArray& bytes, QString* error) {
+int64_t pictureByteLimit(int64_t physicalMemory) {
+    return physicalMemory > 0 ? std::min(MaxPictureBytes, physicalMemory / 4) : MaxPictureBytes;
+}
+
+QImage decodePicture(const QByteArray& bytes, QString* error, int64_t maxBytes) {
     auto fail = [error](const QString& why) {
         if (error)
             *error = why;
         return QImage();
     };
-    if (looksLikePcx(bytes))
+    maxBytes = std::clamp<int64_t>(maxBytes, 0, MaxPictureBytes);
+    if (looksLikePcx(bytes)) {
+        if (!fits(pcxSize(bytes), maxBytes, error))
+            return {};
         return decodePcx(bytes, error);
+    }
 
     QByteArray copy = bytes; // shared, not copied
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    // Qt's own ceiling (256 MB by default) would refuse photos we accept; ours is the pixels.
-    QImageReader::setAllocationLimit(int(MaxPicturePixels * 4 / (1024 * 1024)));
+    // Qt's own guard, for formats whose size is not known before they are read: no image
+    // larger than the allowance is ever allocated (in whole megabytes, at least one).
+    QImageReader::setAllocationLimit(int(std::max<int64_t>(1, maxBytes / MiB)));
     const QSize size = reader.size();
     if (reader.format().isEmpty())
         return fail(tr("the file is not a picture this viewer knows"));
-    if (size.isValid() && int64_t(size.width()) * size.height() > MaxPicturePixels)
-        return fail(tr("the picture is larger than 256 megapixels"));
+    if (!fits(size, maxBytes, error))
+        return {};
     if (reader.format() == "jpeg") {
         // Colour photos decode straight into the layout they are shown in; the rest is Qt's.
         QImage image = decodeJpeg(bytes, reader.transformation());
@@ -51,7 +82,7 @@ QImage decodePicture(const QByteArray& bytes, QString* error) {
     return image;
 }
 
-QImage loadPicture(platform::Files& files, const QString& path, QString* error) {
+QImage loadPicture(platform::Files& files, const QString& path, QString* error, int64_t maxBytes) {
     QByteArray bytes;
     try {
         auto file = files.openRead(path);
@@ -75,7 +106,7 @@ QImage loadPicture(platform::Files& files, const QString& path, QString* error) 
             *error = failure.description;
         return {};
     }
-    return decodePicture(bytes, error);
+    return decodePicture(bytes, error, maxBytes);
 }
 
 } // namespace tq::imaging

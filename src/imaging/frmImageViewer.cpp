@@ -30,7 +30,8 @@ frmImageViewer::frmImageViewer(platform::Platform& platform, int& slideIndex, Vi
     : QDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
-      m_platform(platform), m_shell(std::move(shell)) {
+      m_platform(platform), m_shell(std::move(shell)),
+      m_pictureLimit(pictureByteLimit(platform.system().physicalMemory())) {
     setObjectName(QStringLiteral("frmImageViewer"));
     setWindowTitle(Title);
     setModal(true);
@@ -62,7 +63,9 @@ frmImageViewer::frmImageViewer(platform::Platform& platform, int& slideIndex, Vi
 
 frmImageViewer::~frmImageViewer() = default;
 
-QSize frmImageViewer::frameSize() const { return Picture1->contentsRect().size(); }
+QSize frmImageViewer::frameSize() const {
+    return Picture1->contentsRect().size();
+}
 
 QString frmImageViewer::folderPath(const QString& name) const {
     return AddBackslash(Dir1->path()) + name;
@@ -100,9 +103,10 @@ void frmImageViewer::Drive1_Change() {
 
 void frmImageViewer::driveNotShown(const QString& root, const QString& folder,
                                    const platform::Failure& failure) {
-    const QString text = failure.code == platform::errors::DiskNotReady
-                             ? QStringLiteral("Drive %1 is not ready.").arg(root.left(2))
-                             : QStringLiteral("Cannot open %1: %2").arg(folder, failure.description);
+    const QString text =
+        failure.code == platform::errors::DiskNotReady
+            ? QStringLiteral("Drive %1 is not ready.").arg(root.left(2))
+            : QStringLiteral("Cannot open %1: %2").arg(folder, failure.description);
     m_platform.ui().messageBox(text, Title, platform::MsgButtons::OkOnly,
                                platform::MsgIcon::Exclamation);
     m_revertingDrive = true;
@@ -140,7 +144,7 @@ void frmImageViewer::File1_Click() {
     m_platform.ui().setBusyCursor(true);
     m_platform.ui().processEvents();
     QString error;
-    QImage image = loadPicture(m_platform.files(), path, &error);
+    QImage image = loadPicture(m_platform.files(), path, &error, m_pictureLimit);
     const bool shown = !image.isNull();
     if (shown) {
         const QSize pictureSize = image.size();
@@ -164,15 +168,14 @@ void frmImageViewer::File1_Click() {
     m_platform.ui().setBusyCursor(false);
     lblCurrentFile->setText(path);
     if (!shown)
-        m_platform.ui().messageBox(
-            QStringLiteral("Cannot show %1: %2").arg(name, error), Title,
-            platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
+        m_platform.ui().messageBox(QStringLiteral("Cannot show %1: %2").arg(name, error), Title,
+                                   platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
 }
 
 bool frmImageViewer::ShowSlide(const QString& path) {
     // A slide that cannot be shown is skipped without a message; the show goes on.
     QString error;
-    QImage image = loadPicture(m_platform.files(), path, &error);
+    QImage image = loadPicture(m_platform.files(), path, &error, m_pictureLimit);
     if (image.isNull())
         return false;
     setPicture(std::move(image));
@@ -190,8 +193,12 @@ void frmImageViewer::movePicture() {
                    -controls::twipsToPixels(VS->value(), this));
 }
 
-void frmImageViewer::HS_Change() { movePicture(); }
-void frmImageViewer::VS_Change() { movePicture(); }
+void frmImageViewer::HS_Change() {
+    movePicture();
+}
+void frmImageViewer::VS_Change() {
+    movePicture();
+}
 
 void frmImageViewer::cmdSlideShow_Click() {
     QStringList names;
@@ -200,11 +207,17 @@ void frmImageViewer::cmdSlideShow_Click() {
     m_slides->start(names);
 }
 
-void frmImageViewer::cmdStopSlideShow_Click() { m_slides->stop(); }
+void frmImageViewer::cmdStopSlideShow_Click() {
+    m_slides->stop();
+}
 
-void frmImageViewer::cmdExit_Click() { close(); }
+void frmImageViewer::cmdExit_Click() {
+    close();
+}
 
-void frmImageViewer::Timer1_Timer() { m_slides->tick(); }
+void frmImageViewer::Timer1_Timer() {
+    m_slides->tick();
+}
 
 void frmImageViewer::File1_MouseUp(Qt::MouseButton button, const QPoint& globalPos) {
     if (button != Qt::RightButton || File1->fileName().isEmpty())

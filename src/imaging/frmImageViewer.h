@@ -37,7 +37,9 @@ struct ViewerShell {
 };
 
 // The Image Viewer: drive, folder and pattern choice, the picture in a scrolling frame, the
-// slide show, and a context menu on the file box (wallpaper, properties, delete).
+// slide show, and a context menu on the file box (wallpaper, properties, delete). A picture
+// that would take more memory than pictureByteLimit allows on this machine is not decoded:
+// choosing it shows why, as for any picture that cannot be shown.
 // The handlers are public so tests drive the window without its event loop.
 class frmImageViewer : public QDialog {
 public:
@@ -104,8 +106,9 @@ private:
 
     platform::Platform& m_platform;
     ViewerShell m_shell;
+    int64_t m_pictureLimit; // bytes one decoded picture may take
     std::unique_ptr<SlideShow> m_slides;
-    QString m_drive;       // the drive box's last good choice
+    QString m_drive;               // the drive box's last good choice
     bool m_filling = false;        // the file box is being refilled by us
     bool m_revertingDrive = false; // the drive box goes back after a failed change
 };

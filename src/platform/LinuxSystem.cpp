@@ -68,6 +68,12 @@ QString LinuxSystem::userName() {
     return QString();
 }
 
+int64_t LinuxSystem::physicalMemory() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? int64_t(pages) * pageSize : 0;
+}
+
 void LinuxSystem::startProgram(const QString& commandLine) {
     const QStringList words = QProcess::splitCommand(commandLine);
     if (words.isEmpty())

@@ -16,6 +16,7 @@ public:
     OsVersion version() override;
     QString computerName() override;
     QString userName() override;
+    int64_t physicalMemory() override;
     void startProgram(const QString& commandLine) override;
 
 private:

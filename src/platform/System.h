@@ -33,6 +33,8 @@ public:
     virtual QString computerName() = 0;
     // The login name of the user running the program.
     virtual QString userName() = 0;
+    // The machine's physical memory in bytes; 0 when it cannot be told.
+    virtual int64_t physicalMemory() = 0;
     // Starts a program with a normal window: `commandLine` is its Windows path (in double
     // quotes when it holds spaces) and its arguments. Never through a shell. Throws Failure
     // (53 when the program does not exist or cannot be started).

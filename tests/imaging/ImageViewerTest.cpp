@@ -2,8 +2,8 @@
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
 #include "controls/Twips.h"
-#include "imaging/frmImageViewer.h"
 #include "drive/VolumeCalls.h"
+#include "imaging/frmImageViewer.h"
 #include "support/FakePlatform.h"
 #include "support/VolumeGate.h"
 
@@ -31,6 +31,34 @@ QByteArray pictureBytes(QSize size, const char* format) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+// A PNG whose header claims `size` (8-bit RGB), with a tiny image data chunk: enough for a
+// reader of the header, far too little for the pixels it claims.
+QByteArray claimedPng(QSize size) {
+    auto crc = [](const QByteArray& data) {
+        uint32_t c = 0xFFFFFFFF;
+        for (const char ch : data) {
+            c ^= uint8_t(ch);
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320 ^ (c >> 1) : c >> 1;
+        }
+        return ~c;
+    };
+    auto be32 = [](uint32_t v) {
+        QByteArray b(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            b[i] = char(v >> (24 - 8 * i));
+        return b;
+    };
+    auto chunk = [&](const char* type, const QByteArray& data) {
+        const QByteArray body = QByteArray(type) + data;
+        return be32(uint32_t(data.size())) + body + be32(crc(body));
+    };
+    const QByteArray header = be32(uint32_t(size.width())) + be32(uint32_t(size.height())) +
+                              QByteArray("\x08\x02\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("IDAT", QByteArray::fromHex("789c030000000001")) + chunk("IEND", {});
 }
 
 class ImageViewerTest : public testing::Test {
@@ -230,6 +258,43 @@ TEST_F(ImageViewerTest, PicturesThatCannotBeShown) {
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
+// A picture is decoded only within the memory one picture may take: 512 MB, and no more than a
+// quarter of the machine's memory. A header that claims more is refused with the reason before
+// anything is decoded; an ordinary picture still shows.
+TEST_F(ImageViewerTest, PicturesOverTheMemoryAllowanceAreRefused) {
+    const struct {
+        int64_t memory;
+        QSize claimed;
+        const char* reason;
+    } cases[] = {
+        {int64_t(16) << 30,
+         {16384, 16384},
+         "16384 x 16384 pixels take 1024 MB, more than the 512 MB a picture may take"},
+        {int64_t(1) << 30,
+         {10000, 10000},
+         "10000 x 10000 pixels take 382 MB, more than the 256 MB a picture may take"},
+    };
+    auto& ui = platform.fakeUi();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        platform.fakeSystem().memory = c.memory;
+        platform.writeFile(QStringLiteral("C:\\Pics\\huge.jpg"), claimedPng(c.claimed));
+        auto v = open();
+        v->File1->refreshFiles();
+        ui.messages.clear();
+        click(*v, QStringLiteral("huge.jpg"));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text,
+                  QStringLiteral("Cannot show huge.jpg: the picture is too large to show: ") +
+                      c.reason);
+        EXPECT_EQ(ui.messages[0].title, QStringLiteral("Image Viewer"));
+
+        click(*v, QStringLiteral("c.jpg"));
+        EXPECT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(v->Picture2->size(), QSize(40, 30));
+    }
+}
+
 // The context menu offers the wallpaper for names ending in ".bmp" exactly, works on the
 // current file, reports a failed properties sheet, and lists the folder again after a delete.
 TEST_F(ImageViewerTest, ContextMenuActsOnTheCurrentFile) {
@@ -305,9 +370,8 @@ TEST(ImageViewerOverSlowVolumes, ALateRefillOfTheFileBoxShowsNoPicture) {
     int slideIndex = 0;
     frmImageViewer v(platform, slideIndex, {});
     v.Dir1->setPath(QStringLiteral("C:\\Pics")); // a moment may pass on a busy machine
-    ASSERT_TRUE(tq::test::runEventsUntil([&] {
-        return v.Dir1->path() == QStringLiteral("C:\\Pics") && !v.File1->reading();
-    }));
+    ASSERT_TRUE(tq::test::runEventsUntil(
+        [&] { return v.Dir1->path() == QStringLiteral("C:\\Pics") && !v.File1->reading(); }));
     const auto items = v.File1->findItems(QStringLiteral("a.jpg"), Qt::MatchFixedString);
     ASSERT_EQ(items.size(), 1);
     v.File1->setCurrentItem(items.front());

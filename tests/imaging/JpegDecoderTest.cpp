@@ -159,8 +159,8 @@ TEST(JpegDecoder, OtherLayoutsAndDamageShowAsQtShowsThem) {
     }
 }
 
-// The picture limit holds for JPEGs too: a header claiming more than 256 megapixels is refused
-// before anything is decoded.
+// The picture limit holds for JPEGs too: a header claiming more than 512 MB of pixels is
+// refused before anything is decoded.
 TEST(JpegDecoder, HugePictureRefusedBeforeDecoding) {
     QByteArray bytes = written({"baseline"});
     const int frame = bytes.indexOf("\xFF\xC0");
@@ -170,7 +170,8 @@ TEST(JpegDecoder, HugePictureRefusedBeforeDecoding) {
     bytes[frame + 7] = char(0x4E), bytes[frame + 8] = char(0x20); // of 20000 pixels
     QString error;
     EXPECT_TRUE(decodePicture(bytes, &error).isNull());
-    EXPECT_EQ(error, QStringLiteral("the picture is larger than 256 megapixels"));
+    EXPECT_EQ(error, QStringLiteral("the picture is too large to show: 20000 x 20000 pixels take "
+                                    "1526 MB, more than the 512 MB a picture may take"));
 }
 
 } // namespace

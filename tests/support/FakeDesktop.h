@@ -41,6 +41,7 @@ public:
     platform::OsVersion version() override { return osVersion; }
     QString computerName() override { return computer; }
     QString userName() override { return user; }
+    int64_t physicalMemory() override { return memory; }
     // Records the command line; throws 53 when `startFails`.
     void startProgram(const QString& commandLine) override;
 
@@ -48,6 +49,7 @@ public:
                                   QStringLiteral("Service Pack 2"), QString()};
     QString computer = QStringLiteral("TESTPC");
     QString user = QStringLiteral("tester");
+    int64_t memory = int64_t(16) << 30;
     QStringList started;
     bool startFails = false;
 };
