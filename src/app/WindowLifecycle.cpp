@@ -66,6 +66,11 @@ void frmFileManager::Form_Load() {
     applyPlacement();
     ListView1->setFullRowSelect(true);
     setPanelText(3, QStringLiteral("0 Selected") + QStringLiteral(" 0 Bytes"));
+
+    // A settings file the store would not read (a FIFO, a device, a huge file) is reported
+    // once, now that the window stands on the defaults it started with.
+    if (const std::optional<platform::Failure> refused = m_platform.settings().takeRefusal())
+        ReportError(m_platform.ui(), QStringLiteral("frmFileManager.Form_Load"), *refused);
 }
 
 QString frmFileManager::startFolder() const {

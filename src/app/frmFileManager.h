@@ -55,8 +55,9 @@ struct WindowOptions {
 // The main window: the toolbar and the launch bar at the top, the folder tree in the left
 // quarter, the file list in the rest, the status bar at the bottom, and the menu bar with the
 // whole command map. Creating it runs the start-up (tree, the stored folder's listing, status
-// panels, sort order, caption, stored placement); closing it saves the settings when
-// "S&ave Settings On Exit" is checked; "E&xit" ends the program without saving.
+// panels, sort order, caption, stored placement) and reports, once, a settings file the store
+// refused to read; closing it saves the settings when "S&ave Settings On Exit" is checked;
+// "E&xit" ends the program without saving.
 //
 // Features reach the window through its FileManagerContext side and install their commands
 // into its command map; the operations below delegate to the classes that do the work.

@@ -4,9 +4,13 @@
 #include "platform/Failure.h"
 #include "platform/UserFolders.h"
 
-#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
+#include <utility>
 
 namespace tq::platform {
 
@@ -43,6 +47,83 @@ QByteArray keyOf(QByteArrayView line) {
 
 QByteArray rawValueOf(QByteArrayView line) {
     return line.sliced(line.indexOf(QByteArrayView("=")) + 1).toByteArray();
+}
+
+QByteArray valueKey(const QByteArray& section, const QByteArray& key) {
+    return section + '\n' + key;
+}
+
+// What reading a settings file found: its bytes (none for a missing file), or why it was refused.
+struct FileRead {
+    QByteArray bytes;
+    std::optional<Failure> refusal;
+};
+
+FileRead refused(int code, const QString& codeText, const QString& path, const QString& why) {
+    return {{},
+            Failure(code, codeText + QStringLiteral(". The settings file ") + path + why +
+                              QStringLiteral("; the program starts with its default settings "
+                                             "and leaves the file as it is."))};
+}
+
+FileRead refusedAsNotPlain(const QString& path) {
+    return refused(errors::PathFileAccessError, errorText(errors::PathFileAccessError), path,
+                   QStringLiteral(" is not a plain file"));
+}
+
+FileRead refusedAsTooBig(const QString& path) {
+    return refused(errors::PathFileAccessError, errorText(errors::PathFileAccessError), path,
+                   QStringLiteral(" is larger than %1 MiB").arg(IniSettings::MaxFileBytes >> 20));
+}
+
+FileRead refusedByErrno(int err, const QString& path) {
+    const Failure cause = failureFromErrno(err);
+    return refused(cause.code, cause.description, path, QStringLiteral(" cannot be read"));
+}
+
+// The file's type is looked at before it is opened (opening a FIFO waits for a writer, opening
+// a device may do things of its own), and again on what was opened, since the name may have
+// been replaced in between; the open itself never waits. Reading stops past the size limit, so
+// a file that grows meanwhile cannot fill the memory either.
+FileRead readSettingsFile(const QString& path) {
+    const std::string native = path.toStdString();
+    const auto missing = [](int err) { return err == ENOENT || err == ENOTDIR; };
+    struct stat st;
+    if (::stat(native.c_str(), &st) != 0)
+        return missing(errno) ? FileRead{} : refusedByErrno(errno, path);
+    if (!S_ISREG(st.st_mode))
+        return refusedAsNotPlain(path);
+    if (st.st_size > IniSettings::MaxFileBytes)
+        return refusedAsTooBig(path);
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return missing(errno) ? FileRead{} : refusedByErrno(errno, path);
+    FileRead read;
+    if (::fstat(fd, &st) != 0) {
+        read = refusedByErrno(errno, path);
+    } else if (!S_ISREG(st.st_mode)) {
+        read = refusedAsNotPlain(path);
+    } else {
+        char chunk[64 << 10];
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                read = refusedByErrno(errno, path);
+                break;
+            }
+            if (n == 0)
+                break;
+            read.bytes.append(chunk, n);
+            if (read.bytes.size() > IniSettings::MaxFileBytes) {
+                read = refusedAsTooBig(path);
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return read;
 }
 
 } // namespace
@@ -138,31 +219,45 @@ QString IniSettings::decodeValue(QByteArrayView raw) {
     return out;
 }
 
-QByteArrayList IniSettings::readLines(const QString& application) const {
-    QFile file(fileName(application));
-    if (m_folder.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArrayList lines = file.readAll().split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    for (QByteArray& line : lines)
+IniSettings::File& IniSettings::file(const QString& application) {
+    if (auto it = m_files.find(application); it != m_files.end())
+        return *it;
+    File& file = m_files[application];
+    if (m_folder.isEmpty())
+        return file;
+    FileRead read = readSettingsFile(fileName(application));
+    if (read.refusal) {
+        file.refused = true;
+        if (!m_refusal)
+            m_refusal = std::move(read.refusal);
+        return file;
+    }
+    file.lines = read.bytes.split('\n');
+    if (!file.lines.isEmpty() && file.lines.back().isEmpty())
+        file.lines.removeLast();
+    QByteArray current;
+    for (QByteArray& line : file.lines) {
         if (line.endsWith('\r'))
             line.chop(1);
-    return lines;
+        if (const QByteArray name = sectionOf(line); !name.isEmpty())
+            current = name;
+        else if (const QByteArray key = keyOf(line); !key.isEmpty()) // the last one counts
+            file.values.insert(valueKey(current, key), decodeValue(rawValueOf(line)));
+    }
+    return file;
+}
+
+std::optional<Failure> IniSettings::takeRefusal() {
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_refusal, std::nullopt);
 }
 
 QString IniSettings::value(const QString& application, const QString& section, const QString& key,
                            const QString& defaultValue) {
-    const QByteArray wantedSection = section.toUtf8(), wantedKey = key.toUtf8();
-    QByteArray current;
-    std::optional<QString> found;
-    for (const QByteArray& line : readLines(application)) {
-        if (const QByteArray name = sectionOf(line); !name.isEmpty())
-            current = name;
-        else if (current == wantedSection && keyOf(line) == wantedKey)
-            found = decodeValue(rawValueOf(line)); // the last of repeated keys counts
-    }
-    return found.value_or(defaultValue);
+    const std::lock_guard lock(m_mutex);
+    const File& store = file(application);
+    const auto it = store.values.find(valueKey(section.toUtf8(), key.toUtf8()));
+    return it == store.values.end() ? defaultValue : *it;
 }
 
 void IniSettings::setValue(const QString& application, const QString& section, const QString& key,
@@ -170,8 +265,15 @@ void IniSettings::setValue(const QString& application, const QString& section, c
     if (m_folder.isEmpty())
         throw Failure(errors::PathNotFound, errorText(errors::PathNotFound));
     const QByteArray wantedSection = section.toUtf8(), wantedKey = key.toUtf8();
+    const std::lock_guard lock(m_mutex);
+    File& store = file(application);
+    if (store.refused) {
+        // Written over, the refused file would be lost (or a device written to).
+        store.values.insert(valueKey(wantedSection, wantedKey), value);
+        return;
+    }
     const QByteArray newLine = wantedKey + '=' + encodeValue(value);
-    QByteArrayList lines = readLines(application);
+    QByteArrayList lines = store.lines;
 
     QByteArray current;
     qsizetype sectionEnd = -1; // after the last key line of the section
@@ -205,6 +307,8 @@ void IniSettings::setValue(const QString& application, const QString& section, c
     if (!makeFolders(folder.toStdString(), 0700))
         throw Failure(errors::PathNotFound, errorText(errors::PathNotFound));
     writeFileAtomically(fileName(application).toStdString(), lines.join('\n') + '\n');
+    store.lines = std::move(lines);
+    store.values.insert(valueKey(wantedSection, wantedKey), value);
 }
 
 } // namespace tq::platform

@@ -3,6 +3,10 @@
 #include "platform/Settings.h"
 
 #include <QByteArrayList>
+#include <QHash>
+#include <QMap>
+
+#include <mutex>
 
 namespace tq::platform {
 
@@ -13,10 +17,20 @@ namespace tq::platform {
 // "\xdce9" and the like, and a value with outer spaces, quotes, commas or semicolons is quoted,
 // so every text reads back as it was given. Lines it does not know are kept as they are.
 //
+// The file is read once, on the first call for its application, and served from memory after.
+// It is opened without waiting, and only a regular file of at most MaxFileBytes is read:
+// anything else (a FIFO, a device, a folder, a link to one of them, a huge file) or a file that
+// cannot be read is refused. The store then starts with the defaults, never writes over the
+// refused file (values set meanwhile last for this run only) and hands the refusal out once
+// through takeRefusal(). A missing file is no refusal.
+//
 // setValue replaces the file atomically (a temporary file, flushed, renamed); when the file
 // cannot be written it throws the platform::Failure of the cause and the old file stays whole.
+// Safe to call from several threads.
 class IniSettings : public Settings {
 public:
+    static constexpr qint64 MaxFileBytes = 4 << 20;
+
     // `folder` overrides the XDG config folder (tests).
     explicit IniSettings(QString folder = QString());
 
@@ -24,6 +38,7 @@ public:
                   const QString& defaultValue) override;
     void setValue(const QString& application, const QString& section, const QString& key,
                   const QString& value) override;
+    std::optional<Failure> takeRefusal() override;
 
     QString fileName(const QString& application) const;
 
@@ -32,9 +47,18 @@ public:
     static QString decodeValue(QByteArrayView raw);
 
 private:
-    QByteArrayList readLines(const QString& application) const;
+    // One application's file as read, and its values by "section\nkey".
+    struct File {
+        QByteArrayList lines;
+        QHash<QByteArray, QString> values;
+        bool refused = false;
+    };
+    File& file(const QString& application); // read on first use; m_mutex held
 
     QString m_folder;
+    std::mutex m_mutex;
+    QMap<QString, File> m_files;
+    std::optional<Failure> m_refusal;
 };
 
 } // namespace tq::platform

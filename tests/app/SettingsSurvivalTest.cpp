@@ -7,12 +7,16 @@
 #include "support/FakePlatform.h"
 
 #include <QAction>
+#include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tq {
 namespace {
@@ -72,6 +76,39 @@ TEST(SettingsSurvival, FailedSaveIsReportedOnceByTheRoutineThatSaved) {
     ASSERT_EQ(platform.fakeUi().messages.size(), 2u);
     EXPECT_EQ(platform.fakeUi().messages[1].title, QStringLiteral("frmFileManager.Form_Unload"));
     EXPECT_TRUE(platform.fakeSettings().writes.isEmpty());
+}
+
+// A settings file that is a link to a device or a FIFO neither holds up the start nor is
+// written over: the window starts on the defaults and reports the refused file once, under
+// Form_Load; closing with "Save Settings On Exit" and starting again say nothing more, and the
+// file is as it was.
+TEST(SettingsSurvival, RefusedSettingsFileIsReportedOnceAndKept) {
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/null");
+        QTemporaryDir config;
+        ASSERT_TRUE(QDir(config.path()).mkdir(QStringLiteral("Tamsel Quillon")));
+        const std::string path =
+            config.filePath(QStringLiteral("Tamsel Quillon/settings.ini")).toStdString();
+        ASSERT_EQ(fifo ? ::mkfifo(path.c_str(), 0600) : ::symlink("/dev/null", path.c_str()), 0);
+        IniPlatform platform(config.path());
+        {
+            auto w = start(platform);
+            w->show();
+            ASSERT_EQ(platform.fakeUi().messages.size(), 1u);
+            EXPECT_TRUE(platform.fakeUi().messages[0].text.startsWith(
+                QStringLiteral("Error: 75. Path/File access error. The settings file ")))
+                << platform.fakeUi().messages[0].text.toStdString();
+            EXPECT_EQ(platform.fakeUi().messages[0].title,
+                      QStringLiteral("frmFileManager.Form_Load"));
+            EXPECT_TRUE(w->action(QStringLiteral("mnuSaveExit"))->isChecked());
+            w->close();
+        }
+        start(platform)->close();
+        EXPECT_EQ(platform.fakeUi().messages.size(), 1u);
+        struct stat st {};
+        ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+        EXPECT_TRUE(fifo ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode));
+    }
 }
 
 // Stored sizes of zero, negative or too small values open the window at its design size (each

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <functional>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -151,6 +153,82 @@ TEST(IniSettings, FailedWriteKeepsTheOldFileAndReports) {
     EXPECT_TRUE(failureOf([&] {
         blocked.setValue(App, Section, QStringLiteral("Directory"), QStringLiteral("C:\\"));
     }));
+}
+
+// A settings file that is not a plain file of sane size is refused without waiting on it or
+// reading it whole: the store answers the defaults, hands out its refusal once, and never
+// writes over the file (what is set meanwhile lasts for this run only).
+TEST(IniSettings, RefusesWhatIsNotAPlainFileOfSaneSize) {
+    const struct {
+        const char* what;
+        std::function<int(const char* path)> make;
+    } cases[] = {
+        {"larger than the limit",
+         [](const char* path) {
+             // A readable head, then (sparse) zeros to one byte past the limit.
+             QFile file(QString::fromUtf8(path));
+             if (!file.open(QIODevice::WriteOnly) ||
+                 file.write("[Settings]\nDirectory=C:\\Big\\\n") < 0)
+                 return -1;
+             file.close();
+             return ::truncate(path, IniSettings::MaxFileBytes + 1);
+         }},
+        {"link to /dev/null", [](const char* path) { return ::symlink("/dev/null", path); }},
+        {"folder", [](const char* path) { return ::mkdir(path, 0700); }},
+        {"FIFO", [](const char* path) { return ::mkfifo(path, 0600); }},
+        {"link to /dev/zero", [](const char* path) { return ::symlink("/dev/zero", path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(App));
+        IniSettings store(dir.path());
+        const std::string path = store.fileName(App).toStdString();
+        ASSERT_EQ(c.make(path.c_str()), 0) << strerror(errno);
+        struct stat before {
+        }, after{};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+
+        EXPECT_EQ(store.value(App, Section, QStringLiteral("Directory"), QStringLiteral("C:\\")),
+                  QStringLiteral("C:\\"));
+        const std::optional<Failure> refusal = store.takeRefusal();
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->code, errors::PathFileAccessError);
+        EXPECT_TRUE(refusal->description.contains(store.fileName(App)))
+            << refusal->description.toStdString();
+        EXPECT_FALSE(store.takeRefusal().has_value());
+
+        EXPECT_FALSE(failureOf([&] {
+            store.setValue(App, Section, QStringLiteral("Directory"), QStringLiteral("C:\\New\\"));
+        }));
+        EXPECT_EQ(store.value(App, Section, QStringLiteral("Directory"), QString()),
+                  QStringLiteral("C:\\New\\"));
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(
+            QDir(dir.path() + u'/' + App)
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("settings.ini")});
+    }
+}
+
+// The file is read once and served from memory after: a key asked for later comes from the
+// first read, not from the file as it is now.
+TEST(IniSettings, ReadsTheFileOnce) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(App));
+    IniSettings store(dir.path());
+    const auto write = [&](const QByteArray& text) {
+        QFile file(store.fileName(App));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    write("[Settings]\nMainLeft=10\nMainTop=20\n");
+    EXPECT_EQ(store.value(App, Section, QStringLiteral("MainLeft"), QString()), "10");
+    write("[Settings]\nMainLeft=99\nMainTop=99\n");
+    EXPECT_EQ(store.value(App, Section, QStringLiteral("MainTop"), QString()), "20");
 }
 
 // The letter state is written aside and renamed: a failed write keeps the old file and leaves
