@@ -100,9 +100,10 @@ public:
     virtual void deleteFile(const QString& path) = 0;
     virtual void removeFolder(const QString& path) = 0; // an empty folder
     // MoveFileA: moves a file or folder and never overwrites (58 when `to` exists). Within one
-    // volume it is a rename; a file across volumes is copied, flushed and only then removed, and
-    // any failure or a cancel (false) leaves the source whole and no partial copy. A folder is
-    // not moved across volumes (74). Progress counts bytes.
+    // volume it is a rename; a file across volumes is copied under a hidden partial name beside
+    // the target, flushed, renamed into place and only then removed, and any failure or a cancel
+    // (false) leaves the source whole and no partial copy. A folder is not moved across volumes
+    // (74). Progress counts bytes.
     virtual bool moveFile(const QString& from, const QString& to,
                           WorkProgress* progress = nullptr) = 0;
     virtual std::unique_ptr<ReadableFile> openRead(const QString& path) = 0;

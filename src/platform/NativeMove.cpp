@@ -4,11 +4,13 @@
 #include "platform/NativeNames.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string_view>
 #include <vector>
 
 namespace tq::platform {
@@ -122,8 +124,58 @@ bool copyData(int in, int out, int64_t size, const std::string& from, WorkProgre
     }
 }
 
-// Copies the file, then removes the source. The target is created exclusively, so a file
-// that appeared meanwhile is never overwritten.
+// A new empty file beside `to` for the copy: ".<name>.tq-partial-XXXXXX", hidden, and named for
+// what it is, so that a move killed half-way leaves no truncated file under the real name and
+// nothing that holds up the next move of the same file. A name too long to take the tag is cut
+// (at a character's start) to fit the file system's 255 bytes.
+int createPartial(const std::string& to, std::string& partial) {
+    constexpr std::string_view Tag = ".tq-partial-XXXXXX";
+    constexpr size_t Room = 255 - 1 - Tag.size();
+    const size_t slash = to.find_last_of('/');
+    std::string name = to.substr(slash + 1);
+    if (name.size() > Room) {
+        size_t cut = Room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
+    const std::string path = to.substr(0, slash + 1) + '.' + name + std::string(Tag);
+    std::vector<char> buffer(path.begin(), path.end());
+    buffer.push_back('\0');
+    const int fd = ::mkostemp(buffer.data(), O_CLOEXEC); // 0600, created exclusively
+    if (fd < 0)
+        throw failureFromErrno(errno);
+    partial = buffer.data();
+    return fd;
+}
+
+// Gives the finished copy its real name, never over a file that took the name meanwhile (58).
+// Where the file system cannot rename without replacing, a hard link does the same and the
+// partial name goes; where it has no hard links either, the name is checked just before.
+void placeWithoutReplacing(const std::string& partial, const std::string& to) {
+    if (::renameat2(AT_FDCWD, partial.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return;
+    int err = errno;
+    if (err == EINVAL || err == ENOSYS || err == EOPNOTSUPP) {
+        if (::link(partial.c_str(), to.c_str()) == 0) {
+            ::unlink(partial.c_str());
+            return;
+        }
+        err = errno;
+        if (err == EPERM || err == ENOSYS || err == EOPNOTSUPP) {
+            struct stat there;
+            if (::lstat(to.c_str(), &there) == 0)
+                throw failure(errors::FileAlreadyExists);
+            if (::rename(partial.c_str(), to.c_str()) == 0)
+                return;
+            err = errno;
+        }
+    }
+    throw failureFromErrno(err);
+}
+
+// Copies the file under a partial name beside the target, flushes it, gives it the target's
+// name and only then removes the source. A link is made under its name at once.
 bool copyThenRemove(const std::string& from, const std::string& to, const struct stat& st,
                     WorkProgress* progress) {
     if (S_ISLNK(st.st_mode)) {
@@ -154,12 +206,15 @@ bool copyThenRemove(const std::string& from, const std::string& to, const struct
     if (!S_ISREG(opened.st_mode))
         throw failure(errors::PathFileAccessError);
     ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
-    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (out.get() < 0)
-        throw failureFromErrno(errno);
+    // A name taken already is refused before any byte is copied.
+    struct stat there;
+    if (::lstat(to.c_str(), &there) == 0)
+        throw failure(errors::FileAlreadyExists);
+    std::string made; // the copy's current name: partial, then the target's
+    Fd out(createPartial(to, made));
     try {
         if (!copyData(in.get(), out.get(), opened.st_size, from, progress)) {
-            ::unlink(to.c_str());
+            ::unlink(made.c_str());
             return false;
         }
         const struct timespec times[2] = {st.st_atim, st.st_mtim};
@@ -168,6 +223,8 @@ bool copyThenRemove(const std::string& from, const std::string& to, const struct
             throw failureFromErrno(errno);
         if (::close(out.release()) != 0)
             throw failureFromErrno(errno);
+        placeWithoutReplacing(made, to);
+        made = to;
         // The new entry is on the disk before the old one goes.
         Fd folder(::open(parentOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (folder.get() >= 0)
@@ -175,7 +232,7 @@ bool copyThenRemove(const std::string& from, const std::string& to, const struct
         if (::unlink(from.c_str()) != 0)
             throw failureFromErrno(errno);
     } catch (...) {
-        ::unlink(to.c_str());
+        ::unlink(made.c_str());
         throw;
     }
     return true;

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -44,6 +46,34 @@ public:
 private:
     bool m_fail;
     bool m_reported = false;
+};
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* d = ::readdir(dir))
+            if (std::strcmp(d->d_name, ".") != 0 && std::strcmp(d->d_name, "..") != 0)
+                names.emplace_back(d->d_name);
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Looks into the target folder at every progress report of the copy: what a kill at that
+// moment would leave there.
+class Watching : public WorkProgress {
+public:
+    explicit Watching(std::string folder) : m_folder(std::move(folder)) {}
+    bool cancelled() override { return false; }
+    void progress(int64_t, int64_t, const QString&) override { seen.push_back(namesIn(m_folder)); }
+    MsgResult ask(const QString&, const QString&, MsgButtons, MsgIcon) override {
+        return MsgResult::No;
+    }
+    std::vector<std::vector<std::string>> seen;
+
+private:
+    std::string m_folder;
 };
 
 // The work, run inside a private mount namespace where T: is a tmpfs of its own.
@@ -83,10 +113,25 @@ void moveAcrossVolumes() {
         }
         EXPECT_FALSE(moved);
         EXPECT_EQ(readNative(source), data);
-        EXPECT_FALSE(p.files().exists("T:\\big.bin"));
+        EXPECT_EQ(namesIn(t), std::vector<std::string>{});
     }
 
-    EXPECT_TRUE(p.files().moveFile("C:\\Data\\big.bin", "T:\\big.bin"));
+    // While the data is copied the real name does not exist yet: a kill at any report leaves
+    // only a hidden partial file that says what it is. One that an earlier killed move left
+    // does not stand in the way.
+    const std::string stale = ".big.bin.tq-partial-Ab12Cd";
+    std::ofstream(t + '/' + stale) << "cut short";
+    Watching watching(t);
+    EXPECT_TRUE(p.files().moveFile("C:\\Data\\big.bin", "T:\\big.bin", &watching));
+    ASSERT_GE(watching.seen.size(), 3u);
+    for (const std::vector<std::string>& names : watching.seen) {
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(std::count(names.begin(), names.end(), stale), 1);
+        const std::string& partial = names[0] == stale ? names[1] : names[0];
+        EXPECT_EQ(partial.rfind(".big.bin.tq-partial-", 0), 0u) << partial;
+    }
+    EXPECT_EQ(namesIn(t), (std::vector<std::string>{stale, "big.bin"}));
+    ::unlink((t + '/' + stale).c_str());
     EXPECT_FALSE(p.files().exists("C:\\Data\\big.bin"));
     EXPECT_EQ(readNative(t + "/big.bin"), data);
     struct stat st;
@@ -114,6 +159,7 @@ void moveAcrossVolumes() {
         EXPECT_TRUE(p.files().exists(c.from));
     }
     EXPECT_EQ(readNative(t + "/big.bin"), data);
+    EXPECT_EQ(namesIn(t), std::vector<std::string>{"big.bin"});
 }
 
 TEST(CrossVolumeMove, OnTwoFileSystems) {
