@@ -124,15 +124,19 @@ void frmMoveFile::cmdOk_Click() {
     platform::Files& files = m_window.platform().files();
     const QString from = sourcePath();
     const QString to = targetPath();
-    // A refused or cancelled move (the name exists there, no access, Cancel in the progress
-    // dialog) reports nothing: the list shows the outcome. Across volumes a cancelled move
-    // leaves the source whole and no partial target.
+    // A failed move (the disk full, the name taken there, no access) leaves the source whole
+    // and is reported under this routine's name, also when the dialog has gone meanwhile; Cancel
+    // in the progress dialog says nothing. Across volumes a cancelled move leaves the source
+    // whole and no partial target.
     runWork(
         m_window, QStringLiteral("Move File"),
         [&files, from, to](platform::WorkProgress& progress) {
             files.moveFile(from, to, &progress);
         },
-        [self = QPointer<frmMoveFile>(this)](const WorkOutcome&) {
+        [self = QPointer<frmMoveFile>(this),
+         &ui = m_window.platform().ui()](const WorkOutcome& outcome) {
+            if (outcome.failure)
+                ReportError(ui, QStringLiteral("frmMoveFile.cmdOk_Click"), *outcome.failure);
             if (self)
                 self->done(QDialog::Accepted);
         });

@@ -34,7 +34,8 @@ public:
     void Drive1_Change();
     // The label shows the file's new full path.
     void Dir1_Change();
-    // Asks, moves on Yes (across volumes as a job), and closes after either answer.
+    // Asks, moves on Yes (across volumes as a job), and closes after either answer. A move that
+    // fails is reported through the error box titled "frmMoveFile.cmdOk_Click".
     void cmdOk_Click();
     void cmdCancel_Click();
 

@@ -214,7 +214,7 @@ TEST_F(RenameFixture, MoveFileDialog) {
 }
 
 // The lists start at the process's current folder; a drive without medium says so and the
-// drive list goes back; a name taken at the target moves nothing and says nothing.
+// drive list goes back; a name taken at the target moves nothing and is reported.
 TEST_F(RenameFixture, MoveFileDialogDrivesAndRefusals) {
     std::vector<test::FakeDrive> drives{*p.fakeDrives().drive(u'C')};
     drives.push_back(test::FakeDrive{u'A', "", platform::drivetype::Removable, {}, {}});
@@ -232,11 +232,59 @@ TEST_F(RenameFixture, MoveFileDialogDrivesAndRefusals) {
         form.cmdOk_Click();
     };
     ctx.choose("mnuMoveFileTo");
-    ASSERT_EQ(p.fakeUi().messages.size(), 2u);
+    ASSERT_EQ(p.fakeUi().messages.size(), 3u);
     EXPECT_EQ(p.fakeUi().messages[0].text, "Drive A: is not ready.");
     EXPECT_EQ(p.fakeUi().messages[0].title, "Move File");
+    EXPECT_EQ(p.fakeUi().messages[2].text, "Error: 58. File already exists");
+    EXPECT_EQ(p.fakeUi().messages[2].title, "frmMoveFile.cmdOk_Click");
     EXPECT_TRUE(p.files().exists("C:\\Data\\a.txt"));
     EXPECT_EQ(p.files().stat("C:\\Temp\\a.txt").size, 5);
+}
+
+// A move that fails after Yes is reported once, through the error box under the dialog's
+// routine; the dialog closes, the list is refreshed, and what was there stays as it was.
+TEST_F(RenameFixture, FailedMoveIsReported) {
+    struct Case {
+        const char* what;
+        std::function<void()> before; // runs after the dialog has opened
+        const char* error;
+        bool sourceKept; // and the file that held the name stays too
+    } cases[] = {
+        {"name taken", [&] { p.writeFile("C:\\Temp\\a.txt", "other"); },
+         "Error: 58. File already exists", true},
+        {"source gone", [&] { p.files().deleteFile("C:\\Data\\a.txt"); },
+         "Error: 53. File not found", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.writeFile("C:\\Data\\a.txt", "a");
+        if (p.files().exists("C:\\Temp\\a.txt"))
+            p.files().deleteFile("C:\\Temp\\a.txt");
+        ctx.showFolder("C:\\Data\\", "a.txt");
+        p.fakeUi().messages.clear();
+        int result = -1;
+        drive = [&](frmMoveFile& form) {
+            form.Dir1->setPath("C:\\Temp");
+            c.before();
+            p.fakeUi().messageAnswers = {MsgResult::Yes};
+            form.cmdOk_Click();
+            result = form.result();
+        };
+        const int refreshes = ctx.refreshCount;
+        ctx.choose("mnuMoveTo");
+        ASSERT_EQ(p.fakeUi().messages.size(), 2u);
+        EXPECT_EQ(p.fakeUi().messages[1].text, c.error);
+        EXPECT_EQ(p.fakeUi().messages[1].title, "frmMoveFile.cmdOk_Click");
+        EXPECT_EQ(p.fakeUi().messages[1].buttons, MsgButtons::OkOnly);
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(ctx.refreshCount, refreshes + 1);
+        EXPECT_EQ(p.files().exists("C:\\Data\\a.txt"), c.sourceKept);
+        EXPECT_EQ(p.files().exists("C:\\Temp\\a.txt"), c.sourceKept);
+        if (c.sourceKept) {
+            EXPECT_EQ(p.files().stat("C:\\Data\\a.txt").size, 1);
+            EXPECT_EQ(p.files().stat("C:\\Temp\\a.txt").size, 5);
+        }
+    }
 }
 
 // A move to another volume runs as a job of the window: Cancel leaves the source whole and no
