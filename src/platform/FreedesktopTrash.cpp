@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tq::platform {
 
@@ -305,18 +306,25 @@ bool FreedesktopTrash::erase(const std::string& trashDir, const std::string& nam
 
 std::vector<std::string> FreedesktopTrash::trashes() const {
     std::vector<std::string> out;
-    if (isOwnFolder(m_config.homeTrash, m_config.uid))
-        out.push_back(m_config.homeTrash);
+    // One trash reached through two mount points (a bind mount) is one trash.
+    std::vector<std::pair<dev_t, ino_t>> seen;
+    const auto add = [&](const std::string& trash) {
+        struct stat st;
+        if (::lstat(trash.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != m_config.uid)
+            return;
+        const std::pair identity(st.st_dev, st.st_ino);
+        if (std::find(seen.begin(), seen.end(), identity) != seen.end())
+            return;
+        seen.push_back(identity);
+        out.push_back(trash);
+    };
+    add(m_config.homeTrash);
     if (m_config.volumeTops) {
         // A volume may hold both forms (made by different programs over time): both count.
         const std::string uid = std::to_string(m_config.uid);
         for (const std::string& top : m_config.volumeTops()) {
-            for (const std::string& trash :
-                 {join(join(trimmed(top), ".Trash"), uid), join(trimmed(top), ".Trash-" + uid)}) {
-                if (isOwnFolder(trash, m_config.uid) &&
-                    std::find(out.begin(), out.end(), trash) == out.end())
-                    out.push_back(trash);
-            }
+            add(join(join(trimmed(top), ".Trash"), uid));
+            add(join(trimmed(top), ".Trash-" + uid));
         }
     }
     return out;

@@ -23,7 +23,8 @@ public:
         // The top directory of the volume that holds a native folder. Unset: found by device
         // numbers (the highest folder above it on the same file system).
         std::function<std::string(const std::string& folder)> topDirOf;
-        // The top directories of the mounted volumes whose trashes emptying reaches.
+        // The top directories of the mounted volumes whose trashes emptying reaches (the mount
+        // points of the mount table, lettered or not, when the whole bin is emptied).
         std::function<std::vector<std::string>()> volumeTops;
         // Local date and time of a deletion.
         std::function<QDateTime()> now;
@@ -47,7 +48,8 @@ public:
     // (the parts not reached stay, with their info file). Throws Failure.
     bool erase(const std::string& trashDir, const std::string& name, WorkProgress* progress);
 
-    // The trash folders of this user that exist: the home trash and those of the volumes.
+    // The trash folders of this user that exist: the home trash and those of the volumes, each
+    // once however many mount points reach it.
     std::vector<std::string> trashes() const;
     bool isEmpty() const;
     // Deletes every item of every trash for good. False when cancelled. Throws Failure on the

@@ -12,6 +12,7 @@
 #include "platform/LinuxShell.h"
 #include "platform/LinuxShellLinks.h"
 #include "platform/LinuxSystem.h"
+#include "platform/LinuxSystemView.h"
 #include "platform/LinuxWallpaper.h"
 #include "platform/NativeNames.h"
 #include "platform/PosixFileProperties.h"
@@ -84,7 +85,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
         }
     };
     auto clock = std::make_unique<SystemClock>();
-    services.shell = std::make_unique<LinuxShell>(driveRef, *ui, *clock, ::getuid());
+    services.shell = std::make_unique<LinuxShell>(driveRef, *ui, *clock, ::getuid(), nullptr,
+                                                  [] { return LinuxSystemView().mountInfo(); });
     services.diskFormatter = std::make_unique<LinuxDiskFormatter>(*ui);
     services.ui = std::move(ui);
     services.clock = std::move(clock);

@@ -1,11 +1,14 @@
 #include "platform/LinuxShell.h"
 
+#include "platform/MountInfo.h"
 #include "platform/NativeMove.h"
 #include "platform/NativeNames.h"
 #include "platform/NativeTree.h"
 
 #include <cerrno>
 #include <sys/stat.h>
+
+#include <algorithm>
 
 namespace tq::platform {
 
@@ -52,8 +55,10 @@ std::string freeName(const std::string& folder, const std::string& name) {
 } // namespace
 
 LinuxShell::LinuxShell(Drives& drives, Ui& ui, Clock& clock, unsigned uid,
-                       std::function<std::string(const std::string&)> topDirOf)
-    : m_drives(drives), m_ui(ui), m_clock(clock), m_uid(uid), m_topDirOf(std::move(topDirOf)) {}
+                       std::function<std::string(const std::string&)> topDirOf,
+                       std::function<std::string()> mountTable)
+    : m_drives(drives), m_ui(ui), m_clock(clock), m_uid(uid), m_topDirOf(std::move(topDirOf)),
+      m_mountTable(std::move(mountTable)) {}
 
 FreedesktopTrash LinuxShell::trashOf(const QString& root) const {
     const std::shared_ptr<const DriveMap> snapshot = m_drives.map();
@@ -68,7 +73,26 @@ FreedesktopTrash LinuxShell::trashOf(const QString& root) const {
     for (const DriveMount& mount : map.mounts())
         if (!mount.root.empty() && (root.isEmpty() || mount.letter == root[0].toUpper()))
             tops.push_back(mount.root);
-    config.volumeTops = [tops] { return tops; };
+    // The whole bin is every trash the user has: a file is sent to the trash of its volume's
+    // top folder whether the volume has a letter or not (one mounted inside another drive's
+    // folders, one beyond the letters, a bind mount), so every mount point counts. The table
+    // is read only when the trashes are walked, which the work does off the window's thread.
+    std::function<std::string()> table;
+    if (root.isEmpty())
+        table = m_mountTable;
+    config.volumeTops = [tops, table] {
+        std::vector<std::string> all = tops;
+        if (table) {
+            for (const MountEntry& mount : parseMountInfo(table())) {
+                // Looking for a trash in an automounter's folder would try to mount one.
+                if (mount.fsType == "autofs" ||
+                    std::find(all.begin(), all.end(), mount.mountPoint) != all.end())
+                    continue;
+                all.push_back(mount.mountPoint);
+            }
+        }
+        return all;
+    };
     Clock* clock = &m_clock;
     config.now = [clock] { return clock->now(); };
     return FreedesktopTrash(std::move(config));

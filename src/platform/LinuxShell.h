@@ -17,9 +17,13 @@ namespace tq::platform {
 class LinuxShell : public Shell {
 public:
     // `topDirOf` finds the volume holding a native folder (unset: by device numbers; tests set
-    // it to simulate volumes in temp folders).
+    // it to simulate volumes in temp folders). `mountTable` answers the text of the mount table
+    // (/proc/self/mountinfo): emptying the whole bin reaches the trash on each of its mount
+    // points, lettered or not, as sending a file to the bin uses its volume's top folder
+    // whatever its letter. Unset: the drives' roots only.
     LinuxShell(Drives& drives, Ui& ui, Clock& clock, unsigned uid,
-               std::function<std::string(const std::string&)> topDirOf = {});
+               std::function<std::string(const std::string&)> topDirOf = {},
+               std::function<std::string()> mountTable = {});
 
     int fileOperation(FileOperation& operation, WorkProgress* progress = nullptr) override;
     int emptyRecycleBin(QWidget* owner, const QString& root, uint32_t flags,
@@ -62,6 +66,7 @@ private:
     Clock& m_clock;
     unsigned m_uid;
     std::function<std::string(const std::string&)> m_topDirOf;
+    std::function<std::string()> m_mountTable;
     LinuxOpener m_opener;
 };
 

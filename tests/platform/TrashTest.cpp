@@ -42,7 +42,8 @@ QStringList names(Files& files, const QString& folder) {
 }
 
 // The fake platform's C: (home volume, home trash <tmp>/Trash) and a second volume E: whose top
-// directory is <tmp>/V, told apart by the shell's volume finder.
+// directory is <tmp>/V, told apart by the shell's volume finder; volumes without a letter are
+// mounted (for that finder) in C:'s folder Mnt, and the mount table is the fixture's text.
 struct TrashFixture : ::testing::Test {
     TrashFixture() {
         top = p.tempRoot();
@@ -53,9 +54,15 @@ struct TrashFixture : ::testing::Test {
                                  p.fakeDrives().map()->recycledFolder());
         const std::string v = vol;
         const std::string t = top;
+        const std::string mnt = top + "/C/Mnt/";
         shell = std::make_unique<LinuxShell>(
             p.drives(), p.ui(), p.clock(), ::getuid(),
-            [v, t](const std::string& folder) { return folder.rfind(v, 0) == 0 ? v : t; });
+            [v, t, mnt](const std::string& folder) {
+                if (folder.rfind(mnt, 0) == 0) // <mnt>/<volume>/...
+                    return folder.substr(0, folder.find('/', mnt.size()));
+                return folder.rfind(v, 0) == 0 ? v : t;
+            },
+            [this] { return mountTable; });
     }
 
     int deleteWithUndo(const QString& path) {
@@ -68,6 +75,7 @@ struct TrashFixture : ::testing::Test {
 
     test::FakePlatform p;
     std::string top, vol;
+    std::string mountTable;
     std::unique_ptr<LinuxShell> shell;
     const std::string uid = std::to_string(::getuid());
 };
@@ -159,6 +167,46 @@ TEST_F(TrashFixture, OtherVolumesUseTheirOwnTrash) {
         EXPECT_FALSE(existsNative(trash + "/info/b c.txt.trashinfo")) << trash;
     }
     EXPECT_FALSE(existsNative(top + "/Trash/files/home.txt"));
+}
+
+// A volume that has no drive letter (here one mounted inside C:'s folders) takes its files into
+// a trash of its own top folder, so emptying the bin walks every mount point of the mount
+// table, not only the drives' roots: while that trash holds something the bin is not empty,
+// and emptying it empties that trash. A trash there that is not the user's is left alone.
+TEST_F(TrashFixture, EmptyingReachesVolumesWithoutALetter) {
+    const std::string usb = top + "/C/Mnt/USB stick", other = top + "/C/Mnt/Other";
+    for (const std::string& folder : {top + "/C/Mnt", usb, other, other + "/.Trash-" + uid,
+                                      other + "/.Trash-" + uid + "/files"})
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0) << folder;
+    touchNative(other + "/.Trash-" + uid + "/files/theirs.txt");
+    const bool foreign =
+        ::chown((other + "/.Trash-" + uid).c_str(), ::getuid() + 1000, ::getgid()) == 0;
+    const auto line = [](int id, const std::string& point, const char* type) {
+        QByteArray escaped = QByteArray::fromStdString(point);
+        escaped.replace(" ", "\\040");
+        return std::to_string(id) + " 1 0:" + std::to_string(id) + " / " + escaped.toStdString() +
+               " rw,relatime - " + type + " /dev/sdz" + std::to_string(id) + " rw\n";
+    };
+    mountTable = line(20, "/", "ext4") + line(21, "/proc", "proc") + line(22, usb, "vfat") +
+                 line(23, other, "ext4") + line(24, "/net", "autofs");
+
+    touchNative(usb + "/photo.jpg");
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    EXPECT_EQ(deleteWithUndo(QStringLiteral("C:\\Mnt\\USB stick\\photo.jpg")), 0);
+    const std::string trash = usb + "/.Trash-" + uid;
+    ASSERT_TRUE(existsNative(trash + "/files/photo.jpg"));
+
+    p.fakeUi().messages.clear();
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    EXPECT_EQ(shell->emptyRecycleBin(nullptr, QString(), sherb::NoProgressUi), 0);
+    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+    EXPECT_EQ(p.fakeUi().messages[0].text,
+              "Are you sure you want to permanently delete all items in the Recycle Bin?");
+    EXPECT_FALSE(existsNative(trash + "/files/photo.jpg"));
+    EXPECT_FALSE(existsNative(trash + "/info/photo.jpg.trashinfo"));
+    if (foreign) {
+        EXPECT_TRUE(existsNative(other + "/.Trash-" + uid + "/files/theirs.txt"));
+    }
 }
 
 // Where no trash can be made the shell asks before deleting for good; No keeps the file.
