@@ -5,6 +5,7 @@
 #include "app/FolderReading.h"
 
 #include "common/ErrorReporting.h"
+#include "common/WindowTexts.h"
 #include "controls/ListView.h"
 #include "filelist/CheckedRowsPanel.h"
 #include "filelist/DiskInfo.h"
@@ -46,7 +47,7 @@ void frmFileManager::wireFileList() {
         m_currentFolder,
         [this] {
             LoadZip2();
-            setWindowTitle(QStringLiteral("Tamsel Quillon   --->  ") + m_currentFolder);
+            setWindowTitle(windowCaption(m_currentFolder));
         });
     // The menu commands report a listing that fails (a folder removed meanwhile) and go on.
     on("mnuRefresh1", [this] {

@@ -4,6 +4,7 @@
 #include "common/ErrorReporting.h"
 #include "common/FileManagerContext.h"
 #include "common/Helpers.h"
+#include "common/WindowTexts.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
@@ -150,7 +151,7 @@ void WindowKeys::goToParent() {
     }
     Steps(m_window.platform().ui(), QStringLiteral("frmFileManager.GoToParent"))(
         [&] { m_window.FillListView1WithFiles(parent); });
-    m_window.setCaption(FolderTree::captionPrefix() + m_window.CurrentFolder());
+    m_window.setCaption(windowCaption(m_window.CurrentFolder()));
 }
 
 } // namespace tq

@@ -2,6 +2,7 @@
 #include "app/frmFileManager.h"
 
 #include "common/ErrorReporting.h"
+#include "common/WindowTexts.h"
 #include "controls/ListView.h"
 #include "controls/Twips.h"
 #include "platform/Platform.h"
@@ -51,7 +52,7 @@ void frmFileManager::Form_Load() {
     ListView1->items().clearRows();
 
     listStartFolder();
-    setPanelText(2, QStringLiteral("Total Of: %1 File(s)").arg(ListView1->items().rowCountOf()));
+    setPanelText(2, fileCountText(ListView1->items().rowCountOf()));
 
     GetDiskInfo();
 
@@ -62,7 +63,7 @@ void frmFileManager::Form_Load() {
     ListView1->items().setSortOrder(Qt::AscendingOrder);
     ListView1->items().setSorted(true);
 
-    setWindowTitle(QStringLiteral("Tamsel Quillon   --->  ") + m_currentFolder);
+    setWindowTitle(windowCaption(m_currentFolder));
     applyPlacement();
     ListView1->setFullRowSelect(true);
     setPanelText(3, QStringLiteral("0 Selected") + QStringLiteral(" 0 Bytes"));

@@ -4,6 +4,7 @@
 #include "app/FolderReading.h"
 
 #include "common/ErrorReporting.h"
+#include "common/WindowTexts.h"
 #include "controls/ListView.h"
 #include "platform/Platform.h"
 #include "tree/FolderTree.h"
@@ -61,8 +62,8 @@ bool frmFileManager::showLocation(const FolderTarget& target) {
         }
     }
     // The caption and the file count follow what the list shows, as after a node's selection.
-    setWindowTitle(FolderTree::captionPrefix() + m_currentFolder);
-    setPanelText(2, QStringLiteral("Total Of: %1 File(s)").arg(ListView1->items().rowCountOf()));
+    setWindowTitle(windowCaption(m_currentFolder));
+    setPanelText(2, fileCountText(ListView1->items().rowCountOf()));
     if (!listed)
         return false;
     selectRowWhenListed(target.name);

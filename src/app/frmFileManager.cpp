@@ -8,13 +8,14 @@
 #include "commands/DeleteCommands.h"
 #include "commands/OpenCommands.h"
 #include "commands/RenameCommands.h"
+#include "common/WindowTexts.h"
 #include "controls/ListView.h"
 #include "controls/Twips.h"
 #include "desktop/DesktopCommands.h"
 #include "drive/CDriveInfo.h"
-#include "jobs/ThreadJobRunner.h"
 #include "find/FindCommands.h"
 #include "imaging/ImagingCommands.h"
+#include "jobs/ThreadJobRunner.h"
 #include "platform/Platform.h"
 #include "shortcut/ShortcutCommands.h"
 #include "tree/FolderTree.h"
@@ -58,8 +59,7 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent,
     m_listing = std::make_unique<DirectoryListing>(m_platform, *ListView1, m_currentFolder);
     m_reading = std::make_unique<FolderReading>(
         m_platform, *m_listing, *ListView1, m_currentFolder, *this, [this] {
-            setPanelText(2, QStringLiteral("Total Of: %1 File(s)")
-                                .arg(ListView1->items().rowCountOf()));
+            setPanelText(2, fileCountText(ListView1->items().rowCountOf()));
             selectRowLate();
         });
     m_reading->setRunInline(!options.volumeQueriesOffThread);

@@ -2,6 +2,7 @@
 
 #include "common/ErrorReporting.h"
 #include "common/FileManagerContext.h"
+#include "common/WindowTexts.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "platform/Platform.h"
@@ -103,7 +104,7 @@ void ListInteraction::pointerMoved(const QPoint& viewportPos) {
         path =
             folder + u'\\' + (stored >= 0 ? rows.cell(row, stored) : QString()) + rows.cell(row, 0);
     }
-    m_window.setCaption(QStringLiteral("Tamsel Quillon   --->  ") + path);
+    m_window.setCaption(windowCaption(path));
     m_list.setToolTip(path);
 }
 
@@ -113,7 +114,7 @@ bool ListInteraction::startDrag() {
         return false;
     // Archive rows name entries inside the archive, not files: there is nothing to hand over.
     const QString key = m_list.items().row(selected).key;
-    if (key.isEmpty() || !m_window.CurrentFolder().endsWith(u'\\'))
+    if (key.isEmpty() || isArchiveShown(m_window.CurrentFolder()))
         return false;
     platform::Platform& platform = m_window.platform();
     Steps step(platform.ui(), QStringLiteral("frmFileManager.ListView1_OLEStartDrag"));

@@ -1,5 +1,6 @@
 #include "filelist/ListRefresh.h"
 
+#include "common/WindowTexts.h"
 #include "controls/ListView.h"
 
 namespace tq {
@@ -12,7 +13,7 @@ ListRefresh::ListRefresh(std::function<void(const QString&)> listFolder, control
 void ListRefresh::refresh() {
     try {
         // While an archive is shown, the current folder is the archive file's path.
-        if (!m_currentFolder.endsWith(u'\\') && m_loadArchive)
+        if (isArchiveShown(m_currentFolder) && m_loadArchive)
             m_loadArchive();
         else
             m_listFolder(m_currentFolder);

@@ -2,6 +2,7 @@
 
 #include "common/ErrorReporting.h"
 #include "common/FileManagerContext.h"
+#include "common/WindowTexts.h"
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
 #include "platform/Platform.h"
@@ -57,9 +58,7 @@ QTreeWidgetItem* FolderTree::addNode(QTreeWidgetItem* parent, const QString& key
 }
 
 void FolderTree::showFileCount() {
-    m_host.setPanelText(2, QStringLiteral("Total Of: ") +
-                               QString::number(m_host.fileList().items().rowCountOf()) +
-                               QStringLiteral(" File(s)"));
+    m_host.setPanelText(2, fileCountText(m_host.fileList().items().rowCountOf()));
 }
 
 void FolderTree::onExpandedChanged(QTreeWidgetItem* node, bool expanded) {

@@ -77,8 +77,6 @@ public:
     // The tree's selected node, or null.
     QTreeWidgetItem* selectedNode() const;
 
-    static QString captionPrefix() { return QStringLiteral("Tamsel Quillon   --->  "); }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

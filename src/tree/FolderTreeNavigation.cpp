@@ -1,6 +1,7 @@
 #include "common/ErrorReporting.h"
 #include "common/FileManagerContext.h"
 #include "common/Helpers.h"
+#include "common/WindowTexts.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
@@ -111,11 +112,11 @@ void FolderTree::updateCaption() {
                                            QLatin1String("Printers"), QLatin1String("Desktop")};
     for (const QLatin1String place : places) {
         if (textIs(text, place)) {
-            m_host.setCaption(captionPrefix() + place);
+            m_host.setCaption(windowCaption(place));
             return;
         }
     }
-    m_host.setCaption(captionPrefix() + m_host.CurrentFolder());
+    m_host.setCaption(windowCaption(m_host.CurrentFolder()));
 }
 
 void FolderTree::rightClick(const QPoint& globalPos) {

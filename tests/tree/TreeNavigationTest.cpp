@@ -38,7 +38,9 @@ protected:
     }
     QTreeWidgetItem* driveC() { return node("RC:7"); }
     void select(QTreeWidgetItem* n) { widget.setCurrentItem(n); }
-    QString caption(const QString& tail) { return FolderTree::captionPrefix() + tail; }
+    QString caption(const QString& tail) {
+        return QStringLiteral("Tamsel Quillon   --->  ") + tail;
+    }
 
     QTreeWidgetItem* data = nullptr;
 };
