@@ -38,7 +38,6 @@ QStringList listViews() {
 } // namespace
 
 void frmFileManager::Form_Load() {
-    tbToolBar->button(12)->setEnabled(false); // "back"
     action(QStringLiteral("mnuCHKOn"))->setChecked(true);
     action(QStringLiteral("mnuTurnOn"))->setChecked(true);
     // The list is a report view from its making; there is no other view style to set.
@@ -67,6 +66,7 @@ void frmFileManager::Form_Load() {
     applyPlacement();
     ListView1->setFullRowSelect(true);
     setPanelText(3, QStringLiteral("0 Selected") + QStringLiteral(" 0 Bytes"));
+    recordVisit(); // the start is the history's first place: "back" and "forward" greyed
 
     // A settings file the store would not read (a FIFO, a device, a huge file) is reported
     // once, now that the window stands on the defaults it started with.

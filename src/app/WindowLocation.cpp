@@ -9,6 +9,9 @@
 #include "platform/Platform.h"
 #include "tree/FolderTree.h"
 
+#include <QScopedValueRollback>
+
+#include <optional>
 #include <utility>
 
 namespace tq {
@@ -74,6 +77,47 @@ bool frmFileManager::showLocation(const FolderTarget& target) {
     activateWindow();
     ListView1->setFocus();
     return true;
+}
+
+void frmFileManager::recordVisit() {
+    if (!m_movingInHistory && !m_currentFolder.isEmpty())
+        m_history.visit(m_currentFolder);
+    tbToolBar->button(QStringLiteral("back"))->setEnabled(m_history.canGoBack());
+    tbToolBar->button(QStringLiteral("forward"))->setEnabled(m_history.canGoForward());
+}
+
+// The listing of the place moved to is not a visit: it would drop the places ahead. When the
+// place cannot be listed the history stays where it was, and the list shows what it showed.
+void frmFileManager::moveInHistory(int step) {
+    const QString before = m_currentFolder;
+    const std::optional<QString> place = step < 0 ? m_history.goBack() : m_history.goForward();
+    if (!place)
+        return;
+    const QScopedValueRollback moving(m_movingInHistory, true);
+    const auto show = [this](const QString& where) {
+        if (isArchiveShown(where)) {
+            m_currentFolder = where;
+            LoadZip2();
+        } else {
+            FillListView1WithFiles(where);
+        }
+    };
+    const bool shown =
+        Steps(m_platform.ui(),
+              step < 0 ? QStringLiteral("frmFileManager.GoBack")
+                       : QStringLiteral("frmFileManager.GoForward"))([&] { show(*place); });
+    if (!shown) {
+        m_history.undoMove(step);
+        try {
+            show(before);
+        } catch (...) {
+            if (ListView1->items().inBatch() || ListView1->isHidden())
+                ListView1->endFill();
+        }
+    }
+    setWindowTitle(windowCaption(m_currentFolder));
+    setPanelText(2, fileCountText(ListView1->items().rowCountOf()));
+    recordVisit();
 }
 
 } // namespace tq

@@ -151,11 +151,14 @@ QString frmFileManager::selectedNodeText() {
 
 void frmFileManager::FillListView1WithFiles(const QString& path) {
     m_rowWhenListed = {}; // a row asked for in the folder before is not wanted here
+    m_marksWhenListed = {};
     m_reading->list(path);
+    recordVisit();
 }
 
 void frmFileManager::LoadZip2() {
     m_zipListing->LoadZip2();
+    recordVisit();
 }
 
 void frmFileManager::LoadTree6() {

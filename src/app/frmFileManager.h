@@ -14,6 +14,7 @@
 #include "filelist/DirectoryListing.h"
 #include "filelist/ListRefresh.h"
 #include "filelist/ListSorting.h"
+#include "filelist/LocationHistory.h"
 
 #include <QMainWindow>
 
@@ -157,6 +158,12 @@ public:
     // selected, and the window brought to the front. A folder that cannot be listed is
     // reported under "frmFileManager.ShowLocation"; false then.
     bool showLocation(const FolderTarget& target);
+    // The toolbar's "back" and "forward" (Alt+Left, Alt+Right): shows the place visited before
+    // or after the one shown, greyed at the ends. A place that cannot be shown any more is
+    // reported under "frmFileManager.GoBack" or "frmFileManager.GoForward" and the list shows
+    // what it showed.
+    void goBack() { moveInHistory(-1); }
+    void goForward() { moveInHistory(1); }
 
     // The placement `startPlacement` gives, on this window's screen: outer bounds in pixels.
     // Stored bounds are shrunk to a screen's free area and kept where its top edge can be
@@ -176,6 +183,10 @@ private:
     void Form_Resize();
     void Form_Unload();
     void listStartFolder();
+    // Notes the place the list shows now in the history, and greys "back" and "forward" at
+    // its ends.
+    void recordVisit();
+    void moveInHistory(int step);
     // The late rows have come: selects the row selectRowWhenListed asked for and marks the rows
     // a refresh kept.
     void selectRowLate();
@@ -188,6 +199,8 @@ private:
     platform::Platform& m_platform;
     std::optional<FolderTarget> m_start;
     FolderTarget m_rowWhenListed; // the folder being read and the row to select in it
+    LocationHistory m_history;
+    bool m_movingInHistory = false; // the listings of a move are not new visits
     // The folder being read again by a refresh and the rows to mark in it when they come.
     std::pair<QString, controls::ListMarks> m_marksWhenListed;
     WindowOptions m_options;

@@ -165,7 +165,7 @@ const Item expected[] = {
     {"Recycle", "", "tbToolBar", 10, false, true, true, "Recycle", "Empty Recycle Bin"},
     {"", "", "tbToolBar", 11, false, true, true, "", ""},
     {"back", "", "tbToolBar", 12, false, false, true, "back", "Back Folder"},
-    {"forward", "", "tbToolBar", 13, false, true, true, "forward", "Forward Folder"},
+    {"forward", "", "tbToolBar", 13, false, false, true, "forward", "Forward Folder"},
     {"", "", "tbToolBar", 14, false, true, true, "", ""},
     {"Sort Ascending", "", "tbToolBar", 15, false, true, true, "Sort Ascending", "Sort Ascending"},
     {"Sort Descending", "", "tbToolBar", 16, false, true, true, "Sort Descending", "Sort Descending"},
@@ -246,7 +246,7 @@ TEST(CommandMap, MenusAndBarsMatchTheirTable) {
 }
 
 // A click on a bar button reports the button's key, which the click handling tests; separators
-// and the disabled "back" button report nothing.
+// and the "back" and "forward" buttons, greyed at the start, report nothing.
 TEST(CommandMap, BarButtonsReportTheirKeys) {
     test::FakePlatform platform;
     frmFileManager window(platform);
@@ -258,9 +258,8 @@ TEST(CommandMap, BarButtonsReportTheirKeys) {
     QStringList keys;
     for (const auto& args : toolBar)
         keys << args.at(0).toString();
-    EXPECT_EQ(keys,
-              QStringList({"Cut", "Copy", "Paste", "Move File", "Delete", "Find", "Properties",
-                           "Recycle", "forward", "Sort Ascending", "Sort Descending"}));
+    EXPECT_EQ(keys, QStringList({"Cut", "Copy", "Paste", "Move File", "Delete", "Find",
+                                 "Properties", "Recycle", "Sort Ascending", "Sort Descending"}));
     ASSERT_EQ(launchBar.size(), 1);
     EXPECT_EQ(launchBar.at(0).at(0).toString(), QStringLiteral("MS Paint"));
 }

@@ -1,0 +1,83 @@
+#include "app/frmFileManager.h"
+#include "controls/ListView.h"
+#include "support/FakePlatform.h"
+
+#include <QAction>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tq {
+namespace {
+
+// The toolbar's "back" and "forward" move through the places the list has shown: greyed at
+// the ends, a new place after a move back drops those ahead, a refresh is no new place, and a
+// place that has gone is reported while the list and the history stay where they were.
+class LocationHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* folder : {"C:\\Data", "C:\\A", "C:\\B", "C:\\C"})
+            p.makeFolder(QLatin1String(folder));
+        p.fakeSettings().values[QStringLiteral("Tamsel Quillon/Settings/Directory")] =
+            QStringLiteral("C:\\Data\\");
+        w = std::make_unique<frmFileManager>(p);
+        w->show();
+        w->activateWindow(); // its shortcuts answer while it is the active window
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    QAction* back() { return w->tbToolBar->button(QStringLiteral("back")); }
+    QAction* forward() { return w->tbToolBar->button(QStringLiteral("forward")); }
+    QString at() { return w->CurrentFolder(); }
+    void go(const char* folder) { w->FillListView1WithFiles(QLatin1String(folder)); }
+
+    test::FakePlatform p;
+    std::unique_ptr<frmFileManager> w;
+};
+
+TEST_F(LocationHistoryTest, BackAndForwardMoveThroughTheVisitedPlaces) {
+    EXPECT_FALSE(back()->isEnabled());
+    EXPECT_FALSE(forward()->isEnabled());
+    go("C:\\A\\");
+    go("C:\\B\\");
+    w->action(QStringLiteral("mnuRefresh1"))->trigger(); // no new place
+    EXPECT_TRUE(back()->isEnabled());
+    EXPECT_FALSE(forward()->isEnabled());
+
+    back()->trigger();
+    EXPECT_EQ(at(), QStringLiteral("C:\\A\\"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Tamsel Quillon   --->  C:\\A\\"));
+    EXPECT_TRUE(forward()->isEnabled());
+    QTest::keyClick(w->ListView1, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(at(), QStringLiteral("C:\\Data\\"));
+    EXPECT_FALSE(back()->isEnabled());
+    back()->trigger(); // greyed: nothing
+    EXPECT_EQ(at(), QStringLiteral("C:\\Data\\"));
+    QTest::keyClick(w->ListView1, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(at(), QStringLiteral("C:\\A\\"));
+
+    go("C:\\C\\"); // drops B, which was ahead
+    EXPECT_FALSE(forward()->isEnabled());
+    back()->trigger();
+    EXPECT_EQ(at(), QStringLiteral("C:\\A\\"));
+    forward()->trigger();
+    EXPECT_EQ(at(), QStringLiteral("C:\\C\\"));
+    EXPECT_TRUE(p.fakeUi().messages.empty());
+}
+
+TEST_F(LocationHistoryTest, APlaceThatHasGoneIsReportedAndTheHistoryStays) {
+    go("C:\\A\\");
+    go("C:\\B\\");
+    std::filesystem::remove(p.native(QStringLiteral("C:\\A")));
+    back()->trigger();
+    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+    EXPECT_EQ(p.fakeUi().messages[0].title, QStringLiteral("frmFileManager.GoBack"));
+    EXPECT_EQ(at(), QStringLiteral("C:\\B\\"));
+    EXPECT_FALSE(w->ListView1->isHidden());
+    EXPECT_TRUE(back()->isEnabled());
+    EXPECT_FALSE(forward()->isEnabled());
+}
+
+} // namespace
+} // namespace tq
