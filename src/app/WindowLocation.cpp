@@ -55,18 +55,9 @@ bool frmFileManager::showLocation(const FolderTarget& target) {
     const QString before = m_currentFolder;
     const bool listed = Steps(m_platform.ui(), QStringLiteral("frmFileManager.ShowLocation"))(
         [&] { FillListView1WithFiles(target.folder); });
-    if (!listed) {
-        // The list goes back to what it showed, or at least is shown again.
-        try {
-            FillListView1WithFiles(before);
-        } catch (...) {
-            if (ListView1->items().inBatch() || ListView1->isHidden())
-                ListView1->endFill();
-        }
-    }
-    // The caption and the file count follow what the list shows, as after a node's selection.
-    setWindowTitle(windowCaption(m_currentFolder));
-    setPanelText(2, fileCountText(ListView1->items().rowCountOf()));
+    if (!listed)
+        listAgain([&] { FillListView1WithFiles(before); });
+    showPlaceTexts();
     if (!listed)
         return false;
     selectRowWhenListed(target.name);
@@ -108,16 +99,27 @@ void frmFileManager::moveInHistory(int step) {
                        : QStringLiteral("frmFileManager.GoForward"))([&] { show(*place); });
     if (!shown) {
         m_history.undoMove(step);
-        try {
-            show(before);
-        } catch (...) {
-            if (ListView1->items().inBatch() || ListView1->isHidden())
-                ListView1->endFill();
-        }
+        listAgain([&] { show(before); });
     }
+    showPlaceTexts();
+    recordVisit();
+}
+
+// After a listing that failed, the list goes back to what it showed, or at least is shown
+// again: a list left hidden mid-fill would give its room to the tree.
+void frmFileManager::listAgain(const std::function<void()>& listBefore) {
+    try {
+        listBefore();
+    } catch (...) {
+        if (ListView1->items().inBatch() || ListView1->isHidden())
+            ListView1->endFill();
+    }
+}
+
+// The caption and the file count follow what the list shows, as after a node's selection.
+void frmFileManager::showPlaceTexts() {
     setWindowTitle(windowCaption(m_currentFolder));
     setPanelText(2, fileCountText(ListView1->items().rowCountOf()));
-    recordVisit();
 }
 
 } // namespace tq

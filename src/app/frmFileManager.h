@@ -187,6 +187,8 @@ private:
     // its ends.
     void recordVisit();
     void moveInHistory(int step);
+    void listAgain(const std::function<void()>& listBefore);
+    void showPlaceTexts();
     // The late rows have come: selects the row selectRowWhenListed asked for and marks the rows
     // a refresh kept.
     void selectRowLate();

@@ -1,6 +1,7 @@
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
 #include "support/FakePlatform.h"
+#include "support/HeaderClicks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,16 +56,7 @@ protected:
         QApplication::sendEvent(list().viewport(), &e);
     }
     QPoint emptySpace() { return QPoint(10, list().viewport()->height() - 3); }
-    void clickHeader(int column) {
-        QHeaderView* h = list().header();
-        const QPoint at(h->sectionViewportPosition(column) + 5, h->height() / 2);
-        QMouseEvent press(QEvent::MouseButtonPress, at, h->viewport()->mapToGlobal(at),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, h->viewport()->mapToGlobal(at),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(h->viewport(), &press);
-        QApplication::sendEvent(h->viewport(), &release);
-    }
+    void clickHeader(int column) { test::clickHeader(*list().header(), column); }
     bool checked(const char* name) { return w->action(QLatin1String(name))->isChecked(); }
     void choose(const char* name) { w->action(QLatin1String(name))->trigger(); }
     // Makes a node of that name the tree's selected one without the tree listing it: the list

@@ -1,6 +1,7 @@
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
 #include "support/FakePlatform.h"
+#include "support/HeaderClicks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,16 +47,7 @@ protected:
                 return i;
         return -1;
     }
-    void clickHeader(int column) {
-        QHeaderView* h = list().header();
-        const QPoint at(h->sectionViewportPosition(column) + 5, h->height() / 2);
-        QMouseEvent press(QEvent::MouseButtonPress, at, h->viewport()->mapToGlobal(at),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, h->viewport()->mapToGlobal(at),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(h->viewport(), &press);
-        QApplication::sendEvent(h->viewport(), &release);
-    }
+    void clickHeader(int column) { test::clickHeader(*list().header(), column); }
 
     test::FakePlatform p;
     std::unique_ptr<frmFileManager> w;

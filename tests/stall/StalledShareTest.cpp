@@ -86,17 +86,25 @@ QTreeWidgetItem* driveNode(QTreeWidget& tree, QChar letter) {
     return nullptr;
 }
 
-// While the share does not answer, the window comes up, and selecting and expanding the share's
-// drive node return at once; the share's folders and files show when it answers again.
-TEST(StalledShare, TheWindowNeverWaitsForTheShare) {
-    if (const std::string why = whyNoMount(); !why.empty()) {
-        std::printf("skipped: %s\n", why.c_str());
-        GTEST_SKIP() << why;
+// Each test runs where a FUSE share can be mounted (skipped with the reason otherwise), with
+// the user's folders in a temporary home so that nothing the window saves reaches the real ones.
+class StalledShare : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const std::string why = whyNoMount(); !why.empty()) {
+            std::printf("skipped: %s\n", why.c_str());
+            GTEST_SKIP() << why;
+        }
+        ASSERT_TRUE(home.isValid());
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
+            ::setenv(name, home.path().toLocal8Bit().constData(), 1);
     }
     QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
-        ::setenv(name, home.path().toLocal8Bit().constData(), 1);
+};
+
+// While the share does not answer, the window comes up, and selecting and expanding the share's
+// drive node return at once; the share's folders and files show when it answers again.
+TEST_F(StalledShare, TheWindowNeverWaitsForTheShare) {
     const std::string mountPoint = "/mnt/tq-stall-" + std::to_string(::getpid());
     ASSERT_EQ(::mkdir(mountPoint.c_str(), 0755), 0);
     {
@@ -198,15 +206,7 @@ TEST(StalledShare, TheWindowNeverWaitsForTheShare) {
 // Closing the window while a Find over the share and a refresh of it (F5) are parked on the
 // share: the window goes within a second instead of when the share answers, and what the parked
 // calls deliver once it answers is dropped.
-TEST(StalledShare, ClosingDoesNotWaitForTheShare) {
-    if (const std::string why = whyNoMount(); !why.empty()) {
-        std::printf("skipped: %s\n", why.c_str());
-        GTEST_SKIP() << why;
-    }
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
-        ::setenv(name, home.path().toLocal8Bit().constData(), 1);
+TEST_F(StalledShare, ClosingDoesNotWaitForTheShare) {
     const std::string mountPoint = "/mnt/tq-stall-close-" + std::to_string(::getpid());
     ASSERT_EQ(::mkdir(mountPoint.c_str(), 0755), 0);
     {
@@ -258,12 +258,7 @@ TEST(StalledShare, ClosingDoesNotWaitForTheShare) {
 // its own thread before they moved off it, against the same stalled share. Before the first
 // paint the tree asked every drive's facts through CDriveInfo (statfs on the share); selecting
 // the share's node listed it on the window's thread (opendir). The share answers after 3 s.
-TEST(StalledShare, DISABLED_TheCallsOnTheWindowsThreadForComparison) {
-    if (const std::string why = whyNoMount(); !why.empty())
-        GTEST_SKIP() << why;
-    QTemporaryDir home;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
-        ::setenv(name, home.path().toLocal8Bit().constData(), 1);
+TEST_F(StalledShare, DISABLED_TheCallsOnTheWindowsThreadForComparison) {
     const std::string mountPoint = "/mnt/tq-stall-" + std::to_string(::getpid());
     ASSERT_EQ(::mkdir(mountPoint.c_str(), 0755), 0);
     {
