@@ -32,7 +32,7 @@ class ThreadJobRunner : public QObject, public JobRunner {
 public:
     static constexpr std::chrono::milliseconds DefaultDialogDelay{500};
     static constexpr std::chrono::milliseconds SampleInterval{100};
-    static constexpr std::chrono::milliseconds ShutdownPatience{250};
+    static constexpr std::chrono::milliseconds ShutdownPatience{500};
 
     explicit ThreadJobRunner(platform::Ui& ui, int maxWorkers = 4);
     ~ThreadJobRunner() override;
