@@ -1,7 +1,5 @@
 // Expands a tree node whose folder holds 10,000 subfolders, half of them with a subfolder of
 // their own: one level read, each child checked for something to expand, sorted, painted once.
-#include "app/MenuTree.h"
-#include "common/FileManagerContext.h"
 #include "controls/ListView.h"
 #include "drive/CDriveInfo.h"
 #include "filelist/DirectoryListing.h"
@@ -11,6 +9,8 @@
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
 #include "tree/FolderTree.h"
+#include "window/FileManagerContext.h"
+#include "window/MenuTree.h"
 
 #include <QDir>
 #include <QMenuBar>

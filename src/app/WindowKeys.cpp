@@ -2,7 +2,6 @@
 
 #include "app/FolderReveal.h"
 #include "common/ErrorReporting.h"
-#include "common/FileManagerContext.h"
 #include "common/Helpers.h"
 #include "common/WindowTexts.h"
 #include "controls/CommandMap.h"
@@ -11,6 +10,7 @@
 #include "platform/Platform.h"
 #include "tree/FolderTree.h"
 #include "tree/TreePaths.h"
+#include "window/FileManagerContext.h"
 
 #include <QAction>
 #include <QKeyEvent>

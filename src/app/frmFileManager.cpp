@@ -2,7 +2,6 @@
 
 #include "app/FolderReading.h"
 #include "app/Layout.h"
-#include "app/MenuTree.h"
 #include "app/WindowKeys.h"
 #include "archive/ArchiveCommands.h"
 #include "commands/DeleteCommands.h"
@@ -19,6 +18,7 @@
 #include "platform/Platform.h"
 #include "shortcut/ShortcutCommands.h"
 #include "tree/FolderTree.h"
+#include "window/MenuTree.h"
 #include "zipview/ZipListing.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,6 @@
 #include "app/WindowSettings.h"
 #include "commands/ListInteraction.h"
 #include "commands/ListSwitches.h"
-#include "common/FileManagerContext.h"
 #include "common/LocaleFormats.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
@@ -15,6 +14,7 @@
 #include "filelist/ListRefresh.h"
 #include "filelist/ListSorting.h"
 #include "filelist/LocationHistory.h"
+#include "window/FileManagerContext.h"
 
 #include <QMainWindow>
 

@@ -3,8 +3,8 @@
 #include "archive/ArchiveMessages.h"
 #include "archive/frmUnZip.h"
 #include "archive/frmZip.h"
-#include "common/FileManagerContext.h"
 #include "controls/CommandMap.h"
+#include "window/FileManagerContext.h"
 
 #include <memory>
 

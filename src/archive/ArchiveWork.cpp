@@ -1,11 +1,11 @@
 #include "archive/ArchiveWork.h"
 
 #include "archive/ArchiveHost.h"
-#include "common/FileManagerContext.h"
 #include "common/Helpers.h"
 #include "jobs/JobRunner.h"
 #include "jobs/JobWorkProgress.h"
 #include "platform/Failure.h"
+#include "window/FileManagerContext.h"
 
 #include <memory>
 

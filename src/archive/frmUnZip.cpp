@@ -5,11 +5,11 @@
 #include "archive/CGUnzipFiles.h"
 #include "archive/DialogLayout.h"
 #include "common/ErrorReporting.h"
-#include "common/FileManagerContext.h"
 #include "common/Helpers.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "platform/Platform.h"
+#include "window/FileManagerContext.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -5,13 +5,13 @@
 #include "archive/CGZipFiles.h"
 #include "archive/DialogLayout.h"
 #include "common/ErrorReporting.h"
-#include "common/FileManagerContext.h"
 #include "common/Helpers.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
 #include "platform/Platform.h"
 #include "platform/Zip32.h"
+#include "window/FileManagerContext.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "commands/BarCommands.h"
 
-#include "common/FileManagerContext.h"
 #include "common/ShellCalls.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "platform/Platform.h"
+#include "window/FileManagerContext.h"
 
 #include <QAction>
 

@@ -2,10 +2,10 @@
 
 #include "commands/WorkJobs.h"
 #include "common/ErrorReporting.h"
-#include "common/FileManagerContext.h"
 #include "common/ShellDelete.h"
 #include "controls/CommandMap.h"
 #include "platform/Platform.h"
+#include "window/FileManagerContext.h"
 
 namespace tq {
 

@@ -1,11 +1,11 @@
 #include "commands/ListInteraction.h"
 
 #include "common/ErrorReporting.h"
-#include "common/FileManagerContext.h"
 #include "common/WindowTexts.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "platform/Platform.h"
+#include "window/FileManagerContext.h"
 
 #include <QAction>
 #include <QApplication>

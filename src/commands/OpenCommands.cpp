@@ -2,12 +2,12 @@
 
 #include "commands/PropertySheets.h"
 #include "commands/frmRun.h"
-#include "common/FileManagerContext.h"
 #include "common/Helpers.h"
 #include "common/ShellCalls.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "platform/Platform.h"
+#include "window/FileManagerContext.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,10 +1,10 @@
 #include "commands/PrintCommands.h"
 
-#include "common/FileManagerContext.h"
 #include "common/Helpers.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "platform/Platform.h"
+#include "window/FileManagerContext.h"
 
 namespace tq {
 

@@ -2,11 +2,11 @@
 
 #include "commands/frmMoveFile.h"
 #include "common/ErrorReporting.h"
-#include "common/FileManagerContext.h"
 #include "common/Helpers.h"
 #include "controls/CommandMap.h"
 #include "platform/NativeNames.h"
 #include "platform/Platform.h"
+#include "window/FileManagerContext.h"
 
 #include <QLabel>
 

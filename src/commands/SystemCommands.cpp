@@ -1,8 +1,8 @@
 #include "commands/SystemCommands.h"
 
-#include "common/FileManagerContext.h"
 #include "controls/CommandMap.h"
 #include "platform/Platform.h"
+#include "window/FileManagerContext.h"
 
 namespace tq {
 

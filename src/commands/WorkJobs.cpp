@@ -1,9 +1,9 @@
 #include "commands/WorkJobs.h"
 
 #include "common/ErrorReporting.h"
-#include "common/FileManagerContext.h"
 #include "jobs/JobRunner.h"
 #include "jobs/JobWorkProgress.h"
+#include "window/FileManagerContext.h"
 
 #include <memory>
 

@@ -2,12 +2,12 @@
 
 #include "commands/WorkJobs.h"
 #include "common/ErrorReporting.h"
-#include "common/FileManagerContext.h"
 #include "common/Helpers.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/Twips.h"
 #include "platform/Platform.h"
+#include "window/FileManagerContext.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "desktop/DesktopCommands.h"
 
-#include "common/FileManagerContext.h"
 #include "controls/CommandMap.h"
 #include "desktop/frmAbout.h"
 #include "desktop/frmWindowsOptions.h"
+#include "window/FileManagerContext.h"
 
 namespace tq {
 

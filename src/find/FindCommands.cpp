@@ -1,9 +1,9 @@
 #include "find/FindCommands.h"
 
-#include "common/FileManagerContext.h"
 #include "controls/CommandMap.h"
 #include "find/frmFilters.h"
 #include "find/frmFind.h"
+#include "window/FileManagerContext.h"
 
 namespace tq::find {
 

@@ -1,9 +1,9 @@
 #include "imaging/ImagingCommands.h"
 
-#include "common/FileManagerContext.h"
 #include "common/ShellCalls.h"
 #include "common/ShellDelete.h"
 #include "controls/CommandMap.h"
+#include "window/FileManagerContext.h"
 
 namespace tq::imaging {
 

@@ -1,10 +1,10 @@
 #include "shortcut/ShortcutCommands.h"
 
 #include "common/ErrorReporting.h"
-#include "common/FileManagerContext.h"
 #include "controls/CommandMap.h"
 #include "platform/Platform.h"
 #include "shortcut/frmCreateShortcut.h"
+#include "window/FileManagerContext.h"
 
 #include <QLineEdit>
 

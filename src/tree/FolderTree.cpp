@@ -1,13 +1,13 @@
 #include "tree/FolderTree.h"
 
 #include "common/ErrorReporting.h"
-#include "common/FileManagerContext.h"
 #include "common/WindowTexts.h"
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
 #include "platform/Platform.h"
 #include "tree/TreeLevel.h"
 #include "tree/TreePaths.h"
+#include "window/FileManagerContext.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>

@@ -1,5 +1,4 @@
 #include "common/ErrorReporting.h"
-#include "common/FileManagerContext.h"
 #include "common/Helpers.h"
 #include "common/WindowTexts.h"
 #include "controls/CommandMap.h"
@@ -8,6 +7,7 @@
 #include "platform/Platform.h"
 #include "tree/FolderTree.h"
 #include "tree/TreePaths.h"
+#include "window/FileManagerContext.h"
 
 #include <QMenu>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #include "common/ErrorReporting.h"
-#include "common/FileManagerContext.h"
 #include "controls/TreeNodes.h"
 #include "platform/Platform.h"
 #include "tree/FolderTree.h"
+#include "window/FileManagerContext.h"
 
 #include <QScrollBar>
 #include <QTreeWidget>

@@ -1,6 +1,6 @@
 #include "support/context/FakeFileManagerContext.h"
 
-#include "app/MenuTree.h"
+#include "window/MenuTree.h"
 
 #include <QAction>
 #include <QPixmap>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/FileManagerContext.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "drive/CDriveInfo.h"
 #include "filelist/DirectoryListing.h"
 #include "support/FakePlatform.h"
 #include "support/InlineJobRunner.h"
+#include "window/FileManagerContext.h"
 
 #include <QHash>
 #include <QMenuBar>

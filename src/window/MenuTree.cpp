@@ -1,4 +1,4 @@
-#include "app/MenuTree.h"
+#include "window/MenuTree.h"
 
 namespace tq {
 
