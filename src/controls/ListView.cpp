@@ -137,11 +137,11 @@ void ListView::restoreMarks(const ListMarks& marks) {
     QSet<QString> checked(marks.checked.begin(), marks.checked.end());
     int current = -1;
     std::vector<int> checkedRows;
+    // A text is made of a row's view only while checked names are still looked for.
     m_model->forEachText(0, [&](int row, QStringView text) {
-        const QString name = text.toString();
-        if (current < 0 && name == marks.current)
+        if (current < 0 && !marks.current.isEmpty() && text == marks.current)
             current = row;
-        if (checked.remove(name))
+        if (!checked.isEmpty() && checked.remove(text.toString()))
             checkedRows.push_back(row);
     });
     for (const int row : checkedRows)

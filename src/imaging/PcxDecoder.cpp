@@ -116,12 +116,11 @@ QImage decodePcx(QByteArrayView bytes, QString* error) {
     const int bits = h[3];
     const int planes = h[65];
     const int bytesPerLine = le16(bytes.data() + 66);
-    const int xMin = le16(bytes.data() + 4), yMin = le16(bytes.data() + 6);
-    const int xMax = le16(bytes.data() + 8), yMax = le16(bytes.data() + 10);
-    if (xMax < xMin || yMax < yMin)
+    const QSize size = pcxSize(bytes);
+    if (!size.isValid())
         return fail(tr("the picture is damaged"));
-    const int width = xMax - xMin + 1;
-    const int height = yMax - yMin + 1;
+    const int width = size.width();
+    const int height = size.height();
 
     const bool planarBits = bits == 1 && planes >= 1 && planes <= 4;
     const bool packed = (bits == 2 || bits == 4 || bits == 8) && planes == 1;

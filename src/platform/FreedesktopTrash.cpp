@@ -41,9 +41,13 @@ std::string trimmed(std::string path) {
 }
 
 // A folder of ours: a real folder (no link), owned by the user.
-bool isOwnFolder(const std::string& path, unsigned uid) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid;
+// A folder (not a link to one) that `uid` owns; `seen`, when given, receives its facts.
+bool isOwnFolder(const std::string& path, unsigned uid, struct stat* seen = nullptr) {
+    struct stat st {};
+    const bool own = ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid;
+    if (seen)
+        *seen = st;
+    return own;
 }
 
 bool makeOwnFolder(const std::string& path, unsigned uid) {
@@ -310,7 +314,7 @@ std::vector<std::string> FreedesktopTrash::trashes() const {
     std::vector<std::pair<dev_t, ino_t>> seen;
     const auto add = [&](const std::string& trash) {
         struct stat st;
-        if (::lstat(trash.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != m_config.uid)
+        if (!isOwnFolder(trash, m_config.uid, &st))
             return;
         const std::pair identity(st.st_dev, st.st_ino);
         if (std::find(seen.begin(), seen.end(), identity) != seen.end())
