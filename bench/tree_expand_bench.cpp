@@ -1,8 +1,6 @@
 // Expands a tree node whose folder holds 10,000 subfolders, half of them with a subfolder of
 // their own: one level read, each child checked for something to expand, sorted, painted once.
 #include "controls/ListView.h"
-#include "drive/CDriveInfo.h"
-#include "filelist/DirectoryListing.h"
 #include "jobs/ThreadJobRunner.h"
 #include "platform/LinuxPlatform.h"
 #include "platform/SubfolderProbe.h"
@@ -55,40 +53,28 @@ bool makeFolders(const std::string& path, int count) {
 class BenchHost : public FileManagerContext {
 public:
     explicit BenchHost(platform::Platform& platform)
-        : m_platform(platform), m_commands(m_menuBar, mainMenuTree()),
-          m_listing(platform, list, current), m_jobs(platform.ui()) {}
+        : m_platform(platform), m_commands(m_menuBar, mainMenuTree()), m_jobs(platform.ui()) {}
     platform::Platform& platform() override { return m_platform; }
+    platform::Ui& ui() override { return m_platform.ui(); }
     QWidget* ownerWindow() override { return nullptr; }
     CommandMap& commands() override { return m_commands; }
-    QString& CurrentFolder() override { return current; }
+    const Location& location() const override { return m_location; }
+    void navigate(const Location& to) override { m_location = to; }
+    void refresh() override {}
     controls::ListView& fileList() override { return list; }
     QString selectedRowText() override { return QString(); }
     QString selectedNodeText() override { return QString(); }
-    void FillListView1WithFiles(const QString& path) override {
-        m_listing.FillListView1WithFiles(path);
-    }
-    void LoadZip2() override {}
-    void Refresh() override {}
-    void setCaption(const QString&) override {}
-    void setPanelText(int, const QString&) override {}
-    CDriveInfo& driveInfo() override {
-        if (!m_info)
-            m_info.emplace(m_platform);
-        return *m_info;
-    }
     QIcon treeImage(const QString&) override { return m_icon; }
     jobs::JobRunner& jobRunner() override { return m_jobs; }
 
     controls::ListView list;
-    QString current;
 
 private:
     platform::Platform& m_platform;
     QMenuBar m_menuBar;
     CommandMap m_commands;
-    DirectoryListing m_listing;
+    Location m_location;
     jobs::ThreadJobRunner m_jobs;
-    std::optional<CDriveInfo> m_info;
     QIcon m_icon{QPixmap(16, 16)};
 };
 

@@ -38,10 +38,10 @@ void BM_ListZip(benchmark::State& state) {
     list.resize(900, 700);
     list.items().setSorted(true);
     list.show();
-    tq::ZipListing listing(*platform, list, currentFolder,
+    tq::ZipListing listing(*platform, list,
                            [&caption](const QString& text) { caption = text; });
     for (auto _ : state) {
-        listing.LoadZip2();
+        listing.LoadZip2(currentFolder);
         list.viewport()->grab(); // sorted and painted
     }
     if (list.items().rowCountOf() != count)

@@ -23,7 +23,7 @@ void frmFileManager::wireButtonBars() {
     for (const auto& [keys, move] : {std::pair{QKeySequence(Qt::ALT | Qt::Key_Left), -1},
                                      std::pair{QKeySequence(Qt::ALT | Qt::Key_Right), 1}})
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
-                [this, move = move] { moveInHistory(move); });
+                [this, move = move] { move < 0 ? goBack() : goForward(); });
     connect(Toolbar1, &ButtonBar::buttonClick, this,
             [this](const QString& key) { Toolbar1_ButtonClick(*this, key); });
     installPrintCommands(*m_commands, *this);

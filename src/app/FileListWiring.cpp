@@ -2,8 +2,6 @@
 // figures, the mouse in the list and the list and bar switches.
 #include "app/frmFileManager.h"
 
-#include "app/FolderReading.h"
-
 #include "common/ErrorReporting.h"
 #include "common/WindowTexts.h"
 #include "controls/ListView.h"
@@ -41,14 +39,6 @@ void frmFileManager::wireFileList() {
         m_platform.files(), ListView1->items(),
         [this](const QString& text) { setPanelText(3, text); }, this);
 
-    // An archive listed again takes the caption its node's selection gave it, not the reader's.
-    m_refresh = std::make_unique<ListRefresh>(
-        [this](const QString& folder) { FillListView1WithFiles(folder); }, *ListView1,
-        m_currentFolder,
-        [this] {
-            LoadZip2();
-            setWindowTitle(windowCaption(m_currentFolder));
-        });
     // The menu commands report a listing that fails (a folder removed meanwhile) and go on.
     on("mnuRefresh1", [this] {
         Steps(m_platform.ui(),
@@ -80,14 +70,15 @@ void frmFileManager::wireFileList() {
 
     on("mnuSelectAll", [this] { SetAllChecks(true); });
     on("mnuInvertAll", [this] { SetAllChecks(false); });
-    m_interaction = std::make_unique<ListInteraction>(*this);
+    m_interaction = std::make_unique<ListInteraction>(
+        *this, *ListView1, [this](const QString& path) { setWindowTitle(windowCaption(path)); });
 }
 
 void frmFileManager::GetDiskInfo() {
     // The space needs the volume, which may not answer (a stalled share): it is asked for off
     // this thread. Until it answers the panel shows the drive's letter; an answer within a
     // moment fills both panels before this returns, as an inline query would.
-    const QString folder = m_currentFolder;
+    const QString folder = CurrentFolder();
     setPanelText(1, folder.left(2));
     m_folderTree->volumeFacts().fetchSpace(
         folder.left(3),
@@ -107,15 +98,8 @@ void frmFileManager::mnuRDescending_click() {
     m_sorting->sortDescending();
 }
 
-// The same files stay current and checked when the folder is listed again, whatever place
-// they take among the new rows.
 void frmFileManager::Refresh() {
-    const controls::ListMarks marks = ListView1->marks();
-    m_refresh->refresh();
-    if (m_reading->reading())
-        m_marksWhenListed = {m_currentFolder, marks};
-    else
-        ListView1->restoreMarks(marks);
+    m_view->refresh();
 }
 
 void frmFileManager::SetAllChecks(bool checked) {

@@ -51,8 +51,6 @@ void frmFileManager::Form_Load() {
     ListView1->items().clearRows();
 
     listStartFolder();
-    setPanelText(2, fileCountText(ListView1->items().rowCountOf()));
-
     GetDiskInfo();
 
     action(QStringLiteral("mnuAscending"))->setChecked(true);
@@ -62,11 +60,10 @@ void frmFileManager::Form_Load() {
     ListView1->items().setSortOrder(Qt::AscendingOrder);
     ListView1->items().setSorted(true);
 
-    setWindowTitle(windowCaption(m_currentFolder));
     applyPlacement();
     ListView1->setFullRowSelect(true);
     setPanelText(3, QStringLiteral("0 Selected") + QStringLiteral(" 0 Bytes"));
-    recordVisit(); // the start is the history's first place: "back" and "forward" greyed
+    showHistory(); // the start is the history's first place: "back" and "forward" greyed
 
     // A settings file the store would not read (a FIFO, a device, a huge file) is reported
     // once, now that the window stands on the defaults it started with.
@@ -86,16 +83,14 @@ void frmFileManager::listStartFolder() {
     const QString stored = startFolder();
     for (const QString& folder : {stored, current}) {
         try {
-            FillListView1WithFiles(folder);
+            m_view->navigate(Location::folder(folder));
             if (m_start && folder == stored)
                 selectRowWhenListed(m_start->name);
             return;
         } catch (...) {
         }
     }
-    m_currentFolder = current;
-    ListView1->items().clearRows();
-    ListView1->endFill();
+    m_view->standEmpty(Location::folder(current));
 }
 
 QRect frmFileManager::placementRect(const StartPlacement& placement) const {
@@ -173,7 +168,7 @@ void frmFileManager::saveSettings(const char* routine) {
     // A full disk or a read-only config folder fails every write alike: the first failure ends
     // the save and is reported once; the store keeps what it held.
     try {
-        m_settings.save(show, bounds, m_currentFolder, ListView1->viewStyle());
+        m_settings.save(show, bounds, CurrentFolder(), ListView1->viewStyle());
         for (const QString& view : listViews())
             m_settings.saveColumnWidths(view, ListView1->userColumnWidths(view));
     } catch (...) {

@@ -1,8 +1,7 @@
 #include "app/frmFileManager.h"
 
-#include "app/FolderReading.h"
 #include "app/Layout.h"
-#include "app/WindowKeys.h"
+#include "tree/WindowKeys.h"
 #include "archive/ArchiveCommands.h"
 #include "commands/DeleteCommands.h"
 #include "commands/OpenCommands.h"
@@ -11,7 +10,6 @@
 #include "controls/ListView.h"
 #include "controls/Twips.h"
 #include "desktop/DesktopCommands.h"
-#include "drive/CDriveInfo.h"
 #include "find/FindCommands.h"
 #include "imaging/ImagingCommands.h"
 #include "jobs/ThreadJobRunner.h"
@@ -26,6 +24,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -56,16 +55,20 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent,
     m_commands = std::make_unique<CommandMap>(*menuBar(), mainMenuTree());
     m_jobs = std::make_unique<jobs::ThreadJobRunner>(m_platform.ui());
     action(QStringLiteral("mnuRefresh1"))->setShortcut(QKeySequence(Qt::Key_F5));
-    m_listing = std::make_unique<DirectoryListing>(m_platform, *ListView1, m_currentFolder);
-    m_reading = std::make_unique<FolderReading>(
-        m_platform, *m_listing, *ListView1, m_currentFolder, *this, [this] {
-            setPanelText(2, fileCountText(ListView1->items().rowCountOf()));
-            selectRowLate();
-        });
-    m_reading->setRunInline(!options.volumeQueriesOffThread);
-    m_reading->setPatience(options.readPatienceMs);
-    m_zipListing = std::make_unique<ZipListing>(m_platform, *ListView1, m_currentFolder,
+    m_zipListing = std::make_unique<ZipListing>(m_platform, *ListView1,
                                                 [this](const QString& c) { setWindowTitle(c); });
+    m_view = std::make_unique<FolderView>(
+        m_platform, *ListView1, *this,
+        [this](const QString& archive) {
+            // The zip reader's own caption is LoadZip2's alone: a listing for the view keeps
+            // the one the view's place gives.
+            const QString caption = windowTitle();
+            m_zipListing->LoadZip2(archive);
+            setWindowTitle(caption);
+        });
+    m_view->folderReading().setRunInline(!options.volumeQueriesOffThread);
+    m_view->folderReading().setPatience(options.readPatienceMs);
+    followFolderView();
     m_folderTree = std::make_unique<FolderTree>(*TreeView1, *this);
     m_folderTree->volumeFacts().setRunInline(!options.volumeQueriesOffThread);
     m_folderTree->setVolumePatience(options.volumePatienceMs);
@@ -84,6 +87,27 @@ frmFileManager::~frmFileManager() {
 
 jobs::JobRunner& frmFileManager::jobRunner() {
     return *m_jobs;
+}
+
+platform::Ui& frmFileManager::ui() {
+    return m_platform.ui();
+}
+
+void frmFileManager::followFolderView() {
+    connect(m_view.get(), &FolderView::locationChanged, this, [this] {
+        if (!m_keepCaption)
+            setWindowTitle(windowCaption(location().captionText()));
+        if (m_folderTree)
+            m_folderTree->followLocation(location());
+    });
+    connect(m_view.get(), &FolderView::listingChanged, this,
+            [this](int rows) { setPanelText(2, fileCountText(rows)); });
+    connect(m_view.get(), &FolderView::historyChanged, this, &frmFileManager::showHistory);
+}
+
+void frmFileManager::showHistory() {
+    tbToolBar->button(QStringLiteral("back"))->setEnabled(m_view->canGoBack());
+    tbToolBar->button(QStringLiteral("forward"))->setEnabled(m_view->canGoForward());
 }
 
 void frmFileManager::buildControls() {
@@ -150,25 +174,17 @@ QString frmFileManager::selectedNodeText() {
 }
 
 void frmFileManager::FillListView1WithFiles(const QString& path) {
-    m_rowWhenListed = {}; // a row asked for in the folder before is not wanted here
-    m_marksWhenListed = {};
-    m_reading->list(path);
-    recordVisit();
+    // The listing routine moves the location and leaves the caption to whoever called it.
+    const QScopedValueRollback keep(m_keepCaption, true);
+    m_view->navigate(Location::folder(path));
 }
 
 void frmFileManager::LoadZip2() {
-    m_zipListing->LoadZip2();
-    recordVisit();
+    m_zipListing->LoadZip2(CurrentFolder());
 }
 
 void frmFileManager::LoadTree6() {
     m_folderTree->LoadTree6();
-}
-
-CDriveInfo& frmFileManager::driveInfo() {
-    if (!m_driveInfo)
-        m_driveInfo = std::make_unique<CDriveInfo>(m_platform);
-    return *m_driveInfo;
 }
 
 bool frmFileManager::eventFilter(QObject* watched, QEvent* event) {

@@ -5,15 +5,13 @@
 #include "app/StatusPanels.h"
 #include "app/Toolbars.h"
 #include "app/WindowSettings.h"
-#include "commands/ListInteraction.h"
-#include "commands/ListSwitches.h"
+#include "filelist/ListInteraction.h"
+#include "filelist/ListSwitches.h"
 #include "common/LocaleFormats.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
-#include "filelist/DirectoryListing.h"
-#include "filelist/ListRefresh.h"
+#include "filelist/FolderView.h"
 #include "filelist/ListSorting.h"
-#include "filelist/LocationHistory.h"
 #include "window/FileManagerContext.h"
 
 #include <QMainWindow>
@@ -27,7 +25,6 @@ class QTreeWidget;
 
 namespace tq {
 
-class CDriveInfo;
 class FolderReading;
 class FolderTree;
 class ZipListing;
@@ -78,12 +75,20 @@ public:
     QWidget* ownerWindow() override { return this; }
     CommandMap& commands() override { return *m_commands; }
     jobs::JobRunner& jobRunner() override;
-    QString& CurrentFolder() override { return m_currentFolder; }
+    platform::Ui& ui() override;
+    const Location& location() const override { return m_view->location(); }
+    void navigate(const Location& to) override { m_view->navigate(to); }
+    void refresh() override { Refresh(); }
     controls::ListView& fileList() override { return *ListView1; }
     QString selectedRowText() override;
     QString selectedNodeText() override;
-    void setCaption(const QString& caption) override { setWindowTitle(caption); }
     QIcon treeImage(const QString& key) override { return ImageList2().image(key); }
+
+    // The path of what the file list shows: a folder with its trailing backslash, or an
+    // archive's path.
+    const QString& CurrentFolder() const { return m_view->location().path(); }
+    // The owner of the location.
+    FolderView& folderView() { return *m_view; }
 
     // Controls.
     ButtonBar* tbToolBar = nullptr;
@@ -104,23 +109,20 @@ public:
     QMenu* menu(const QString& name) const { return m_commands->menu(name); }
 
     // Status bar panels, numbered from 1.
-    void setPanelText(int panel, const QString& text) override {
-        StatusBar1->setPanelText(panel, text);
-    }
+    void setPanelText(int panel, const QString& text) { StatusBar1->setPanelText(panel, text); }
     QString panelText(int panel) const { return StatusBar1->panelText(panel); }
 
     // Lists a folder's files into the list and makes it the current folder. Throws
     // platform::Failure when the folder cannot be listed.
-    void FillListView1WithFiles(const QString& path) override;
-    // Lists the archive `CurrentFolder` names into the list.
-    void LoadZip2() override;
+    void FillListView1WithFiles(const QString& path);
+    // Lists the archive `CurrentFolder` names into the list, with the archive's path and ""
+    // as the caption.
+    void LoadZip2();
     // Builds the folder tree.
     void LoadTree6();
-    // The window's one drive-information object, made on first use.
-    CDriveInfo& driveInfo() override;
     FolderTree& folderTree() { return *m_folderTree; }
     // Where folders are read for the list (off this thread in the program).
-    FolderReading& folderReading() { return *m_reading; }
+    FolderReading& folderReading() { return m_view->folderReading(); }
     // Fills the free-space and date-and-time panels; silent on failure.
     void GetDiskInfo();
     // The list context menu's sort order items.
@@ -128,7 +130,7 @@ public:
     void mnuRDescending_click();
     // Lists `CurrentFolder` again (the archive it names while one is shown) and redraws the
     // list; the status bar stays. Throws platform::Failure when it cannot be listed.
-    void Refresh() override;
+    void Refresh();
     // Ticks (true) or clears (false) every row's check box.
     void SetAllChecks(bool checked);
     // A click in the list: the checked rows' count and bytes to panel 3.
@@ -150,10 +152,10 @@ public:
 
     // Selects the list's row whose text is `name` (exact, else without regard to case) and
     // scrolls to it; false when there is none.
-    bool selectRow(const QString& name);
+    bool selectRow(const QString& name) { return m_view->selectRow(name); }
     // As selectRow; while the list's folder is still being read (a slow volume), once its rows
     // come, unless another folder is listed meanwhile.
-    void selectRowWhenListed(const QString& name);
+    void selectRowWhenListed(const QString& name) { m_view->selectRowWhenListed(name); }
     // Goes to `target` as the desktop asks ("show in folder"): its folder is listed, its row
     // selected, and the window brought to the front. A folder that cannot be listed is
     // reported under "frmFileManager.ShowLocation"; false then.
@@ -162,8 +164,8 @@ public:
     // or after the one shown, greyed at the ends. A place that cannot be shown any more is
     // reported under "frmFileManager.GoBack" or "frmFileManager.GoForward" and the list shows
     // what it showed.
-    void goBack() { moveInHistory(-1); }
-    void goForward() { moveInHistory(1); }
+    void goBack() { m_view->back(QStringLiteral("frmFileManager.GoBack")); }
+    void goForward() { m_view->forward(QStringLiteral("frmFileManager.GoForward")); }
 
     // The placement `startPlacement` gives, on this window's screen: outer bounds in pixels.
     // Stored bounds are shrunk to a screen's free area and kept where its top edge can be
@@ -183,15 +185,11 @@ private:
     void Form_Resize();
     void Form_Unload();
     void listStartFolder();
-    // Notes the place the list shows now in the history, and greys "back" and "forward" at
-    // its ends.
-    void recordVisit();
-    void moveInHistory(int step);
-    void listAgain(const std::function<void()>& listBefore);
-    void showPlaceTexts();
-    // The late rows have come: selects the row selectRowWhenListed asked for and marks the rows
-    // a refresh kept.
-    void selectRowLate();
+    // The caption, the file count and "back" and "forward" follow the folder view; each text is
+    // made here alone.
+    void followFolderView();
+    // Greys "back" and "forward" at the history's ends.
+    void showHistory();
     QString startFolder() const; // the stored folder, or the one given to start in
     void applyPlacement();
     // Writes the window's settings; a store that cannot be written is reported once, through
@@ -200,28 +198,20 @@ private:
 
     platform::Platform& m_platform;
     std::optional<FolderTarget> m_start;
-    FolderTarget m_rowWhenListed; // the folder being read and the row to select in it
-    LocationHistory m_history;
-    bool m_movingInHistory = false; // the listings of a move are not new visits
-    // The folder being read again by a refresh and the rows to mark in it when they come.
-    std::pair<QString, controls::ListMarks> m_marksWhenListed;
     WindowOptions m_options;
-    QString m_currentFolder;
     ImageLists m_images;
     std::unique_ptr<CommandMap> m_commands;
     std::unique_ptr<jobs::ThreadJobRunner> m_jobs;
-    std::unique_ptr<DirectoryListing> m_listing;
-    std::unique_ptr<FolderReading> m_reading;
-    std::unique_ptr<CDriveInfo> m_driveInfo;
-    std::unique_ptr<FolderTree> m_folderTree;
     std::unique_ptr<ZipListing> m_zipListing;
+    std::unique_ptr<FolderView> m_view;
+    std::unique_ptr<FolderTree> m_folderTree;
     std::unique_ptr<ListSorting> m_sorting;
     std::unique_ptr<ListSwitches> m_switches;
-    std::unique_ptr<ListRefresh> m_refresh;
     std::unique_ptr<ListInteraction> m_interaction;
     WindowSettings m_settings;
     LocaleFormats m_formats;
     QWidget* m_client = nullptr;
+    bool m_keepCaption = false; // while FillListView1WithFiles lists
     bool m_ending = false;
 };
 

@@ -28,7 +28,7 @@ void installArchiveCommands(CommandMap& commands, FileManagerContext& window) {
         dialog.exec();
     });
     commands.wire("mnuUnzip", [&window, messages] {
-        showUnzip(window, messages, window.CurrentFolder() + window.selectedRowText());
+        showUnzip(window, messages, window.location().path() + window.selectedRowText());
     });
 }
 

@@ -98,10 +98,10 @@ jobs::JobHandle runArchiveWork(FileManagerContext& window, const QString& title,
 }
 
 void refreshWhenShown(FileManagerContext& window, const QString& folder) {
-    if (AddBackslash(folder).compare(window.CurrentFolder(), Qt::CaseInsensitive) != 0)
+    if (AddBackslash(folder).compare(window.location().path(), Qt::CaseInsensitive) != 0)
         return;
     try {
-        window.Refresh();
+        window.refresh();
     } catch (const platform::Failure&) {
     }
 }

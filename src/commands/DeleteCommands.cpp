@@ -14,7 +14,7 @@ namespace {
 // Lists CurrentFolder again as the Refresh command does, reporting a listing that fails.
 void refreshAfter(FileManagerContext& window, const QString& routine) {
     Steps(window.platform().ui(),
-          QStringLiteral("frmFileManager.") + routine)([&] { window.Refresh(); });
+          QStringLiteral("frmFileManager.") + routine)([&] { window.refresh(); });
 }
 
 } // namespace
@@ -29,7 +29,7 @@ void mnuDeleteFile_Click(FileManagerContext& window) {
     platform::Shell& shell = window.platform().shell();
     runWork(
         window, QStringLiteral("Delete File"),
-        [&shell, record = shellDeleteRecord({window.CurrentFolder() + name})](
+        [&shell, record = shellDeleteRecord({window.location().path() + name})](
             platform::WorkProgress& progress) mutable { shell.fileOperation(record, &progress); },
         [&window](const WorkOutcome&) {
             // The shell reported its own failures.
@@ -41,7 +41,7 @@ void mnuPermDel_Click(FileManagerContext& window) {
     const QString name = window.selectedRowText();
     if (name.isEmpty())
         return;
-    const QString path = window.CurrentFolder() + name;
+    const QString path = window.location().path() + name;
     const auto answer = window.platform().ui().messageBox(
         QStringLiteral("Are You Sure You Want To Delete File: ") + path + u'?',
         QStringLiteral("Delete File"), platform::MsgButtons::YesNo);

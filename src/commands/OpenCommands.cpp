@@ -40,7 +40,7 @@ OpenCommands::OpenCommands(FileManagerContext& window)
 
 QString OpenCommands::selectedPath() {
     const QString name = m_window.selectedRowText();
-    return name.isEmpty() ? QString() : AddBackslash(m_window.CurrentFolder()) + name;
+    return name.isEmpty() ? QString() : AddBackslash(m_window.location().path()) + name;
 }
 
 void OpenCommands::openSelected() {
@@ -110,7 +110,7 @@ void OpenCommands::folderProperties(const QString& path) {
 }
 
 void OpenCommands::mnuRFProperties_click() {
-    folderProperties(m_window.CurrentFolder());
+    folderProperties(m_window.location().path());
 }
 
 void OpenCommands::mnuRecycleBinProperties_click() {

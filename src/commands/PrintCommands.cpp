@@ -25,7 +25,7 @@ void PrintLW(FileManagerContext& window, controls::ListView& list) {
     controls::ListModel& rows = list.items();
     // The line holds the row's text only; the further columns are not printed.
     passOver([&] {
-        printer.printLine(QStringLiteral("    Path Of:  ") + AddBackslash(window.CurrentFolder()));
+        printer.printLine(QStringLiteral("    Path Of:  ") + AddBackslash(window.location().path()));
     });
     passOver([&] { printer.printLine(QString()); });
     const int count = rows.rowCountOf();

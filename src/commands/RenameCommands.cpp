@@ -42,18 +42,18 @@ void mnuRename_Click(FileManagerContext& window) {
     if (answer.isEmpty())
         return;
     Steps step(platform.ui(), QStringLiteral("frmFileManager.mnuRename_Click"));
-    const QString folder = AddBackslash(window.CurrentFolder());
+    const QString folder = AddBackslash(window.location().path());
     if (!step([&] {
             checkName(answer);
             platform.files().rename(folder + name, folder + answer);
         }))
         return;
-    step([&] { window.Refresh(); });
+    step([&] { window.refresh(); });
 }
 
 void mnuRRenameFolder_Click(FileManagerContext& window) {
     platform::Platform& platform = window.platform();
-    const QString current = window.CurrentFolder();
+    const QString current = window.location().path();
     const QString answer = platform.ui()
                                .inputBox(QStringLiteral("Enter The New Name For ") + current,
                                          QStringLiteral("Rename Folder"))
@@ -88,7 +88,7 @@ void mnuFolder_Click(FileManagerContext& window) {
                QStringLiteral("frmFileManager.mnuFolder_Click"))([&] { checkName(answer); }))
         return;
     try {
-        platform.files().createFolder(AddBackslash(window.CurrentFolder()) + answer);
+        platform.files().createFolder(AddBackslash(window.location().path()) + answer);
     } catch (const Failure&) {
         // Refused (exists, no access): nothing is reported; the tree shows the outcome.
     }
@@ -99,7 +99,7 @@ void mnuMoveTo_Click(FileManagerContext& window, const ShowModal& showModal) {
         return;
     {
         frmMoveFile dialog(window, window.ownerWindow());
-        dialog.lblCaption->setText(QStringLiteral("Move File: ") + window.CurrentFolder() +
+        dialog.lblCaption->setText(QStringLiteral("Move File: ") + window.location().path() +
                                    window.selectedRowText() + QStringLiteral(" To Directory:"));
         if (showModal)
             showModal(dialog);
@@ -107,7 +107,7 @@ void mnuMoveTo_Click(FileManagerContext& window, const ShowModal& showModal) {
             dialog.exec();
     }
     Steps(window.platform().ui(),
-          QStringLiteral("frmFileManager.mnuMoveTo_Click"))([&] { window.Refresh(); });
+          QStringLiteral("frmFileManager.mnuMoveTo_Click"))([&] { window.refresh(); });
 }
 
 void mnuCopyTo_Click(FileManagerContext& window) {

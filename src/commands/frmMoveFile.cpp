@@ -67,7 +67,7 @@ frmMoveFile::frmMoveFile(FileManagerContext& window, QWidget* parent)
 }
 
 QString frmMoveFile::sourcePath() const {
-    return m_window.CurrentFolder() + m_fileName;
+    return m_window.location().path() + m_fileName;
 }
 
 QString frmMoveFile::targetPath() const {

@@ -2,10 +2,6 @@
 
 namespace tq {
 
-bool isArchiveShown(const QString& shownPath) {
-    return !shownPath.endsWith(u'\\');
-}
-
 QString windowCaption(const QString& place) {
     return QStringLiteral("Tamsel Quillon   --->  ") + place;
 }

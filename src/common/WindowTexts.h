@@ -6,10 +6,6 @@ namespace tq {
 
 // The texts the main window shows of where it is, each made here alone.
 
-// Whether the place the file list shows is an archive: a folder's path ends in "\", an
-// archive's is the archive file's own path.
-bool isArchiveShown(const QString& shownPath);
-
 // The window's caption for a place: "Tamsel Quillon   --->  " + the place (a path, or the name
 // of a special place such as "Recycle Bin").
 QString windowCaption(const QString& place);

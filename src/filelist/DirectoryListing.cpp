@@ -19,11 +19,15 @@ QString AttributeText(uint32_t attributes) {
 
 DirectoryListing::DirectoryListing(platform::Platform& platform, controls::ListView& list,
                                    QString& currentFolder)
-    : m_platform(platform), m_list(list), m_currentFolder(currentFolder) {}
+    : m_platform(platform), m_list(list), m_currentFolder(&currentFolder) {}
+
+DirectoryListing::DirectoryListing(platform::Platform& platform, controls::ListView& list)
+    : m_platform(platform), m_list(list) {}
 
 void DirectoryListing::FillListView1WithFiles(const QString& path) {
     const QString folder = AddBackslash(path);
-    m_currentFolder = folder;
+    if (m_currentFolder)
+        *m_currentFolder = folder;
     startFill(); // hidden and empty while the folder is read, and after a failure
     ShowFolderFiles(ReadFolderFiles(m_platform.files(), folder));
 }

@@ -30,11 +30,14 @@ QString AttributeText(uint32_t attributes);
 //     list as they are (FolderRows), whose cells are made only when drawn.
 class DirectoryListing {
 public:
-    DirectoryListing(platform::Platform& platform, controls::ListView& list, QString& currentFolder);
+    DirectoryListing(platform::Platform& platform, controls::ListView& list,
+                     QString& currentFolder);
+    // A listing for the owner of the location (FolderView), which keeps where the list is itself.
+    DirectoryListing(platform::Platform& platform, controls::ListView& list);
 
-    // Sets `currentFolder` to AddBackslash(path) first, then lists it. The list is hidden while
-    // filled and shown when done. A folder that cannot be listed throws platform::Failure: the
-    // list is left empty and hidden until a later listing completes.
+    // Sets `currentFolder` (when given) to AddBackslash(path) first, then lists it. The list is
+    // hidden while filled and shown when done. A folder that cannot be listed throws
+    // platform::Failure: the list is left empty and hidden until a later listing completes.
     void FillListView1WithFiles(const QString& path);
 
     // Step 2: replaces the list's columns and rows with `contents` (keys are contents.folder
@@ -46,10 +49,9 @@ public:
     void startFill();
 
 private:
-
     platform::Platform& m_platform;
     controls::ListView& m_list;
-    QString& m_currentFolder;
+    QString* m_currentFolder = nullptr;
 };
 
 } // namespace tq

@@ -16,14 +16,14 @@ void OpenCreateShortcut(FileManagerContext& window,
     const QString row = window.selectedRowText();
     {
         frmCreateShortcut dialog(window.platform(), window.ownerWindow());
-        dialog.txtExename->setText(window.CurrentFolder() + row);
+        dialog.txtExename->setText(window.location().path() + row);
         dialog.txtShortcutName->setText(row);
-        dialog.txtShortcutDir->setText(window.CurrentFolder());
+        dialog.txtShortcutDir->setText(window.location().path());
         showModal(dialog);
     }
     // A link made in the current folder shows up.
     Steps(window.platform().ui(),
-          QStringLiteral("frmFileManager.mnuShortcut_Click"))([&] { window.Refresh(); });
+          QStringLiteral("frmFileManager.mnuShortcut_Click"))([&] { window.refresh(); });
 }
 
 void installShortcutCommands(CommandMap& commands, FileManagerContext& window,

@@ -57,9 +57,6 @@ QTreeWidgetItem* FolderTree::addNode(QTreeWidgetItem* parent, const QString& key
     return node;
 }
 
-void FolderTree::showFileCount() {
-    m_host.setPanelText(2, fileCountText(m_host.fileList().items().rowCountOf()));
-}
 
 void FolderTree::onExpandedChanged(QTreeWidgetItem* node, bool expanded) {
     const QString open = nodeExpandedImage(node);
@@ -80,7 +77,6 @@ void FolderTree::expandNode(QTreeWidgetItem* node) {
             readChildren(node);
     });
     step([&] { ui.setBusyCursor(false); });
-    step([&] { showFileCount(); });
 }
 
 void FolderTree::readChildren(QTreeWidgetItem* node) {

@@ -2,6 +2,7 @@
 
 #include "drive/VolumeCalls.h"
 #include "drive/VolumeFacts.h"
+#include "common/Location.h"
 #include "tree/TreeLevel.h"
 
 #include <QObject>
@@ -55,19 +56,21 @@ public:
     VolumeCalls& reads() { return m_reads; }
 
     // The expand step: a node whose only child has no children is (re)read; any other node
-    // keeps its children. Panel 2 shows the list's row count afterwards.
+    // keeps its children.
     void expandNode(QTreeWidgetItem* node);
     // Adds the node's subfolder, archive and recycled-folder children, sorted by name.
     void EnumFilesUnder(QTreeWidgetItem* node);
 
-    // The node selection step: lists the node's folder or archive (an archive node is a plain
-    // file; a folder named "x.zip" is a folder), empties the list for Control Panel and
-    // Printers, lists the Recycle Bin; panel 2 shows the row count. A listing that fails asks
+    // The node selection step: goes to the node's place (an archive node is a plain file; a
+    // folder named "x.zip" is a folder; Control Panel and Printers empty the list, the Recycle
+    // Bin lists its folder, My Computer keeps what is shown). A listing that fails asks
     // for a disk on A:, stays quiet for a drive without medium (the list stays hidden), and
     // otherwise reports the failure under "frmFileManager.TreeView1_NodeClick" and shows the list.
     void selectNode(QTreeWidgetItem* node);
-    // The caption step: the place's name or CurrentFolder after the caption prefix.
-    void updateCaption();
+    // The tree's selection follows where the window went from elsewhere ("back", "show in
+    // folder", the command line): the place's node is selected, without listing it again, when
+    // the tree has read it; otherwise the selection stays.
+    void followLocation(const Location& here);
     // The right-click step: sets the folder menu's enabled states for the selected node and
     // pops it up at `globalPos` (no menu for Control Panel and Printers).
     void rightClick(const QPoint& globalPos);
@@ -83,7 +86,10 @@ protected:
 private:
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
                              const QString& imageKey);
-    void showFileCount();
+    // Where selecting `node` goes while the window is `here`.
+    Location nodeLocation(const QTreeWidgetItem* node, const Location& here) const;
+    // The node of `here` among the nodes read so far; null when it has none yet.
+    QTreeWidgetItem* loadedNodeOf(const Location& here) const;
     void onSelectionChanged();
     void onItemClicked(QTreeWidgetItem* node);
     void onExpandedChanged(QTreeWidgetItem* node, bool expanded);

@@ -1,6 +1,5 @@
 #include "common/ErrorReporting.h"
 #include "common/Helpers.h"
-#include "common/WindowTexts.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
@@ -10,6 +9,7 @@
 #include "window/FileManagerContext.h"
 
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
@@ -55,42 +55,16 @@ QTreeWidgetItem* FolderTree::selectedNode() const {
 void FolderTree::selectNode(QTreeWidgetItem* node) {
     if (!node)
         return;
-    QString& current = m_host.CurrentFolder();
     // One handler for the whole step. A floppy drive without a disk asks for one and any drive
     // without medium is otherwise quiet (its node simply shows nothing); a folder that cannot
     // be read or is gone is reported as a refresh reports it, and the list is shown (empty)
     // rather than left hidden as a grey pane.
     try {
         m_nodeFolder = BuildFullPath(nodeFullPath(node));
-        const QString& path = m_nodeFolder;
-        const QString key = nodeKey(node);
-        if (isArchiveNode(node)) {
-            current = path.chopped(1);
-            m_host.LoadZip2();
-        } else if (textIs(key, QLatin1String("RDesktop"))) {
-            // My Computer: the list keeps what it shows.
-        } else if (textIs(key, QLatin1String("CTRLPNL")) || textIs(key, QLatin1String("PRNTR"))) {
-            ListView& list = m_host.fileList();
-            list.beginFill();
-            list.items().clearRows();
-            list.clearColumns();
-            list.addColumn(QStringLiteral("nam"), QStringLiteral("Name"), 3500);
-            list.endFill();
-        } else if (textIs(key, QLatin1String("RCYCLBN"))) {
-            m_host.FillListView1WithFiles(QStringLiteral("c:\\recycled").toUpper());
-            m_host.fileList().viewport()->update();
-        } else if (path.isEmpty()) {
-            // The Desktop lists the root of the current drive; CurrentFolder holds that root
-            // rather than a bare "\", so the commands that build paths on it keep working.
-            const QString drive = m_platform.files().currentDirectory().left(2);
-            m_host.FillListView1WithFiles(AddBackslash(drive));
-        } else {
-            current = path;
-            m_host.FillListView1WithFiles(current);
-        }
+        m_host.navigate(nodeLocation(node, m_host.location()));
     } catch (...) {
         const platform::Failure failure = failureOf(std::current_exception());
-        if (current.compare(QLatin1String("a:\\"), Qt::CaseInsensitive) == 0) {
+        if (m_host.location().path().compare(QLatin1String("a:\\"), Qt::CaseInsensitive) == 0) {
             m_platform.ui().messageBox(QStringLiteral("Insert Disk In A:\\ First then Continue"),
                                        QStringLiteral("Error:"), platform::MsgButtons::OkOnly);
         } else if (failure.code != platform::errors::DiskNotReady) {
@@ -101,22 +75,81 @@ void FolderTree::selectNode(QTreeWidgetItem* node) {
                 list.endFill();
         }
     }
-    showFileCount();
 }
 
-void FolderTree::updateCaption() {
-    const QTreeWidgetItem* node = selectedNode();
-    const QString text = node ? node->text(0) : QString();
-    static const QLatin1String places[] = {QLatin1String("Recycle Bin"),
-                                           QLatin1String("Control Panel"),
-                                           QLatin1String("Printers"), QLatin1String("Desktop")};
-    for (const QLatin1String place : places) {
-        if (textIs(text, place)) {
-            m_host.setCaption(windowCaption(place));
-            return;
-        }
+Location FolderTree::nodeLocation(const QTreeWidgetItem* node, const Location& here) const {
+    const QString path = BuildFullPath(nodeFullPath(node));
+    const QString key = nodeKey(node);
+    const QString& shown = here.path();
+    if (isArchiveNode(node))
+        return Location::archive(path.chopped(1));
+    if (textIs(key, QLatin1String("RDesktop")))
+        return Location::place(Location::Kind::MyComputer, shown);
+    if (textIs(key, QLatin1String("CTRLPNL")))
+        return Location::place(Location::Kind::ControlPanel, shown);
+    if (textIs(key, QLatin1String("PRNTR")))
+        return Location::place(Location::Kind::Printers, shown);
+    if (textIs(key, QLatin1String("RCYCLBN")))
+        return Location::recycleBin();
+    // The Desktop lists the root of the current drive; the location holds that root rather
+    // than a bare "\", so the commands that build paths on it keep working.
+    if (path.isEmpty())
+        return Location::desktop(m_platform.files().currentDirectory().left(2));
+    return Location::folder(path);
+}
+
+void FolderTree::followLocation(const Location& here) {
+    QTreeWidgetItem* selected = selectedNode();
+    if (selected && nodeLocation(selected, here).sameAs(here))
+        return;
+    QTreeWidgetItem* node = loadedNodeOf(here);
+    if (!node)
+        return; // the tree has not read it: it keeps its selection
+    // Selected quietly: the place is shown already, and is not listed again.
+    const QSignalBlocker quiet(m_tree);
+    m_tree.setCurrentItem(node);
+    m_tree.scrollToItem(node);
+    m_nodeFolder = BuildFullPath(nodeFullPath(node));
+}
+
+QTreeWidgetItem* FolderTree::loadedNodeOf(const Location& here) const {
+    switch (here.kind()) {
+    case Location::Kind::None:
+        return nullptr;
+    case Location::Kind::MyComputer:
+        return findNodeByKey(m_tree, QStringLiteral("RDesktop"));
+    case Location::Kind::ControlPanel:
+        return findNodeByKey(m_tree, QStringLiteral("CTRLPNL"));
+    case Location::Kind::Printers:
+        return findNodeByKey(m_tree, QStringLiteral("PRNTR"));
+    case Location::Kind::RecycleBin:
+        return findNodeByKey(m_tree, QStringLiteral("RCYCLBN"));
+    case Location::Kind::Desktop:
+        return findNodeByKey(m_tree, QStringLiteral("mycmptr"));
+    case Location::Kind::Folder:
+    case Location::Kind::Archive:
+        break;
     }
-    m_host.setCaption(windowCaption(m_host.CurrentFolder()));
+    // Down the nodes read so far, one component at a time, from the drive's node.
+    const QString target = here.isArchive() ? here.path() : AddBackslash(here.path());
+    QTreeWidgetItem* node = findNodeByKey(m_tree, QStringLiteral("RDesktop"));
+    while (node) {
+        QTreeWidgetItem* deeper = nullptr;
+        for (int i = 0; i < node->childCount() && !deeper; ++i) {
+            QTreeWidgetItem* child = node->child(i);
+            if (child->text(0).isEmpty())
+                continue; // a placeholder
+            QString path = BuildFullPath(nodeFullPath(child));
+            if (isArchiveNode(child))
+                path.chop(1);
+            if (path.compare(target, Qt::CaseInsensitive) == 0)
+                return child;
+            if (!isArchiveNode(child) && target.startsWith(path, Qt::CaseInsensitive))
+                deeper = child;
+        }
+        node = deeper;
+    }
+    return nullptr;
 }
 
 void FolderTree::rightClick(const QPoint& globalPos) {
@@ -135,10 +168,8 @@ void FolderTree::rightClick(const QPoint& globalPos) {
 }
 
 void FolderTree::onSelectionChanged() {
-    if (QTreeWidgetItem* node = selectedNode()) {
+    if (QTreeWidgetItem* node = selectedNode())
         selectNode(node);
-        updateCaption();
-    }
 }
 
 void FolderTree::onItemClicked(QTreeWidgetItem* node) {
@@ -147,7 +178,6 @@ void FolderTree::onItemClicked(QTreeWidgetItem* node) {
     if (node && node == m_selectedAtPress)
         selectNode(node);
     m_selectedAtPress = nullptr;
-    updateCaption();
 }
 
 bool FolderTree::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Location.h"
+
 #include <QIcon>
 #include <QString>
 
@@ -7,10 +9,10 @@ class QWidget;
 
 namespace tq {
 
-class CDriveInfo;
 class CommandMap;
 namespace platform {
 class Platform;
+class Ui;
 }
 namespace controls {
 class ListView;
@@ -19,14 +21,15 @@ namespace jobs {
 class JobRunner;
 }
 
-// The one way features reach the main window: its platform, its menus, the file list and what
-// it shows, and the few things a command changes in the window. The main window implements it;
-// tests implement it with a real list over a fake platform (tests/support).
+// The one way features reach the main window: where it is and how to move it, its services, its
+// menus, the work it runs off its thread, and what the user has selected. The main window
+// implements it; tests implement it over a real folder view on a fake platform (tests/support).
 class FileManagerContext {
 public:
     virtual ~FileManagerContext() = default;
 
     virtual platform::Platform& platform() = 0;
+    virtual platform::Ui& ui() = 0;
     // The window that owns dialogs and message boxes (null in tests without a window).
     virtual QWidget* ownerWindow() = 0;
     virtual CommandMap& commands() = 0;
@@ -34,30 +37,21 @@ public:
     // progress and Cancel. Owned by the window; it stops every job before the window goes.
     virtual jobs::JobRunner& jobRunner() = 0;
 
-    // The full path of what the file list shows: a folder with its trailing backslash, or an
-    // archive's path. Features may read and, where their behaviour says so, change it.
-    virtual QString& CurrentFolder() = 0;
+    // Where the window is: what the file list shows.
+    virtual const Location& location() const = 0;
+    // Makes `to` the location and lists it. Throws platform::Failure when it cannot be listed
+    // (the location is `to` all the same, with an empty list).
+    virtual void navigate(const Location& to) = 0;
+    // Lists the location again, keeping the current and checked files. Throws
+    // platform::Failure when it cannot be listed.
+    virtual void refresh() = 0;
+
     virtual controls::ListView& fileList() = 0;
     // The text (the name) of the list's selected row; empty when no row is selected.
     virtual QString selectedRowText() = 0;
     // The text of the tree's selected node; empty when none.
     virtual QString selectedNodeText() = 0;
 
-    // Lists a folder into the file list and makes it the current folder (CurrentFolder is set,
-    // with its trailing backslash, before reading). Throws platform::Failure.
-    virtual void FillListView1WithFiles(const QString& path) = 0;
-    // Lists the archive CurrentFolder names; reports its own failures.
-    virtual void LoadZip2() = 0;
-    // Lists CurrentFolder again (the archive it names while one is shown). Throws
-    // platform::Failure when it cannot be listed.
-    virtual void Refresh() = 0;
-
-    virtual void setCaption(const QString& caption) = 0;
-    // Status bar panels, numbered from 1.
-    virtual void setPanelText(int panel, const QString& text) = 0;
-
-    // The window's one drive-information object.
-    virtual CDriveInfo& driveInfo() = 0;
     // The picture of a tree image key ("harddrive", "close", ...).
     virtual QIcon treeImage(const QString& key) = 0;
 };

@@ -9,11 +9,10 @@
 namespace tq {
 
 ZipListing::ZipListing(platform::Platform& platform, controls::ListView& list,
-                       const QString& currentFolder, std::function<void(const QString&)> setCaption)
-    : m_platform(platform), m_list(list), m_currentFolder(currentFolder),
-      m_setCaption(std::move(setCaption)) {}
+                       std::function<void(const QString&)> setCaption)
+    : m_platform(platform), m_list(list), m_setCaption(std::move(setCaption)) {}
 
-void ZipListing::LoadZip2() {
+void ZipListing::LoadZip2(const QString& archive) {
     Steps step(m_platform.ui(), QStringLiteral("frmFileManager.LoadZip2"));
     m_list.beginFill(QStringLiteral("Archive"));
     m_list.items().clearRows();
@@ -30,12 +29,12 @@ void ZipListing::LoadZip2() {
     m_list.addColumn(QStringLiteral("mtd"), QStringLiteral("Method"), 1000);
     m_list.addColumn(QStringLiteral("enc"), QStringLiteral("Encoded"), 1000);
     m_list.addColumn(QStringLiteral("pth"), QStringLiteral("Path"), 2000);
-    m_setCaption(m_currentFolder + u'\\');
+    m_setCaption(archive + u'\\');
 
     // A read that fails ends the walk; the entries found before it are still listed.
     std::vector<ZipEntry> entries;
     std::unique_ptr<platform::ReadableFile> file;
-    if (step([&] { file = m_platform.files().openRead(m_currentFolder); })) {
+    if (step([&] { file = m_platform.files().openRead(archive); })) {
         ZipDirectoryReader reader(*file);
         step([&] { reader.read(entries); });
     }

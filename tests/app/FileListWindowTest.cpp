@@ -193,7 +193,7 @@ QByteArray storedZip(const QStringList& names, int size) {
 TEST_F(FileListWindowTest, RefreshShowsAnArchiveAgain) {
     const QString archive = QStringLiteral("C:\\Data\\pack.zip");
     p.writeFile(archive, storedZip({QStringLiteral("one.txt")}, 3));
-    w->CurrentFolder() = archive;
+    w->navigate(Location::archive(archive));
     w->LoadZip2();
     ASSERT_EQ(names(), QStringList({"one.txt"}));
 

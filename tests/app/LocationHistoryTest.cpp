@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,32 @@ TEST_F(LocationHistoryTest, APlaceThatHasGoneIsReportedAndTheHistoryStays) {
     EXPECT_FALSE(w->ListView1->isHidden());
     EXPECT_TRUE(back()->isEnabled());
     EXPECT_FALSE(forward()->isEnabled());
+}
+
+// The tree's selection follows "back" and "forward" to the node of the place shown, and the
+// place is not listed again for it: the tree and the list agree on where the window is.
+TEST_F(LocationHistoryTest, TheTreeSelectionFollowsBackAndForward) {
+    const auto node = [this](const char* text) {
+        QTreeWidgetItem* found = nullptr;
+        for (QTreeWidgetItemIterator it(w->TreeView1); *it && !found; ++it)
+            if ((*it)->text(0) == QLatin1String(text))
+                found = *it;
+        return found;
+    };
+    ASSERT_TRUE(node("A") && node("B"));
+    w->TreeView1->setCurrentItem(node("A"));
+    w->TreeView1->setCurrentItem(node("B"));
+    EXPECT_EQ(at(), QStringLiteral("C:\\B\\"));
+
+    p.writeFile(QStringLiteral("C:\\A\\new.txt")); // shown once A is listed again
+    back()->trigger();
+    EXPECT_EQ(at(), QStringLiteral("C:\\A\\"));
+    EXPECT_EQ(w->TreeView1->currentItem(), node("A"));
+    EXPECT_EQ(w->ListView1->items().rowCountOf(), 1);
+    forward()->trigger();
+    EXPECT_EQ(w->TreeView1->currentItem(), node("B"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Tamsel Quillon   --->  C:\\B\\"));
+    EXPECT_TRUE(p.fakeUi().messages.empty());
 }
 
 } // namespace

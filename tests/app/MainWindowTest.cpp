@@ -371,7 +371,7 @@ TEST_F(MainWindowTest, LoadZip2ListsTheCurrentArchive) {
                        test::entry({.name = "one.txt", .data = "1"}) +
                            test::entry({.name = "two.txt", .data = "22"}));
     auto w = start();
-    w->CurrentFolder() = QStringLiteral("C:\\pack.zip");
+    w->navigate(Location::archive(QStringLiteral("C:\\pack.zip")));
     w->LoadZip2();
     EXPECT_EQ(w->ListView1->items().columnCountOf(), 11);
     ASSERT_EQ(w->ListView1->items().rowCountOf(), 2);

@@ -1,4 +1,4 @@
-#include "app/FolderReading.h"
+#include "filelist/FolderReading.h"
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
 #include "drive/VolumeCalls.h"

@@ -1,4 +1,4 @@
-#include "app/FolderReveal.h"
+#include "tree/FolderReveal.h"
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
 #include "jobs/ThreadJobRunner.h"

@@ -187,7 +187,7 @@ TEST_F(ArchiveDialogsTest, UnzipShowsItsTextsExtractsAndAsksBeforeReplacing) {
                   " && zip -q Data/pack.zip Data/ Data/a.txt Data/b.txt c.txt"),
               0);
     ctx.showFolder("C:\\Data\\", "pack.zip");
-    frmUnZip dialog(ctx, messages, ctx.CurrentFolder() + ctx.selectedRowText());
+    frmUnZip dialog(ctx, messages, ctx.location().path() + ctx.selectedRowText());
     EXPECT_EQ(dialog.windowTitle(), "UnZip File");
     EXPECT_EQ(dialog.lblCaption->text(), "Unzip File: C:\\Data\\pack.zip To Folder:");
     dialog.Dir1->setPath("D:\\");

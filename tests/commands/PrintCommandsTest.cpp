@@ -61,7 +61,7 @@ TEST_F(PrintFixture, AnEmptyListPrintsTheHeadingOnly) {
 // An archive view: the heading gets the archive's path with one backslash, the lines the
 // entries' names.
 TEST_F(PrintFixture, AnArchiveViewPrintsTheArchivePathAndItsEntries) {
-    ctx.CurrentFolder() = QStringLiteral("C:\\Data\\pack.zip");
+    ctx.current = QStringLiteral("C:\\Data\\pack.zip");
     for (const char* entry : {"readme.txt", "docs/guide.txt"})
         ctx.list.items().addRow({QString(), {QLatin1String(entry), "10", "5"}, false});
     PrintLW(ctx, ctx.list);

@@ -17,13 +17,13 @@ struct Window {
     controls::ListView list;
     QString currentFolder;
     QString caption;
-    ZipListing listing{platform, list, currentFolder, [this](const QString& c) { caption = c; }};
+    ZipListing listing{platform, list, [this](const QString& c) { caption = c; }};
 
     Window() { platform.makeFolder(QStringLiteral("C:\\Data")); }
 
     void load(const QString& archive) {
         currentFolder = archive;
-        listing.LoadZip2();
+        listing.LoadZip2(currentFolder);
     }
     QStringList row(int i) const { return list.items().row(i).cells; }
     int rows() const { return list.items().rowCountOf(); }

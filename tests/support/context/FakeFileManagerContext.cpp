@@ -1,5 +1,6 @@
 #include "support/context/FakeFileManagerContext.h"
 
+#include "common/WindowTexts.h"
 #include "window/MenuTree.h"
 
 #include <QAction>
@@ -9,7 +10,42 @@ namespace tq::test {
 
 FakeFileManagerContext::FakeFileManagerContext(FakePlatform& platform)
     : jobs(platform.ui()), m_platform(platform), m_commands(m_menuBar, mainMenuTree()),
-      m_listing(platform, list, current) {}
+      m_view(platform, list, list, [this](const QString& archive) { zipLoads.push_back(archive); }) {
+    m_view.folderReading().setRunInline(true);
+    // As the window: the caption and the file count follow the view.
+    const auto follow = [this] {
+        current = m_view.location().path();
+        caption = windowCaption(m_view.location().captionText());
+    };
+    QObject::connect(&m_view, &FolderView::locationChanged, follow);
+    // The file count is always that of the rows shown, rows a test adds by hand included.
+    const auto count = [this] { panels[2] = fileCountText(list.items().rowCountOf()); };
+    for (const auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        QObject::connect(&list.items(), change, count);
+    QObject::connect(&list.items(), &QAbstractItemModel::modelReset, count);
+    count();
+}
+
+const Location& FakeFileManagerContext::location() const {
+    if (current == m_view.location().path())
+        return m_view.location();
+    if (current != m_setByHand.path())
+        m_setByHand = Location::ofPath(current);
+    return m_setByHand;
+}
+
+void FakeFileManagerContext::navigate(const Location& to) {
+    m_view.navigate(to);
+}
+
+void FakeFileManagerContext::refresh() {
+    ++refreshCount;
+    if (current != m_view.location().path()) {
+        navigate(location());
+        return;
+    }
+    m_view.refresh();
+}
 
 QString FakeFileManagerContext::selectedRowText() {
     const int row = list.selectedRow();
@@ -17,21 +53,7 @@ QString FakeFileManagerContext::selectedRowText() {
 }
 
 void FakeFileManagerContext::FillListView1WithFiles(const QString& path) {
-    m_listing.FillListView1WithFiles(path);
-}
-
-void FakeFileManagerContext::Refresh() {
-    ++refreshCount;
-    if (current.endsWith(u'\\'))
-        m_listing.FillListView1WithFiles(current);
-    else
-        zipLoads.push_back(current);
-}
-
-CDriveInfo& FakeFileManagerContext::driveInfo() {
-    if (!m_driveInfo)
-        m_driveInfo.emplace(m_platform);
-    return *m_driveInfo;
+    navigate(Location::folder(path));
 }
 
 QIcon FakeFileManagerContext::treeImage(const QString& key) {

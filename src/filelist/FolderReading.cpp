@@ -1,4 +1,4 @@
-#include "app/FolderReading.h"
+#include "filelist/FolderReading.h"
 
 #include "common/ErrorReporting.h"
 #include "common/FileTypes.h"
@@ -24,10 +24,10 @@ struct FolderReading::Result {
 };
 
 FolderReading::FolderReading(platform::Platform& platform, DirectoryListing& listing,
-                             controls::ListView& list, QString& currentFolder, QWidget& window,
+                             controls::ListView& list, QWidget& window,
                              std::function<void()> lateShown)
-    : m_platform(platform), m_listing(listing), m_list(list), m_currentFolder(currentFolder),
-      m_window(window), m_lateShown(std::move(lateShown)) {
+    : m_platform(platform), m_listing(listing), m_list(list), m_window(window),
+      m_lateShown(std::move(lateShown)) {
     m_slow.setSingleShot(true);
     m_slow.setInterval(500);
     connect(&m_slow, &QTimer::timeout, this, [this] { showReading(); });
@@ -41,7 +41,6 @@ void FolderReading::list(const QString& path) {
     if (reading())
         abandon();
     const QString folder = AddBackslash(path);
-    m_currentFolder = folder;
     auto result = std::make_shared<Result>();
     auto late = std::make_shared<bool>(false);
     const bool inTime = m_calls.run(

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tq {
@@ -20,8 +21,8 @@ class ListView;
 //   redrawn after;
 // - pointer moved: with the left button held past the drag distance, the selected row's file
 //   is dragged out as a copy (nothing for no selected row or an archive listing); over a row,
-//   the window caption becomes "Tamsel Quillon   --->  " + the row's path and the list's
-//   tooltip the row's path: the current folder + the row's text, or while an archive is shown
+//   `hovered` gets the row's path (the window names it in its caption) and the list's tooltip
+//   becomes the row's path: the current folder + the row's text, or while an archive is shown
 //   the archive's path, "\" and the entry's stored name ("C:\a.zip\docs/b.txt"); over empty
 //   space both stay.
 // Menus and drag use the selected row, not the row under the pointer. The owner keeps this
@@ -29,7 +30,8 @@ class ListView;
 class ListInteraction : public QObject {
     Q_OBJECT
 public:
-    explicit ListInteraction(FileManagerContext& window);
+    ListInteraction(FileManagerContext& window, controls::ListView& list,
+                    std::function<void(const QString& path)> hovered);
 
     // Ticks (true) or clears (false) every row's check box; the selection is not touched.
     void SetAllChecks(bool checked);
@@ -44,6 +46,7 @@ private:
 
     FileManagerContext& m_window;
     controls::ListView& m_list;
+    std::function<void(const QString&)> m_hovered;
     std::optional<QPoint> m_pressedAt; // left press that may become a drag
 };
 

@@ -1,13 +1,12 @@
-#include "app/WindowKeys.h"
+#include "tree/WindowKeys.h"
 
-#include "app/FolderReveal.h"
 #include "common/ErrorReporting.h"
 #include "common/Helpers.h"
-#include "common/WindowTexts.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
 #include "platform/Platform.h"
+#include "tree/FolderReveal.h"
 #include "tree/FolderTree.h"
 #include "tree/TreePaths.h"
 #include "window/FileManagerContext.h"
@@ -127,7 +126,7 @@ bool WindowKeys::treeKey(QKeyEvent& key) {
 }
 
 void WindowKeys::goToParent() {
-    const QString current = m_window.CurrentFolder();
+    const QString current = m_window.location().path();
     // While the tree's selection is what the list shows, its parent node is the way up (from a
     // drive to My Computer, from the Recycle Bin's folder to its drive).
     QTreeWidgetItem* node = m_folderTree.selectedNode();
@@ -149,9 +148,8 @@ void WindowKeys::goToParent() {
         m_tree.scrollToItem(target);
         return;
     }
-    Steps(m_window.platform().ui(), QStringLiteral("frmFileManager.GoToParent"))(
-        [&] { m_window.FillListView1WithFiles(parent); });
-    m_window.setCaption(windowCaption(m_window.CurrentFolder()));
+    Steps(m_window.ui(), QStringLiteral("frmFileManager.GoToParent"))(
+        [&] { m_window.navigate(Location::folder(parent)); });
 }
 
 } // namespace tq

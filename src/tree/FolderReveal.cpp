@@ -1,4 +1,4 @@
-#include "app/FolderReveal.h"
+#include "tree/FolderReveal.h"
 
 #include "common/Helpers.h"
 #include "controls/TreeNodes.h"

@@ -1,4 +1,5 @@
-#include "commands/ListInteraction.h"
+#include "filelist/ListInteraction.h"
+#include "common/WindowTexts.h"
 #include "controls/ListView.h"
 #include "support/context/FakeFileManagerContext.h"
 
@@ -32,7 +33,8 @@ struct InteractionFixture : ::testing::Test {
         list->setCheckBoxes(true);
         for (const char* name : {"a.txt", "Archive.ZIP", "readme.txt"})
             list->items().addRow({ctx.current + QLatin1String(name), {QLatin1String(name)}});
-        interaction = std::make_unique<ListInteraction>(ctx);
+        interaction = std::make_unique<ListInteraction>(
+            ctx, ctx.list, [this](const QString& path) { ctx.caption = windowCaption(path); });
         ctx.caption = QStringLiteral("before");
         window.show();
     }

@@ -1,4 +1,4 @@
-#include "commands/ListSwitches.h"
+#include "filelist/ListSwitches.h"
 
 #include "controls/ListView.h"
 

@@ -1,7 +1,6 @@
-#include "commands/ListInteraction.h"
+#include "filelist/ListInteraction.h"
 
 #include "common/ErrorReporting.h"
-#include "common/WindowTexts.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "platform/Platform.h"
@@ -16,8 +15,9 @@
 
 namespace tq {
 
-ListInteraction::ListInteraction(FileManagerContext& window)
-    : m_window(window), m_list(window.fileList()) {
+ListInteraction::ListInteraction(FileManagerContext& window, controls::ListView& list,
+                                 std::function<void(const QString& path)> hovered)
+    : m_window(window), m_list(list), m_hovered(std::move(hovered)) {
     // Hover follows the pointer without a button held; the viewport gets the moves.
     m_list.setMouseTracking(true);
     m_list.viewport()->setMouseTracking(true);
@@ -74,7 +74,7 @@ bool ListInteraction::eventFilter(QObject* watched, QEvent* event) {
 
 void ListInteraction::rightButtonUp(const QPoint& globalPos) {
     const CommandMap& commands = m_window.commands();
-    platform::Ui& ui = m_window.platform().ui();
+    platform::Ui& ui = m_window.ui();
     if (m_window.selectedNodeText().compare(QLatin1String("recycled"), Qt::CaseInsensitive) == 0) {
         ui.popupMenu(*commands.menu(QStringLiteral("mnuRB")), globalPos);
         return;
@@ -93,9 +93,10 @@ void ListInteraction::pointerMoved(const QPoint& viewportPos) {
     if (row < 0)
         return;
     const controls::ListModel& rows = m_list.items();
-    const QString& folder = m_window.CurrentFolder();
+    const Location& here = m_window.location();
+    const QString& folder = here.path();
     QString path;
-    if (folder.endsWith(u'\\')) {
+    if (!here.isArchive()) {
         path = folder + rows.cell(row, 0);
     } else {
         // An archive is shown: its path names a file, and an entry is named by all it stores
@@ -104,7 +105,7 @@ void ListInteraction::pointerMoved(const QPoint& viewportPos) {
         path =
             folder + u'\\' + (stored >= 0 ? rows.cell(row, stored) : QString()) + rows.cell(row, 0);
     }
-    m_window.setCaption(windowCaption(path));
+    m_hovered(path);
     m_list.setToolTip(path);
 }
 
@@ -114,7 +115,7 @@ bool ListInteraction::startDrag() {
         return false;
     // Archive rows name entries inside the archive, not files: there is nothing to hand over.
     const QString key = m_list.items().row(selected).key;
-    if (key.isEmpty() || isArchiveShown(m_window.CurrentFolder()))
+    if (key.isEmpty() || m_window.location().isArchive())
         return false;
     platform::Platform& platform = m_window.platform();
     Steps step(platform.ui(), QStringLiteral("frmFileManager.ListView1_OLEStartDrag"));

@@ -30,10 +30,11 @@ class Platform;
 class FolderReading : public QObject {
 public:
     FolderReading(platform::Platform& platform, DirectoryListing& listing, controls::ListView& list,
-                  QString& currentFolder, QWidget& window, std::function<void()> lateShown);
+                  QWidget& window, std::function<void()> lateShown);
 
-    // As DirectoryListing::FillListView1WithFiles. Throws platform::Failure when the folder
-    // cannot be listed and says so within the moment; a later failure is reported when it comes.
+    // Lists the folder `path` names (its trailing backslash added) into the list. Throws
+    // platform::Failure when the folder cannot be listed and says so within the moment; a later
+    // failure is reported when it comes.
     void list(const QString& path);
 
     // Starts finding out, off the window's thread, what a listing of `path` will look up (the
@@ -60,7 +61,6 @@ private:
     platform::Platform& m_platform;
     DirectoryListing& m_listing;
     controls::ListView& m_list;
-    QString& m_currentFolder;
     QWidget& m_window;
     std::function<void()> m_lateShown;
     VolumeCalls m_calls;

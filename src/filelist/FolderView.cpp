@@ -1,0 +1,192 @@
+#include "filelist/FolderView.h"
+
+#include "common/ErrorReporting.h"
+#include "platform/Platform.h"
+
+#include <QScopedValueRollback>
+#include <QWidget>
+
+#include <utility>
+
+namespace tq {
+
+FolderView::FolderView(platform::Platform& platform, controls::ListView& list, QWidget& window,
+                       ArchiveLister listArchive, QObject* parent)
+    : QObject(parent), m_platform(platform), m_list(list), m_listArchive(std::move(listArchive)),
+      m_listing(platform, list) {
+    m_reading = std::make_unique<FolderReading>(m_platform, m_listing, m_list, window,
+                                                [this] { rowsShown(); });
+}
+
+FolderView::~FolderView() = default;
+
+void FolderView::navigate(const Location& to) {
+    // A row or marks asked for in the place before are not wanted here.
+    m_rowWhenListed.clear();
+    m_marksWhenListed.reset();
+    const Location before = std::exchange(m_location, to);
+    if (to.kind() == Location::Kind::MyComputer)
+        m_location = Location::place(to.kind(), before.path());
+    try {
+        list(m_location);
+    } catch (...) {
+        emit locationChanged();
+        emit listingChanged(m_list.items().rowCountOf());
+        throw;
+    }
+    if (!m_movingInHistory && m_location.lists()) {
+        m_history.visit(m_location);
+        emit historyChanged();
+    }
+    emit locationChanged();
+    // While a slow folder is read the list shows no rows, and says so.
+    emit listingChanged(m_list.items().rowCountOf());
+}
+
+void FolderView::list(const Location& where) {
+    switch (where.kind()) {
+    case Location::Kind::None:
+    case Location::Kind::MyComputer:
+        break;
+    case Location::Kind::Archive:
+        if (reading())
+            m_reading->abandon();
+        m_listArchive(where.path());
+        break;
+    case Location::Kind::ControlPanel:
+    case Location::Kind::Printers:
+        if (reading())
+            m_reading->abandon();
+        showEmptyPlace();
+        break;
+    case Location::Kind::RecycleBin:
+        m_reading->list(where.path());
+        m_list.viewport()->update();
+        break;
+    case Location::Kind::Folder:
+    case Location::Kind::Desktop:
+        m_reading->list(where.path());
+        break;
+    }
+}
+
+void FolderView::showEmptyPlace() {
+    m_list.beginFill();
+    m_list.items().clearRows();
+    m_list.clearColumns();
+    m_list.addColumn(QStringLiteral("nam"), QStringLiteral("Name"), 3500);
+    m_list.endFill();
+}
+
+void FolderView::refresh() {
+    const controls::ListMarks marks = m_list.marks();
+    m_rowWhenListed.clear();
+    m_marksWhenListed.reset();
+    // My Computer lists what was shown before it: that folder is listed again.
+    const Location again = m_location.kind() == Location::Kind::MyComputer
+                               ? Location::ofPath(m_location.path())
+                               : m_location;
+    try {
+        list(again);
+    } catch (...) {
+        if (m_list.items().inBatch() || m_list.isHidden())
+            m_list.endFill();
+        throw;
+    }
+    m_list.viewport()->update();
+    if (again.lists()) {
+        m_history.visit(again);
+        emit historyChanged();
+    }
+    emit locationChanged(); // named anew: a caption something else wrote meanwhile goes
+    if (reading()) {
+        m_marksWhenListed = marks;
+        return;
+    }
+    m_list.restoreMarks(marks);
+}
+
+void FolderView::listAgain(const Location& before) {
+    try {
+        list(before);
+        m_location = before;
+    } catch (...) {
+        m_location = before;
+        if (m_list.items().inBatch() || m_list.isHidden())
+            m_list.endFill();
+    }
+    emit locationChanged();
+    if (!reading())
+        emit listingChanged(m_list.items().rowCountOf());
+}
+
+void FolderView::standEmpty(const Location& at) {
+    if (reading())
+        m_reading->abandon();
+    m_location = at;
+    m_list.items().clearRows();
+    m_list.endFill();
+    emit locationChanged();
+    emit listingChanged(0);
+}
+
+void FolderView::back(const QString& routine) {
+    moveInHistory(-1, routine);
+}
+
+void FolderView::forward(const QString& routine) {
+    moveInHistory(1, routine);
+}
+
+// The listing of the place moved to is not a visit: it would drop the places ahead. When the
+// place cannot be listed the history stays where it was, and the list shows what it showed.
+void FolderView::moveInHistory(int step, const QString& routine) {
+    const Location before = m_location;
+    const std::optional<Location> place = step < 0 ? m_history.goBack() : m_history.goForward();
+    if (!place)
+        return;
+    const QScopedValueRollback moving(m_movingInHistory, true);
+    if (!Steps(m_platform.ui(), routine)([&] { navigate(*place); })) {
+        m_history.undoMove(step);
+        listAgain(before);
+    }
+    emit historyChanged();
+}
+
+bool FolderView::selectRow(const QString& name) {
+    if (name.isEmpty())
+        return false;
+    auto& rows = m_list.items();
+    int found = -1;
+    for (int row = 0; row < rows.rowCountOf() && found < 0; ++row)
+        if (rows.cell(row, 0) == name)
+            found = row;
+    for (int row = 0; row < rows.rowCountOf() && found < 0; ++row)
+        if (rows.cell(row, 0).compare(name, Qt::CaseInsensitive) == 0)
+            found = row;
+    if (found < 0)
+        return false;
+    m_list.setSelectedRow(found);
+    m_list.scrollTo(m_list.currentIndex());
+    return true;
+}
+
+void FolderView::selectRowWhenListed(const QString& name) {
+    if (!reading()) {
+        selectRow(name);
+        return;
+    }
+    m_rowWhenListed = name;
+}
+
+// The late rows have come: the row selectRowWhenListed asked for is selected and the rows a
+// refresh kept are marked.
+void FolderView::rowsShown() {
+    if (const QString wanted = std::exchange(m_rowWhenListed, {}); !wanted.isEmpty())
+        selectRow(wanted);
+    if (const auto kept = std::exchange(m_marksWhenListed, std::nullopt))
+        m_list.restoreMarks(*kept);
+    emit listingChanged(m_list.items().rowCountOf());
+}
+
+} // namespace tq
