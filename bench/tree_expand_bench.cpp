@@ -61,10 +61,10 @@ public:
     const Location& location() const override { return m_location; }
     void navigate(const Location& to) override { m_location = to; }
     void refresh() override {}
-    controls::ListView& fileList() override { return list; }
+    controls::ListModel& rows() override { return list.items(); }
+    void onRowOpened(std::function<void()>) override {}
     QString selectedRowText() override { return QString(); }
     QString selectedNodeText() override { return QString(); }
-    QIcon treeImage(const QString&) override { return m_icon; }
     jobs::JobRunner& jobRunner() override { return m_jobs; }
 
     controls::ListView list;
@@ -75,7 +75,9 @@ private:
     CommandMap m_commands;
     Location m_location;
     jobs::ThreadJobRunner m_jobs;
-    QIcon m_icon{QPixmap(16, 16)};
+
+public:
+    QIcon icon{QPixmap(16, 16)};
 };
 
 // The node chain My Computer\(C:)\... down to `folder`, opened down to its last node, which
@@ -108,7 +110,7 @@ void BM_ExpandFolder(benchmark::State& state) {
     QTreeWidget widget;
     widget.resize(400, 700);
     BenchHost host(*platform);
-    FolderTree tree(widget, host);
+    FolderTree tree(widget, host, [&host](const QString&) { return host.icon; });
     tree.setReadPatience(600'000); // off the thread as in the program, timed until filled
     widget.show();
     QTreeWidgetItem* node = nodeFor(widget, folder);

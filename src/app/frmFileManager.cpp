@@ -69,7 +69,8 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent,
     m_view->folderReading().setRunInline(!options.volumeQueriesOffThread);
     m_view->folderReading().setPatience(options.readPatienceMs);
     followFolderView();
-    m_folderTree = std::make_unique<FolderTree>(*TreeView1, *this);
+    m_folderTree = std::make_unique<FolderTree>(
+        *TreeView1, *this, [this](const QString& key) { return ImageList2().image(key); });
     m_folderTree->volumeFacts().setRunInline(!options.volumeQueriesOffThread);
     m_folderTree->setVolumePatience(options.volumePatienceMs);
     m_folderTree->reads().setRunInline(!options.volumeQueriesOffThread);
@@ -87,6 +88,11 @@ frmFileManager::~frmFileManager() {
 
 jobs::JobRunner& frmFileManager::jobRunner() {
     return *m_jobs;
+}
+
+void frmFileManager::onRowOpened(std::function<void()> handler) {
+    connect(ListView1, &controls::ListView::doubleClicked, this,
+            [handler = std::move(handler)](const QModelIndex&) { handler(); });
 }
 
 platform::Ui& frmFileManager::ui() {
@@ -159,7 +165,7 @@ void frmFileManager::wireCommands() {
     installDeleteCommands(*m_commands, *this);
     installRenameCommands(*m_commands, *this);
     imaging::installImagingCommands(*m_commands, *this);
-    new WindowKeys(*this, *TreeView1, *m_folderTree, this);
+    new WindowKeys(*this, *TreeView1, *ListView1, *m_folderTree, this);
     wireButtonBars();
 }
 

@@ -79,10 +79,10 @@ public:
     const Location& location() const override { return m_view->location(); }
     void navigate(const Location& to) override { m_view->navigate(to); }
     void refresh() override { Refresh(); }
-    controls::ListView& fileList() override { return *ListView1; }
+    controls::ListModel& rows() override { return ListView1->items(); }
+    void onRowOpened(std::function<void()> handler) override;
     QString selectedRowText() override;
     QString selectedNodeText() override;
-    QIcon treeImage(const QString& key) override { return ImageList2().image(key); }
 
     // The path of what the file list shows: a folder with its trailing backslash, or an
     // archive's path.

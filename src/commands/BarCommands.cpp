@@ -36,7 +36,7 @@ void choose(FileManagerContext& window, const char* item) {
 void sortOrder(FileManagerContext& window, bool ascending) {
     window.commands().item(QStringLiteral("mnuAscending")).setChecked(ascending);
     window.commands().item(QStringLiteral("mnuDescending")).setChecked(!ascending);
-    window.fileList().items().setSortOrder(ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    window.rows().setSortOrder(ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 struct LaunchProgram {

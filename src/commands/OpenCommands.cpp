@@ -137,8 +137,7 @@ void installOpenCommands(CommandMap& commands, FileManagerContext& window) {
     on("mnuProperties", &OpenCommands::mnuRFProperties_click);
     on("mnuRFProperties", &OpenCommands::mnuRFProperties_click);
     on("mnuRecycleBinProperties", &OpenCommands::mnuRecycleBinProperties_click);
-    QObject::connect(&window.fileList(), &controls::ListView::doubleClicked, &window.fileList(),
-                     [installed, open](const QModelIndex&) { open->ListView1_DblClick(); });
+    window.onRowOpened([installed, open] { open->ListView1_DblClick(); });
     window.platform().shell().setPropertySheetHost(&installed->sheets);
 }
 

@@ -21,8 +21,11 @@ template <typename F> void passOver(F&& step) {
 } // namespace
 
 void PrintLW(FileManagerContext& window, controls::ListView& list) {
+    PrintLW(window, list.items());
+}
+
+void PrintLW(FileManagerContext& window, controls::ListModel& rows) {
     platform::Printer& printer = window.platform().printer();
-    controls::ListModel& rows = list.items();
     // The line holds the row's text only; the further columns are not printed.
     passOver([&] {
         printer.printLine(QStringLiteral("    Path Of:  ") + AddBackslash(window.location().path()));
@@ -38,7 +41,7 @@ void PrintLW(FileManagerContext& window, controls::ListView& list) {
 
 void installPrintCommands(CommandMap& commands, FileManagerContext& window) {
     for (const char* name : {"mnuPrintFileList", "mnuPrintFList"})
-        commands.wire(QLatin1String(name), [&window] { PrintLW(window, window.fileList()); });
+        commands.wire(QLatin1String(name), [&window] { PrintLW(window, window.rows()); });
 }
 
 } // namespace tq

@@ -5,6 +5,7 @@ namespace tq {
 class CommandMap;
 class FileManagerContext;
 namespace controls {
+class ListModel;
 class ListView;
 }
 
@@ -14,6 +15,7 @@ class ListView;
 // shows "Done!!". Each step that fails is passed over without a word, so without a printer
 // nothing is printed but the list is still emptied and "Done!!" still shown.
 void PrintLW(FileManagerContext& window, controls::ListView& list);
+void PrintLW(FileManagerContext& window, controls::ListModel& rows);
 
 // File > Print > "File List" and the file menu's "&Print File List": PrintLW with the file list.
 // File > Print > "Folder List" stays without action.

@@ -30,6 +30,11 @@ void FolderView::navigate(const Location& to) {
     try {
         list(m_location);
     } catch (...) {
+        // A drive without medium simply shows nothing (the list stays hidden); after any other
+        // failure the list is shown, empty, rather than left a grey pane.
+        if (failureOf(std::current_exception()).code != platform::errors::DiskNotReady &&
+            (m_list.items().inBatch() || m_list.isHidden()))
+            m_list.endFill();
         emit locationChanged();
         emit listingChanged(m_list.items().rowCountOf());
         throw;

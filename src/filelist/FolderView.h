@@ -44,7 +44,7 @@ public:
     // Bin's folder, the desktop's root, the empty list of Control Panel and Printers; My
     // Computer keeps what the list shows (its path is the one shown before). A place that lists
     // is a new visit once listed. Throws platform::Failure when the listing fails at once; the
-    // location is `to` all the same (the list empty and hidden, as a failed listing leaves it),
+    // location is `to` all the same, the list shown empty (hidden for a drive without medium),
     // and both signals have told so.
     void navigate(const Location& to);
     // Lists the location again; the same files stay current and checked, whatever place they

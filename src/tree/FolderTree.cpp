@@ -20,8 +20,10 @@ namespace tq {
 
 using namespace controls;
 
-FolderTree::FolderTree(QTreeWidget& tree, FileManagerContext& host, QObject* parent)
+FolderTree::FolderTree(QTreeWidget& tree, FileManagerContext& host, Images images,
+                       QObject* parent)
     : QObject(parent), m_tree(tree), m_platform(host.platform()), m_host(host),
+      m_images(std::move(images)),
       m_volumeFacts(host.platform().drives()) {
     // Children are ordered by EnumFilesUnder; the view's own sorting would compare case first.
     m_tree.setSortingEnabled(false);
@@ -49,7 +51,7 @@ QTreeWidgetItem* FolderTree::addNode(QTreeWidgetItem* parent, const QString& key
     auto* node = new QTreeWidgetItem(QStringList(text));
     setNodeKey(node, key);
     if (!imageKey.isEmpty())
-        setNodeImage(node, imageKey, m_host.treeImage(imageKey));
+        setNodeImage(node, imageKey, m_images(imageKey));
     if (parent)
         parent->addChild(node);
     else
@@ -63,7 +65,7 @@ void FolderTree::onExpandedChanged(QTreeWidgetItem* node, bool expanded) {
     if (open.isEmpty())
         return;
     const QString key = expanded ? open : nodeImage(node);
-    node->setIcon(0, m_host.treeImage(key));
+    node->setIcon(0, m_images(key));
 }
 
 void FolderTree::expandNode(QTreeWidgetItem* node) {
@@ -130,9 +132,9 @@ void FolderTree::addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>
     Steps step(m_platform.ui(), QStringLiteral("frmFileManager.EnumFilesUnder"));
     m_tree.setUpdatesEnabled(false); // drawn once, when all children are in
     step([&] {
-        const QIcon closed = m_host.treeImage(QStringLiteral("close"));
-        const QIcon zip = m_host.treeImage(QStringLiteral("zip"));
-        const QIcon recycled = m_host.treeImage(QStringLiteral("recycleempty"));
+        const QIcon closed = m_images(QStringLiteral("close"));
+        const QIcon zip = m_images(QStringLiteral("zip"));
+        const QIcon recycled = m_images(QStringLiteral("recycleempty"));
         QFont bold = m_tree.font();
         bold.setBold(true);
         QList<QTreeWidgetItem*> items;

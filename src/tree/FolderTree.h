@@ -5,10 +5,12 @@
 #include "common/Location.h"
 #include "tree/TreeLevel.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -33,9 +35,13 @@ class Platform;
 class FolderTree : public QObject {
     Q_OBJECT
 public:
-    // Connects to `tree`'s expand, collapse, selection and mouse events; reaches the file list,
-    // the caption, panel 2 and the folder menu `mnuRightClickFolder` through `window`.
-    FolderTree(QTreeWidget& tree, FileManagerContext& window, QObject* parent = nullptr);
+    // The picture of a tree image key ("harddrive", "close", ...).
+    using Images = std::function<QIcon(const QString& key)>;
+
+    // Connects to `tree`'s expand, collapse, selection and mouse events; goes places and reaches
+    // the folder menu `mnuRightClickFolder` through `window`; `images` gives the nodes' pictures.
+    FolderTree(QTreeWidget& tree, FileManagerContext& window, Images images,
+               QObject* parent = nullptr);
 
     QTreeWidget& tree() { return m_tree; }
 
@@ -103,6 +109,7 @@ private:
     QTreeWidget& m_tree;
     platform::Platform& m_platform;
     FileManagerContext& m_host;
+    Images m_images;
     QString m_nodeFolder;
     QTreeWidgetItem* m_selectedAtPress = nullptr;
     VolumeFactsFetcher m_volumeFacts;

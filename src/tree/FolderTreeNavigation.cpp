@@ -57,8 +57,7 @@ void FolderTree::selectNode(QTreeWidgetItem* node) {
         return;
     // One handler for the whole step. A floppy drive without a disk asks for one and any drive
     // without medium is otherwise quiet (its node simply shows nothing); a folder that cannot
-    // be read or is gone is reported as a refresh reports it, and the list is shown (empty)
-    // rather than left hidden as a grey pane.
+    // be read or is gone is reported as a refresh reports it.
     try {
         m_nodeFolder = BuildFullPath(nodeFullPath(node));
         m_host.navigate(nodeLocation(node, m_host.location()));
@@ -70,9 +69,6 @@ void FolderTree::selectNode(QTreeWidgetItem* node) {
         } else if (failure.code != platform::errors::DiskNotReady) {
             ReportError(m_platform.ui(), QStringLiteral("frmFileManager.TreeView1_NodeClick"),
                         failure);
-            ListView& list = m_host.fileList();
-            if (list.items().inBatch() || list.isHidden())
-                list.endFill();
         }
     }
 }

@@ -40,9 +40,9 @@ bool isFolderNode(const QTreeWidgetItem* node) {
 
 } // namespace
 
-WindowKeys::WindowKeys(FileManagerContext& window, QTreeWidget& tree, FolderTree& folderTree,
-                       QObject* parent)
-    : QObject(parent), m_window(window), m_tree(tree), m_list(window.fileList()),
+WindowKeys::WindowKeys(FileManagerContext& window, QTreeWidget& tree, controls::ListView& list,
+                       FolderTree& folderTree, QObject* parent)
+    : QObject(parent), m_window(window), m_tree(tree), m_list(list),
       m_folderTree(folderTree) {
     m_tree.installEventFilter(this);
     m_list.installEventFilter(this);

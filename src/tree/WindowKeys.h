@@ -25,8 +25,8 @@ class ListView;
 class WindowKeys : public QObject {
     Q_OBJECT
 public:
-    WindowKeys(FileManagerContext& window, QTreeWidget& tree, FolderTree& folderTree,
-               QObject* parent = nullptr);
+    WindowKeys(FileManagerContext& window, QTreeWidget& tree, controls::ListView& list,
+               FolderTree& folderTree, QObject* parent = nullptr);
 
     // Goes to the parent folder in the tree, as Backspace does.
     void goToParent();

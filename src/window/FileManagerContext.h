@@ -2,8 +2,9 @@
 
 #include "common/Location.h"
 
-#include <QIcon>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -15,7 +16,7 @@ class Platform;
 class Ui;
 }
 namespace controls {
-class ListView;
+class ListModel;
 }
 namespace jobs {
 class JobRunner;
@@ -46,14 +47,15 @@ public:
     // platform::Failure when it cannot be listed.
     virtual void refresh() = 0;
 
-    virtual controls::ListView& fileList() = 0;
+    // The rows the file list shows (a model: features read and sort it; the view is the
+    // window's).
+    virtual controls::ListModel& rows() = 0;
+    // Calls `handler` each time the user opens a row of the list (a double click).
+    virtual void onRowOpened(std::function<void()> handler) = 0;
     // The text (the name) of the list's selected row; empty when no row is selected.
     virtual QString selectedRowText() = 0;
     // The text of the tree's selected node; empty when none.
     virtual QString selectedNodeText() = 0;
-
-    // The picture of a tree image key ("harddrive", "close", ...).
-    virtual QIcon treeImage(const QString& key) = 0;
 };
 
 } // namespace tq

@@ -24,7 +24,7 @@ protected:
     FakePlatform platform;
     QTreeWidget widget;
     FakeFileManagerContext host{platform};
-    FolderTree tree{widget, host};
+    FolderTree tree{widget, host, [this](const QString& key) { return host.treeImage(key); }};
 
     // The child of `node` with `text`, or null.
     static QTreeWidgetItem* child(QTreeWidgetItem* node, const QString& text) {

@@ -47,6 +47,11 @@ void FakeFileManagerContext::refresh() {
     m_view.refresh();
 }
 
+void FakeFileManagerContext::onRowOpened(std::function<void()> handler) {
+    QObject::connect(&list, &controls::ListView::doubleClicked,
+                     [handler = std::move(handler)](const QModelIndex&) { handler(); });
+}
+
 QString FakeFileManagerContext::selectedRowText() {
     const int row = list.selectedRow();
     return row < 0 ? QString() : list.items().cell(row, 0);

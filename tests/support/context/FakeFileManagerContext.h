@@ -32,11 +32,12 @@ public:
     const Location& location() const override;
     void navigate(const Location& to) override;
     void refresh() override;
-    controls::ListView& fileList() override { return list; }
+    controls::ListModel& rows() override { return list.items(); }
+    void onRowOpened(std::function<void()> handler) override;
     QString selectedRowText() override;
     QString selectedNodeText() override { return nodeText; }
     // One distinct picture per image key, so tests can tell which one a node shows.
-    QIcon treeImage(const QString& key) override;
+    QIcon treeImage(const QString& key);
 
     // Lists a folder, as the window's FillListView1WithFiles.
     void FillListView1WithFiles(const QString& path);
