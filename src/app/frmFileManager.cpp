@@ -1,7 +1,6 @@
 #include "app/frmFileManager.h"
 
 #include "app/Layout.h"
-#include "tree/WindowKeys.h"
 #include "archive/ArchiveCommands.h"
 #include "commands/DeleteCommands.h"
 #include "commands/OpenCommands.h"
@@ -15,7 +14,7 @@
 #include "jobs/ThreadJobRunner.h"
 #include "platform/Platform.h"
 #include "shortcut/ShortcutCommands.h"
-#include "tree/FolderTree.h"
+#include "tree/TreeCommands.h"
 #include "window/MenuTree.h"
 #include "zipview/ZipListing.h"
 
@@ -69,8 +68,9 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent,
     m_view->folderReading().setRunInline(!options.volumeQueriesOffThread);
     m_view->folderReading().setPatience(options.readPatienceMs);
     followFolderView();
-    m_folderTree = std::make_unique<FolderTree>(
-        *TreeView1, *this, [this](const QString& key) { return ImageList2().image(key); });
+    m_folderTree = installTreeCommands(*this, *TreeView1, *ListView1, [this](const QString& key) {
+        return ImageList2().image(key);
+    });
     m_folderTree->volumeFacts().setRunInline(!options.volumeQueriesOffThread);
     m_folderTree->setVolumePatience(options.volumePatienceMs);
     m_folderTree->reads().setRunInline(!options.volumeQueriesOffThread);
@@ -165,7 +165,6 @@ void frmFileManager::wireCommands() {
     installDeleteCommands(*m_commands, *this);
     installRenameCommands(*m_commands, *this);
     imaging::installImagingCommands(*m_commands, *this);
-    new WindowKeys(*this, *TreeView1, *ListView1, *m_folderTree, this);
     wireButtonBars();
 }
 

@@ -5,13 +5,10 @@
 #include "app/StatusPanels.h"
 #include "app/Toolbars.h"
 #include "app/WindowSettings.h"
-#include "filelist/ListInteraction.h"
-#include "filelist/ListSwitches.h"
 #include "common/LocaleFormats.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "filelist/FolderView.h"
-#include "filelist/ListSorting.h"
 #include "window/FileManagerContext.h"
 
 #include <QMainWindow>
@@ -25,6 +22,7 @@ class QTreeWidget;
 
 namespace tq {
 
+class FileListCommands;
 class FolderReading;
 class FolderTree;
 class ZipListing;
@@ -205,9 +203,7 @@ private:
     std::unique_ptr<ZipListing> m_zipListing;
     std::unique_ptr<FolderView> m_view;
     std::unique_ptr<FolderTree> m_folderTree;
-    std::unique_ptr<ListSorting> m_sorting;
-    std::unique_ptr<ListSwitches> m_switches;
-    std::unique_ptr<ListInteraction> m_interaction;
+    FileListCommands* m_listCommands = nullptr; // the list's child
     WindowSettings m_settings;
     LocaleFormats m_formats;
     QWidget* m_client = nullptr;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tree/FolderTree.h"
+
+#include <memory>
+
+class QTreeWidget;
+
+namespace tq {
+
+class FileManagerContext;
+namespace controls {
+class ListView;
+}
+
+// Builds the folder tree over `tree` and the keys of the tree and the list (WindowKeys, the
+// tree's child), reaching the window through its door. The window keeps the tree: it builds it
+// at start and has the tree follow where it goes.
+std::unique_ptr<FolderTree> installTreeCommands(FileManagerContext& window, QTreeWidget& tree,
+                                                controls::ListView& list,
+                                                FolderTree::Images images);
+
+} // namespace tq
