@@ -75,7 +75,7 @@ public:
     void selectNode(QTreeWidgetItem* node);
     // The tree's selection follows where the window went from elsewhere ("back", "show in
     // folder", the command line): the place's node is selected, without listing it again, when
-    // the tree has read it; otherwise the selection stays.
+    // the tree has read it; otherwise no node is selected.
     void followLocation(const Location& here);
     // The right-click step: sets the folder menu's enabled states for the selected node and
     // pops it up at `globalPos` (no menu for Control Panel and Printers).

@@ -98,11 +98,15 @@ void FolderTree::followLocation(const Location& here) {
     QTreeWidgetItem* selected = selectedNode();
     if (selected && nodeLocation(selected, here).sameAs(here))
         return;
-    QTreeWidgetItem* node = loadedNodeOf(here);
-    if (!node)
-        return; // the tree has not read it: it keeps its selection
-    // Selected quietly: the place is shown already, and is not listed again.
+    // Quietly: the place is shown already, and is not listed again.
     const QSignalBlocker quiet(m_tree);
+    QTreeWidgetItem* node = loadedNodeOf(here);
+    if (!node) {
+        // A node the tree has not read: no other node claims to be what the list shows.
+        m_tree.clearSelection();
+        m_tree.setCurrentItem(nullptr);
+        return;
+    }
     m_tree.setCurrentItem(node);
     m_tree.scrollToItem(node);
     m_nodeFolder = BuildFullPath(nodeFullPath(node));

@@ -104,6 +104,12 @@ TEST_F(LocationHistoryTest, TheTreeSelectionFollowsBackAndForward) {
     forward()->trigger();
     EXPECT_EQ(w->TreeView1->currentItem(), node("B"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tamsel Quillon   --->  C:\\B\\"));
+
+    // A folder the tree has not read has no node: none claims to be what the list shows.
+    p.makeFolder(QStringLiteral("C:\\B\\Inner"));
+    go("C:\\B\\Inner\\");
+    EXPECT_EQ(w->TreeView1->currentItem(), nullptr);
+    EXPECT_TRUE(w->TreeView1->selectedItems().isEmpty());
     EXPECT_TRUE(p.fakeUi().messages.empty());
 }
 
