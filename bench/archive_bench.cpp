@@ -3,11 +3,12 @@
 // default level with folders recursed, extraction with folders kept, files replaced, modes and
 // times restored.
 #include "platform/ArchiveNames.h"
-#include "platform/LinuxPlatform.h"
 #include "platform/NativeNames.h"
 #include "platform/Platform.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
+#include "zipengine/ZipEngine.h"
 
 #include <QDir>
 
@@ -67,7 +68,7 @@ std::string program(tq::platform::Platform& platform, const std::string& native)
 void BM_ZipTree(benchmark::State& state) {
     const std::string source = work() + "/archive-src";
     makeSourceTree(source);
-    auto platform = tq::platform::makeLinuxPlatform();
+    auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     const std::string archive = work() + "/ours.zip";
     const std::string zipName = program(*platform, archive);
     const std::string root = program(*platform, source) + "\\";
@@ -105,7 +106,7 @@ BENCHMARK(BM_ZipTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(
 
 void BM_UnzipTree(benchmark::State& state) {
     const std::string archive = work() + "/peer.zip";
-    auto platform = tq::platform::makeLinuxPlatform();
+    auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     const std::string zipName = program(*platform, archive);
     const std::string folder = work() + "/out-ours";
     ::mkdir(folder.c_str(), 0755);

@@ -5,9 +5,10 @@
 // TQ_BENCH_WORK: a folder on the disk; TQ_BENCH_RAM: a folder on a RAM disk (tmpfs). The home
 // trash is wherever XDG_DATA_HOME points (the compare script points it into the work folder).
 #include "platform/ArchiveNames.h"
-#include "platform/LinuxPlatform.h"
 #include "platform/Platform.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "support/BenchMain.h"
+#include "zipengine/ZipEngine.h"
 
 #include <QDir>
 
@@ -61,7 +62,7 @@ void BM_MoveToDisk(benchmark::State& state) {
     const std::string disk = folderFrom("TQ_BENCH_WORK", QDir::tempPath());
     const std::string from = ram + "/move-ours.bin";
     const std::string to = disk + "/move-ours.bin";
-    auto platform = tq::platform::makeLinuxPlatform();
+    auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     bool moved = true;
     double best = 0;
     for (auto _ : state) {
@@ -90,7 +91,7 @@ BENCHMARK(BM_MoveToDisk)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterat
 
 void BM_TrashThousand(benchmark::State& state) {
     const std::string folder = folderFrom("TQ_BENCH_WORK", QDir::tempPath()) + "/trash-ours";
-    auto platform = tq::platform::makeLinuxPlatform();
+    auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     const std::string files = platform->drives().map()->recycledFolder(); // .../Trash/files
     const std::string info = files.substr(0, files.rfind('/')) + "/info";
     int failures = 0;

@@ -7,9 +7,10 @@
 //   8 hold it)
 #include "find/frmFind.h"
 #include "jobs/ThreadJobRunner.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
+#include "zipengine/ZipEngine.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -101,7 +102,7 @@ bool makeTextTree(const std::string& root) {
 // between ticks is kept.
 void search(benchmark::State& state, const std::string& tree, const QString& pattern,
             const QString& text, bool matchCase, int expected) {
-    auto platform = tq::platform::makeLinuxPlatform();
+    auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     const QString root = *platform->drives().map()->toVirtual(tree);
     tq::jobs::ThreadJobRunner runner(platform->ui());
     tq::find::frmFind dialog(*platform, runner);

@@ -1,11 +1,12 @@
 // Lists a generated folder of 10,000 to 400,000 files into the file list, sorted by name and
 // painted once, beside the floor: the same folder only enumerated. Memory is the whole
 // process's: run one size per process (--benchmark_filter) for its own peak.
-#include "filelist/DirectoryListing.h"
-#include "platform/LinuxPlatform.h"
 #include "controls/ListView.h"
+#include "filelist/DirectoryListing.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
+#include "zipengine/ZipEngine.h"
 
 #include <QDir>
 
@@ -36,7 +37,7 @@ void BM_ListFolder(benchmark::State& state) {
         state.SkipWithError("cannot make the folder");
         return;
     }
-    auto platform = tq::platform::makeLinuxPlatform();
+    auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     const QString path = *platform->drives().map()->toVirtual(folder);
     tq::controls::ListView list;
     list.resize(900, 700);
@@ -72,7 +73,7 @@ void BM_EnumerateOnly(benchmark::State& state) {
         state.SkipWithError("cannot make the folder");
         return;
     }
-    auto platform = tq::platform::makeLinuxPlatform();
+    auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     const QString path = *platform->drives().map()->toVirtual(folder);
     const auto enumerate = [&] {
         int n = 0;

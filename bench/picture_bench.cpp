@@ -3,9 +3,10 @@
 // turned into the pixmap the picture box paints. The files are made by bench/compare.d/picture.sh
 // (ImageMagick) and named by TQ_BENCH_JPEG and TQ_BENCH_PCX.
 #include "imaging/PictureLoader.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
+#include "zipengine/ZipEngine.h"
 
 #include <QPixmap>
 
@@ -16,7 +17,7 @@ void showPicture(benchmark::State& state, const char* variable) {
         state.SkipWithError("the picture's file is not named");
         return;
     }
-    auto platform = tq::platform::makeLinuxPlatform();
+    auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     const std::optional<QString> path =
         platform->drives().map()->toVirtual(qgetenv(variable).toStdString());
     if (!path) {
@@ -25,7 +26,8 @@ void showPicture(benchmark::State& state, const char* variable) {
     }
     for (auto _ : state) {
         QString error;
-        QImage image = tq::imaging::loadPicture(platform->files(), *path, &error);
+        QImage image = tq::imaging::loadPicture(platform->files(), *path, &error,
+                                                tq::imaging::MaxPictureBytes, &platform->system());
         if (image.isNull()) {
             state.SkipWithError(error.toStdString().c_str());
             return;

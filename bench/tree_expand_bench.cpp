@@ -2,13 +2,14 @@
 // their own: one level read, each child checked for something to expand, sorted, painted once.
 #include "controls/ListView.h"
 #include "jobs/ThreadJobRunner.h"
-#include "platform/LinuxPlatform.h"
-#include "platform/SubfolderProbe.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/SubfolderProbe.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
 #include "tree/FolderTree.h"
 #include "window/FileManagerContext.h"
 #include "window/MenuTree.h"
+#include "zipengine/ZipEngine.h"
 
 #include <QDir>
 #include <QMenuBar>
@@ -105,7 +106,7 @@ void BM_ExpandFolder(benchmark::State& state) {
         state.SkipWithError("cannot make the folders");
         return;
     }
-    auto platform = platform::makeLinuxPlatform();
+    auto platform = platform::makeLinuxPlatform(platform::libzipServices());
     const QString folder = *platform->drives().map()->toVirtual(native);
     QTreeWidget widget;
     widget.resize(400, 700);
@@ -141,7 +142,7 @@ void BM_EnumerateOnly(benchmark::State& state) {
         state.SkipWithError("cannot make the folders");
         return;
     }
-    auto platform = platform::makeLinuxPlatform();
+    auto platform = platform::makeLinuxPlatform(platform::libzipServices());
     const QString folder = *platform->drives().map()->toVirtual(native) + u'\\';
     for (auto _ : state) {
         auto finder = platform->files().findFirst(folder, platform::FindDetail::NamesAndKinds);

@@ -1,10 +1,11 @@
 // Lists a generated archive of 100,000 entries into the file list, sorted by name and painted
 // once, as the main window shows it; and the floor: the reader's walk alone.
 #include "controls/ListView.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "support/BenchArchives.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
+#include "zipengine/ZipEngine.h"
 #include "zipview/ZipDirectoryReader.h"
 #include "zipview/ZipListing.h"
 
@@ -31,7 +32,7 @@ void BM_ListZip(benchmark::State& state) {
         state.SkipWithError("cannot make the archive");
         return;
     }
-    auto platform = tq::platform::makeLinuxPlatform();
+    auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     QString currentFolder = *platform->drives().map()->toVirtual(archive);
     QString caption;
     tq::controls::ListView list;
@@ -53,7 +54,7 @@ BENCHMARK(BM_ListZip)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 // Walks `archive` with the directory reader once per iteration; the entries of the last walk.
 size_t walkEach(benchmark::State& state, const std::string& archive) {
-    auto platform = tq::platform::makeLinuxPlatform();
+    auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     const QString path = *platform->drives().map()->toVirtual(archive);
     size_t entries = 0;
     for (auto _ : state) {

@@ -1,7 +1,7 @@
-# One library target per source folder: every .cpp/.h in the folder (and its subfolders) belongs
-# to it, so adding a file needs no CMake edit.
+# One library target per source folder: every .cpp/.h in the folder belongs to it, so adding a
+# file needs no CMake edit. A subfolder (platform/linux) is a target of its own.
 function(tq_library name folder)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    file(GLOB sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

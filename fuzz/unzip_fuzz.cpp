@@ -2,8 +2,8 @@
 // in force (folders kept, files replaced, a password given), then checks that nothing appeared
 // beside that folder: an entry written outside it is a crash.
 #include "platform/Drives.h"
-#include "platform/LibUnzip32.h"
 #include "platform/NativeNames.h"
+#include "zipengine/LibUnzip32.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,8 +1,9 @@
 // The program's own start, as main() does it, ended at the window's first paint.
 #include "FirstPaint.h"
 #include "app/frmFileManager.h"
-#include "platform/FontConfigWarmUp.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/linux/FontConfigWarmUp.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "zipengine/ZipEngine.h"
 
 int main(int argc, char** argv) {
     QElapsedTimer sinceMain;
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
     tq::platform::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamsel Quillon"));
-    const auto platform = tq::platform::makeLinuxPlatform();
+    const auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     fonts.wait();
     tq::frmFileManager window(*platform, nullptr, std::nullopt, {.volumeQueriesOffThread = true});
     FirstPaint probe(window, sinceMain);

@@ -2,9 +2,10 @@
 #include "app/ShowInFolder.h"
 #include "app/StartLocation.h"
 #include "app/frmFileManager.h"
-#include "platform/FileManagerService.h"
-#include "platform/FontConfigWarmUp.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/linux/DBusFileManagerService.h"
+#include "platform/linux/FontConfigWarmUp.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "zipengine/ZipEngine.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tamsel-quillon"),
                                                  QIcon(QStringLiteral(":/tamsel-quillon.svg"))));
 
-    const auto platform = tq::platform::makeLinuxPlatform();
+    const auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     std::optional<tq::FolderTarget> start;
     if (request.location) {
         // A location that names no place the drive map holds (a remote URL) starts as a folder

@@ -53,11 +53,11 @@ QString contentsText(int64_t files, int64_t folders) {
            (folders == 1 ? QStringLiteral(" Folder") : QStringLiteral(" Folders"));
 }
 
-QString dateTimeText(int64_t utcSecs) {
+QString dateTimeText(platform::Clock& clock, int64_t utcSecs) {
     static const LocaleFormats formats;
     QDate date;
     QTime time;
-    LocaleFormats::toLocal(utcSecs, date, time);
+    LocaleFormats::toLocal(clock, utcSecs, date, time);
     return formats.longDate(date) + QStringLiteral(", ") + formats.longTime(time);
 }
 
@@ -70,10 +70,10 @@ PropertiesFacts readPropertiesFacts(platform::Platform& platform, const QString&
     f.isFolder = facts.attributes & platform::attr::Directory;
     f.isRecycleBin = platform::DriveMap::isRecycledFolder(path);
     f.size = facts.size;
-    f.modified = dateTimeText(facts.modifiedSecs);
-    f.accessed = dateTimeText(facts.accessedSecs);
+    f.modified = dateTimeText(platform.clock(), facts.modifiedSecs);
+    f.accessed = dateTimeText(platform.clock(), facts.accessedSecs);
     if (facts.createdSecs)
-        f.created = dateTimeText(*facts.createdSecs);
+        f.created = dateTimeText(platform.clock(), *facts.createdSecs);
     f.readOnly = facts.readOnly;
     f.hidden = facts.attributes & platform::attr::Hidden;
     f.archive = facts.attributes & platform::attr::Archive;

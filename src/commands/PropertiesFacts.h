@@ -8,6 +8,7 @@
 namespace tq {
 
 namespace platform {
+class Clock;
 class Platform;
 }
 
@@ -44,6 +45,6 @@ QString sizeText(int64_t bytes);
 QString contentsText(int64_t files, int64_t folders);
 
 // The local date and time of a UTC stamp: the locale's long date, a comma and its long time.
-QString dateTimeText(int64_t utcSecs);
+QString dateTimeText(platform::Clock& clock, int64_t utcSecs);
 
 } // namespace tq

@@ -32,8 +32,8 @@ QString LocaleFormats::longTime(const QTime& time) const {
     return QLocale().toString(time, m_longTime);
 }
 
-void LocaleFormats::toLocal(int64_t utcSecs, QDate& date, QTime& time) {
-    platform::localWallClock(utcSecs, date, time);
+void LocaleFormats::toLocal(platform::Clock& clock, int64_t utcSecs, QDate& date, QTime& time) {
+    platform::localWallClock(clock, utcSecs, date, time);
 }
 
 } // namespace tq

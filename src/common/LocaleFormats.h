@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+namespace tq::platform {
+class Clock;
+}
+
 namespace tq {
 
 // The user's locale's named date and time formats, as the program's texts use them.
@@ -21,9 +25,10 @@ public:
     // The format longTime uses (QTime::toString's format language).
     const QString& longTimeFormat() const { return m_longTime; }
 
-    // Local wall-clock date and time of a UTC stamp (seconds since 1970). Cheaper than
-    // QDateTime's local-time conversion, which re-reads the zone database on every call.
-    static void toLocal(int64_t utcSecs, QDate& date, QTime& time);
+    // Local wall-clock date and time of a UTC stamp (seconds since 1970) in the clock's time
+    // zone. Cheaper than QDateTime's local-time conversion, which re-reads the zone database on
+    // every call.
+    static void toLocal(platform::Clock& clock, int64_t utcSecs, QDate& date, QTime& time);
 
 private:
     QString m_shortDate;

@@ -29,7 +29,7 @@ void DirectoryListing::FillListView1WithFiles(const QString& path) {
     if (m_currentFolder)
         *m_currentFolder = folder;
     startFill(); // hidden and empty while the folder is read, and after a failure
-    ShowFolderFiles(ReadFolderFiles(m_platform.files(), folder));
+    ShowFolderFiles(ReadFolderFiles(m_platform.files(), m_platform.clock(), folder));
 }
 
 void DirectoryListing::startFill() {

@@ -93,13 +93,14 @@ QStringList FolderExtensions(platform::Files& files, const QString& folder, int 
     return exts;
 }
 
-FolderContents ReadFolderFiles(platform::Files& files, const QString& folder) {
+FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
+                               const QString& folder) {
     using namespace platform;
     FolderContents contents;
     contents.folder = folder;
     ExtensionTable exts(contents.exts);
     // Files written in the same second share their local time: converted once.
-    LocalWallClocks clocks;
+    LocalWallClocks clocks(clock);
     int64_t lastSecs = 0;
     QDate date;
     QTime time;

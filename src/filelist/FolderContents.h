@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace tq::platform {
+class Clock;
 class Files;
 }
 
@@ -43,7 +44,8 @@ struct FolderContents {
 // The first step of listing a folder: reads `folder`'s plain files with their sizes, local
 // times and extensions. Asks the file system only (no widgets, Ui or registry), so it may run
 // on any thread. Throws platform::Failure when the folder cannot be read (as Files::findFirst).
-FolderContents ReadFolderFiles(platform::Files& files, const QString& folder);
+FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
+                               const QString& folder);
 
 // The distinct extensions ReadFolderFiles would give for the first `most` plain files of
 // `folder`, found from the names and kinds alone (no facts asked per file): what the listing

@@ -45,9 +45,9 @@ void FolderReading::list(const QString& path) {
     auto late = std::make_shared<bool>(false);
     const bool inTime = m_calls.run(
         VolumeCalls::volumeOf(folder),
-        [result, files = &m_platform.files(), folder] {
+        [result, files = &m_platform.files(), clock = &m_platform.clock(), folder] {
             try {
-                result->contents = ReadFolderFiles(*files, folder);
+                result->contents = ReadFolderFiles(*files, *clock, folder);
             } catch (...) {
                 result->failure = std::current_exception();
             }

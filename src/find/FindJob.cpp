@@ -16,8 +16,10 @@ class BatchingSink : public FindSink {
 public:
     using Clock = std::chrono::steady_clock;
 
-    BatchingSink(jobs::JobContext& context, std::shared_ptr<const FindJob::Deliver> deliver)
-        : m_context(context), m_deliver(std::move(deliver)), m_lastPost(Clock::now()) {}
+    BatchingSink(jobs::JobContext& context, platform::Clock& clock,
+                 std::shared_ptr<const FindJob::Deliver> deliver)
+        : m_context(context), m_deliver(std::move(deliver)), m_texts(clock),
+          m_lastPost(Clock::now()) {}
 
     void found(FoundFile file) override {
         m_batch.push_back(m_texts.row(std::move(file)));
@@ -54,16 +56,17 @@ private:
 
 } // namespace
 
-FindJob::FindJob(platform::Files& files, platform::TreeScan& scan,
+FindJob::FindJob(platform::Files& files, platform::TreeScan& scan, platform::Clock& clock,
                  std::shared_ptr<const platform::DriveMap> map, QString currentDirectory,
                  FindRequest request, Deliver deliver)
-    : Job(QStringLiteral("Find File")), m_files(files), m_scan(scan), m_map(std::move(map)),
-      m_currentDirectory(std::move(currentDirectory)), m_request(std::move(request)),
+    : Job(QStringLiteral("Find File")), m_files(files), m_scan(scan), m_clock(clock),
+      m_map(std::move(map)), m_currentDirectory(std::move(currentDirectory)),
+      m_request(std::move(request)),
       m_deliver(std::make_shared<const Deliver>(std::move(deliver))) {}
 
 void FindJob::run(jobs::JobContext& context) {
     FindWalker walker(m_files, m_scan, *m_map, m_currentDirectory, m_request);
-    BatchingSink sink(context, m_deliver);
+    BatchingSink sink(context, m_clock, m_deliver);
     walker.run(sink);
     if (!context.cancelled())
         sink.post();

@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace tq::platform {
+class Clock;
 class DriveMap;
 class Files;
 } // namespace tq::platform
@@ -22,7 +23,7 @@ class FindJob : public jobs::Job {
 public:
     using Deliver = std::function<void(std::vector<ResultRow>)>;
 
-    FindJob(platform::Files& files, platform::TreeScan& scan,
+    FindJob(platform::Files& files, platform::TreeScan& scan, platform::Clock& clock,
             std::shared_ptr<const platform::DriveMap> map, QString currentDirectory,
             FindRequest request, Deliver deliver);
 
@@ -33,6 +34,7 @@ public:
 private:
     platform::Files& m_files;
     platform::TreeScan& m_scan;
+    platform::Clock& m_clock;
     std::shared_ptr<const platform::DriveMap> m_map;
     QString m_currentDirectory;
     FindRequest m_request;

@@ -16,7 +16,7 @@ ResultRow RowTexts::row(FoundFile file) {
 QString RowTexts::generalDate(int64_t utcSecs) {
     QDate date;
     QTime time;
-    LocaleFormats::toLocal(utcSecs, date, time);
+    LocaleFormats::toLocal(m_clock, utcSecs, date, time);
     auto day = m_days.find(date.toJulianDay());
     if (day == m_days.end())
         day = m_days.insert(date.toJulianDay(), m_formats.shortDate(date));

@@ -13,10 +13,12 @@ namespace tq::find {
 // distinct day and time of day once. One per thread.
 class RowTexts {
 public:
+    explicit RowTexts(platform::Clock& clock) : m_clock(clock) {}
     ResultRow row(FoundFile file);
     QString generalDate(int64_t utcSecs);
 
 private:
+    platform::Clock& m_clock;
     LocaleFormats m_formats;
     QHash<qint64, QString> m_days;
     QHash<int, QString> m_times;

@@ -91,12 +91,12 @@ void frmFind::cmdFind_Click() {
     FindRequest request{txtPath->text(), pattern, txtText->text(), chkMatchCase->isChecked()};
     const uint64_t search = ++m_search;
     QPointer<frmFind> self(this);
-    auto job = std::make_unique<FindJob>(files, m_platform.treeScan(), m_platform.drives().map(),
-                                         files.currentDirectory(), std::move(request),
-                                         [self, search](std::vector<ResultRow> rows) {
-                                             if (self && self->m_search == search)
-                                                 self->addRows(std::move(rows));
-                                         });
+    auto job = std::make_unique<FindJob>(
+        files, m_platform.treeScan(), m_platform.clock(), m_platform.drives().map(),
+        files.currentDirectory(), std::move(request), [self, search](std::vector<ResultRow> rows) {
+            if (self && self->m_search == search)
+                self->addRows(std::move(rows));
+        });
     m_searching = true;
     jobs::JobOptions options;
     options.progressDialog = false; // the caption and the growing list show the progress

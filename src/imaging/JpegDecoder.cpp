@@ -1,7 +1,7 @@
 #include "imaging/JpegDecoder.h"
 
 #include "imaging/ByteSource.h"
-#include "platform/MemoryPages.h"
+#include "platform/System.h"
 
 #include <QColorSpace>
 #include <QTransform>
@@ -31,7 +31,7 @@ void keepQuiet(j_common_ptr) {}
 // Everything that may end in the library's long jump, in a frame of its own that holds no object
 // with a destructor: `image` and `profile` live in the caller's frame.
 bool decodeInto(jpeg_decompress_struct& info, ErrorExit& error, const QByteArray& bytes,
-                QImage& image, JOCTET*& profile, unsigned& profileSize) {
+                platform::System* system, QImage& image, JOCTET*& profile, unsigned& profileSize) {
     if (setjmp(error.jump))
         return false;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
@@ -58,7 +58,8 @@ bool decodeInto(jpeg_decompress_struct& info, ErrorExit& error, const QByteArray
         return false;
     uchar* const pixels = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    platform::preferLargePages(pixels, size_t(image.sizeInBytes()));
+    if (system)
+        system->preferLargePages(pixels, size_t(image.sizeInBytes()));
     while (info.output_scanline < info.output_height) {
         JSAMPROW rows[16];
         const JDIMENSION count =
@@ -75,7 +76,8 @@ bool decodeInto(jpeg_decompress_struct& info, ErrorExit& error, const QByteArray
 
 } // namespace
 
-QImage decodeJpeg(const QByteArray& bytes, QImageIOHandler::Transformations transformation) {
+QImage decodeJpeg(const QByteArray& bytes, QImageIOHandler::Transformations transformation,
+                  platform::System* system) {
     jpeg_decompress_struct info;
     ErrorExit error;
     info.err = jpeg_std_error(&error.manager);
@@ -85,7 +87,7 @@ QImage decodeJpeg(const QByteArray& bytes, QImageIOHandler::Transformations tran
     QImage image;
     JOCTET* profile = nullptr;
     unsigned profileSize = 0;
-    const bool ok = decodeInto(info, error, bytes, image, profile, profileSize);
+    const bool ok = decodeInto(info, error, bytes, system, image, profile, profileSize);
     jpeg_destroy_decompress(&info);
     if (!ok) {
         std::free(profile);

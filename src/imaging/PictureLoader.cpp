@@ -44,7 +44,8 @@ int64_t pictureByteLimit(int64_t physicalMemory) {
     return physicalMemory > 0 ? std::min(MaxPictureBytes, physicalMemory / 4) : MaxPictureBytes;
 }
 
-QImage decodePicture(const QByteArray& bytes, QString* error, int64_t maxBytes) {
+QImage decodePicture(const QByteArray& bytes, QString* error, int64_t maxBytes,
+                     platform::System* system) {
     auto fail = [error](const QString& why) {
         if (error)
             *error = why;
@@ -72,7 +73,7 @@ QImage decodePicture(const QByteArray& bytes, QString* error, int64_t maxBytes) 
         return {};
     if (reader.format() == "jpeg") {
         // Colour photos decode straight into the layout they are shown in; the rest is Qt's.
-        QImage image = decodeJpeg(bytes, reader.transformation());
+        QImage image = decodeJpeg(bytes, reader.transformation(), system);
         if (!image.isNull())
             return image;
     }
@@ -82,7 +83,8 @@ QImage decodePicture(const QByteArray& bytes, QString* error, int64_t maxBytes) 
     return image;
 }
 
-QImage loadPicture(platform::Files& files, const QString& path, QString* error, int64_t maxBytes) {
+QImage loadPicture(platform::Files& files, const QString& path, QString* error, int64_t maxBytes,
+                   platform::System* system) {
     QByteArray bytes;
     try {
         auto file = files.openRead(path);
@@ -106,7 +108,7 @@ QImage loadPicture(platform::Files& files, const QString& path, QString* error, 
             *error = failure.description;
         return {};
     }
-    return decodePicture(bytes, error, maxBytes);
+    return decodePicture(bytes, error, maxBytes, system);
 }
 
 } // namespace tq::imaging

@@ -10,7 +10,8 @@
 
 namespace tq::platform {
 class Files;
-}
+class System;
+} // namespace tq::platform
 
 namespace tq::imaging {
 
@@ -22,12 +23,14 @@ int64_t pictureByteLimit(int64_t physicalMemory);
 // formats Qt reads, and PCX through our own decoder. A picture whose header gives a size over
 // `maxBytes` (width x height x 4) is refused before anything is decoded, and Qt's readers are
 // held to the same allowance where no size is told beforehand. A null image with `error` set to
-// the reason when it cannot be shown.
-QImage decodePicture(const QByteArray& bytes, QString* error, int64_t maxBytes = MaxPictureBytes);
+// the reason when it cannot be shown. `system`, when given, is asked to back a large picture's
+// pixels with large pages.
+QImage decodePicture(const QByteArray& bytes, QString* error, int64_t maxBytes = MaxPictureBytes,
+                     platform::System* system = nullptr);
 
 // The picture in the file at `path`, read through the platform (a failure to read gives its
 // error text as the reason), decoded as above.
 QImage loadPicture(platform::Files& files, const QString& path, QString* error,
-                   int64_t maxBytes = MaxPictureBytes);
+                   int64_t maxBytes = MaxPictureBytes, platform::System* system = nullptr);
 
 } // namespace tq::imaging

@@ -144,7 +144,8 @@ void frmImageViewer::File1_Click() {
     m_platform.ui().setBusyCursor(true);
     m_platform.ui().processEvents();
     QString error;
-    QImage image = loadPicture(m_platform.files(), path, &error, m_pictureLimit);
+    QImage image =
+        loadPicture(m_platform.files(), path, &error, m_pictureLimit, &m_platform.system());
     const bool shown = !image.isNull();
     if (shown) {
         const QSize pictureSize = image.size();
@@ -175,7 +176,8 @@ void frmImageViewer::File1_Click() {
 bool frmImageViewer::ShowSlide(const QString& path) {
     // A slide that cannot be shown is skipped without a message; the show goes on.
     QString error;
-    QImage image = loadPicture(m_platform.files(), path, &error, m_pictureLimit);
+    QImage image =
+        loadPicture(m_platform.files(), path, &error, m_pictureLimit, &m_platform.system());
     if (image.isNull())
         return false;
     setPicture(std::move(image));

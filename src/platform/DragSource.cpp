@@ -1,9 +1,5 @@
 #include "platform/DragSource.h"
 
-#include "platform/Drives.h"
-
-#include <QDrag>
-#include <QWidget>
 #include <QMimeData>
 
 namespace tq::platform {
@@ -37,14 +33,6 @@ QMimeData* fileListMimeData(const std::vector<std::string>& nativePaths) {
     auto* data = new QMimeData;
     data->setData(QStringLiteral("text/uri-list"), list);
     return data;
-}
-
-void QtDragSource::dragFile(QWidget* source, const QString& path) {
-    QMimeData* data = fileListMimeData({m_drives.map()->toNative(path)});
-    // The drag owns its data and deletes itself once exec() has returned.
-    auto* drag = new QDrag(source);
-    drag->setMimeData(data);
-    drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 
 } // namespace tq::platform

@@ -12,8 +12,6 @@ class QWidget;
 
 namespace tq::platform {
 
-class Drives;
-
 // Dragging files out of the program to other programs (a file manager's folder, a mail
 // composer, an editor): the drop target receives the file list and copies the files.
 class DragSource {
@@ -32,14 +30,5 @@ QByteArray fileUrlOfNative(std::string_view nativePath);
 // The drag data of a file list: "text/uri-list" with one URL per line, each line ended by CR LF.
 // The caller owns the result.
 QMimeData* fileListMimeData(const std::vector<std::string>& nativePaths);
-
-class QtDragSource : public DragSource {
-public:
-    explicit QtDragSource(Drives& drives) : m_drives(drives) {}
-    void dragFile(QWidget* source, const QString& path) override;
-
-private:
-    Drives& m_drives;
-};
 
 } // namespace tq::platform

@@ -5,8 +5,6 @@
 
 #include <QList>
 
-#include <sys/stat.h>
-
 namespace tq::platform {
 
 namespace {
@@ -32,8 +30,8 @@ bool underRoot(std::string_view path, std::string_view root) {
 
 } // namespace
 
-DriveMap::DriveMap(std::vector<DriveMount> mounts, std::string recycledFolder)
-    : m_mounts(std::move(mounts)), m_recycled(std::move(recycledFolder)) {
+DriveMap::DriveMap(std::vector<DriveMount> mounts, std::string recycledFolder, EntryProbe realEntry)
+    : m_mounts(std::move(mounts)), m_recycled(std::move(recycledFolder)), m_realEntry(realEntry) {
     for (auto& m : m_mounts)
         m.letter = m.letter.toUpper();
     while (m_recycled.size() > 1 && m_recycled.back() == '/')
@@ -77,9 +75,8 @@ std::string DriveMap::toNative(QStringView path) const {
     if (m->letter == u'C' && !m_recycled.empty()) {
         const qsizetype cut = rest.indexOf(u'\\');
         const QStringView first = cut < 0 ? rest : rest.left(cut);
-        struct stat st;
         if (first.compare(RecycledName, Qt::CaseInsensitive) == 0 &&
-            ::lstat(joinNative(base, encodeName(first)).c_str(), &st) != 0) {
+            !(m_realEntry && m_realEntry(joinNative(base, encodeName(first))))) {
             base = m_recycled;
             rest = cut < 0 ? QStringView() : rest.mid(cut + 1);
         }

@@ -16,20 +16,28 @@ struct DriveMount {
     std::string root; // native absolute folder ("/", "/media/usb"); empty: no medium in the drive
 };
 
+// Tells whether a native path names an entry (a link itself, not what it points to).
+using EntryProbe = bool (*)(const std::string& native);
+
 // Translates the program's Windows paths ("C:\Data\a.txt") to native byte paths and back.
 // C:\RECYCLED\ is the Recycle Bin: it maps to the bin's native folder (the trash's files folder).
 // Names are converted losslessly with decodeName/encodeName.
 class DriveMap {
 public:
     DriveMap() = default;
-    DriveMap(std::vector<DriveMount> mounts, std::string recycledFolder);
+    // `realEntry` tells whether C:'s root holds an entry named like the bin (the file system's
+    // answer, from the layer that touches it); without it none does.
+    DriveMap(std::vector<DriveMount> mounts, std::string recycledFolder,
+             EntryProbe realEntry = nullptr);
 
     const std::vector<DriveMount>& mounts() const { return m_mounts; }
     const DriveMount* mount(QChar letter) const;
     const std::string& recycledFolder() const { return m_recycled; }
 
-    // Native path of a Windows path. Throws Failure: 76 "Path not found" when the path names no
-    // mapped drive, 71 "Disk not ready" for a drive without medium, 52 for a name holding '/'.
+    // Native path of a Windows path. A real entry named "recycled" in C:'s root is reached by
+    // its own spelling, never the bin, which every other spelling still reaches. Throws Failure: 76
+    // "Path not found" when the path names no mapped drive, 71 "Disk not ready" for a drive without
+    // medium, 52 for a name holding '/'.
     std::string toNative(QStringView path) const;
 
     // Windows path of an absolute native path: the longest mapped root that contains it wins.
@@ -42,6 +50,7 @@ public:
 private:
     std::vector<DriveMount> m_mounts;
     std::string m_recycled;
+    EntryProbe m_realEntry = nullptr;
 };
 
 } // namespace tq::platform

@@ -64,6 +64,16 @@ public:
     virtual bool next(FileEntry& entry) = 0;
 };
 
+// Tells which children of one folder hold something a folder tree can open: a subfolder or a
+// regular file named "*.zip" (links followed), names beginning with "." aside.
+class FolderProbe {
+public:
+    virtual ~FolderProbe() = default;
+    // True when the child folder `name` holds a subfolder or an archive; false when it holds
+    // neither or cannot be read.
+    virtual bool hasSubfolder(const QString& name) = 0;
+};
+
 // A file opened for reading raw bytes.
 class ReadableFile {
 public:
@@ -92,6 +102,10 @@ public:
                             const std::function<void(const EntryFacts&)>& take);
     // The facts of one file or folder; throws 53/76 when it is missing.
     virtual FileEntry stat(const QString& path) = 0;
+    // The probe of `folder`'s children (a folder with or without trailing backslash; one that
+    // cannot be opened answers false for every child). Safe on any thread; it may block on a
+    // volume that does not answer.
+    virtual std::unique_ptr<FolderProbe> probeSubfolders(const QString& folder) = 0;
     virtual bool exists(const QString& path) = 0;
 
     // Renames or moves within one volume; fails with 58 when `to` exists.

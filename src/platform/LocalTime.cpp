@@ -1,8 +1,6 @@
 #include "platform/LocalTime.h"
 
 #include <algorithm>
-#include <ctime>
-#include <mutex>
 
 namespace tq::platform {
 
@@ -11,24 +9,15 @@ namespace {
 constexpr int64_t SecsPerDay = 86400;
 constexpr int64_t JulianDayOf1970 = 2440588;
 
-bool localParts(int64_t utcSecs, std::tm& tm) {
-    // localtime_r need not load the zone itself; load it once, before the first conversion.
-    static std::once_flag zoneLoaded;
-    std::call_once(zoneLoaded, [] { ::tzset(); });
-    const std::time_t t = static_cast<std::time_t>(utcSecs);
-    return ::localtime_r(&t, &tm) != nullptr;
-}
-
-void fromParts(const std::tm& tm, QDate& date, QTime& time) {
-    date = QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
-    time = QTime(tm.tm_hour, tm.tm_min, std::min(tm.tm_sec, 59)); // a leap second shows as :59
+void fromParts(const WallClock& tm, QDate& date, QTime& time) {
+    date = QDate(tm.year, tm.month, tm.day);
+    time = QTime(tm.hour, tm.minute, std::min(tm.second, 59)); // a leap second shows as :59
 }
 
 // The wall clock `tm` shows, counted in seconds as UTC is, less the stamp it was made from.
-int64_t offsetOf(const std::tm& tm, int64_t utcSecs) {
-    const int64_t day =
-        QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday).toJulianDay() - JulianDayOf1970;
-    return day * SecsPerDay + tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec - utcSecs;
+int64_t offsetOf(const WallClock& tm, int64_t utcSecs) {
+    const int64_t day = QDate(tm.year, tm.month, tm.day).toJulianDay() - JulianDayOf1970;
+    return day * SecsPerDay + tm.hour * 3600 + tm.minute * 60 + tm.second - utcSecs;
 }
 
 int64_t floorDiv(int64_t a, int64_t b) {
@@ -38,9 +27,9 @@ int64_t floorDiv(int64_t a, int64_t b) {
 
 } // namespace
 
-void localWallClock(int64_t utcSecs, QDate& date, QTime& time) {
-    std::tm tm{};
-    if (!localParts(utcSecs, tm)) {
+void localWallClock(Clock& clock, int64_t utcSecs, QDate& date, QTime& time) {
+    WallClock tm;
+    if (!clock.toWallClock(utcSecs, tm)) {
         date = QDate();
         time = QTime();
         return;
@@ -48,7 +37,7 @@ void localWallClock(int64_t utcSecs, QDate& date, QTime& time) {
     fromParts(tm, date, time);
 }
 
-LocalWallClocks::LocalWallClocks() : m_days(4096) {}
+LocalWallClocks::LocalWallClocks(Clock& clock) : m_clock(clock), m_days(4096) {}
 
 void LocalWallClocks::convert(int64_t utcSecs, QDate& date, QTime& time) {
     const int64_t day = floorDiv(utcSecs, SecsPerDay);
@@ -59,9 +48,9 @@ void LocalWallClocks::convert(int64_t utcSecs, QDate& date, QTime& time) {
         // leap seconds only ever add up.
         const int64_t first = day * SecsPerDay;
         const int64_t last = first + SecsPerDay - 1;
-        std::tm a{}, b{};
-        const bool steady = localParts(first, a) && localParts(last, b) && a.tm_sec < 60 &&
-                            b.tm_sec < 60 && offsetOf(a, first) == known.offset &&
+        WallClock a, b;
+        const bool steady = m_clock.toWallClock(first, a) && m_clock.toWallClock(last, b) &&
+                            a.second < 60 && b.second < 60 && offsetOf(a, first) == known.offset &&
                             offsetOf(b, last) == known.offset;
         known.state = steady ? State::Steady : State::Varies;
     }
@@ -73,8 +62,8 @@ void LocalWallClocks::convert(int64_t utcSecs, QDate& date, QTime& time) {
         time = QTime(secs / 3600, secs / 60 % 60, secs % 60);
         return;
     }
-    std::tm tm{};
-    const bool converted = localParts(utcSecs, tm);
+    WallClock tm;
+    const bool converted = m_clock.toWallClock(utcSecs, tm);
     if (converted) {
         fromParts(tm, date, time);
     } else {
@@ -84,7 +73,7 @@ void LocalWallClocks::convert(int64_t utcSecs, QDate& date, QTime& time) {
     if (known.day != day) {
         known.day = day;
         known.offset = converted ? offsetOf(tm, utcSecs) : 0;
-        known.state = converted && tm.tm_sec < 60 ? State::Once : State::Varies;
+        known.state = converted && tm.second < 60 ? State::Once : State::Varies;
     }
 }
 

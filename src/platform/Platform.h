@@ -19,9 +19,17 @@
 #include "platform/Wallpaper.h"
 #include "platform/Zip32.h"
 
+#include <functional>
 #include <memory>
 
 namespace tq::platform {
+
+// The zip and unzip services a platform is built with, each made over the platform's drives:
+// the zip engine offers them and the maker of a platform takes them.
+struct ZipServices {
+    std::function<std::unique_ptr<Zip32>(Drives&)> zip32;
+    std::function<std::unique_ptr<Unzip32>(Drives&)> unzip32;
+};
 
 // The one door to the operating system: built once in main() (or by a test's FakePlatform) and
 // handed by reference to every window and class that needs it.

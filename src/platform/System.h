@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tq::platform {
@@ -35,6 +36,10 @@ public:
     virtual QString userName() = 0;
     // The machine's physical memory in bytes; 0 when it cannot be told.
     virtual int64_t physicalMemory() = 0;
+    // Asks that a large buffer about to be filled (a decoded picture) be backed by large pages
+    // where the machine has them: far fewer page faults on first touch. Only a hint, harmless
+    // for small buffers; by default none is given.
+    virtual void preferLargePages(void* /*data*/, size_t /*bytes*/) {}
     // Starts a program with a normal window: `commandLine` is its Windows path (in double
     // quotes when it holds spaces) and its arguments. Never through a shell. Throws Failure
     // (53 when the program does not exist or cannot be started).

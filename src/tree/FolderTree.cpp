@@ -92,9 +92,7 @@ void FolderTree::readChildren(QTreeWidgetItem* node) {
     VolumeCalls::Ticket ticket;
     const bool inTime = m_reads.run(
         VolumeCalls::volumeOf(folder),
-        [level, files = &m_platform.files(), map = m_platform.drives().map(), folder] {
-            *level = readTreeLevel(*files, *map, folder);
-        },
+        [level, files = &m_platform.files(), folder] { *level = readTreeLevel(*files, folder); },
         [this, node, level, folder] {
             // A late answer finds its node again: the tree may have changed meanwhile.
             const bool late = m_pendingReads.erase(node) > 0;
@@ -124,8 +122,7 @@ void FolderTree::abandonReads() {
 }
 
 void FolderTree::EnumFilesUnder(QTreeWidgetItem* node) {
-    addChildren(node, readTreeLevel(m_platform.files(), *m_platform.drives().map(),
-                                    BuildFullPath(nodeFullPath(node))));
+    addChildren(node, readTreeLevel(m_platform.files(), BuildFullPath(nodeFullPath(node))));
 }
 
 void FolderTree::addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level) {

@@ -2,7 +2,6 @@
 
 #include "platform/Failure.h"
 #include "platform/Files.h"
-#include "platform/SubfolderProbe.h"
 #include "tree/TreePaths.h"
 
 #include <algorithm>
@@ -10,8 +9,7 @@
 
 namespace tq {
 
-std::vector<TreeChild> readTreeLevel(platform::Files& files, const platform::DriveMap& map,
-                                     const QString& folder) {
+std::vector<TreeChild> readTreeLevel(platform::Files& files, const QString& folder) {
     std::vector<TreeChild> children;
     std::unique_ptr<platform::FileFinder> finder;
     try {
@@ -20,7 +18,7 @@ std::vector<TreeChild> readTreeLevel(platform::Files& files, const platform::Dri
         return children; // no medium, no access or no folder: the node simply has no children
     }
     // Each folder's own check opens it relative to this one, not by its full path.
-    platform::SubfolderProbe probe(map, folder);
+    const auto probe = files.probeSubfolders(folder);
     platform::FileEntry entry;
     while (finder->next(entry)) {
         if (entry.name.isEmpty())
@@ -36,7 +34,7 @@ std::vector<TreeChild> readTreeLevel(platform::Files& files, const platform::Dri
                 entry.name.compare(QLatin1String("recycled"), Qt::CaseInsensitive) == 0;
             children.push_back({entry.name,
                                 recycled ? TreeChild::Kind::Recycled : TreeChild::Kind::Folder,
-                                probe.hasSubfolder(entry.name)});
+                                probe->hasSubfolder(entry.name)});
         }
     }
     std::sort(children.begin(), children.end(), [](const TreeChild& a, const TreeChild& b) {

@@ -8,7 +8,6 @@ namespace tq {
 
 namespace platform {
 class Files;
-class DriveMap;
 } // namespace platform
 
 // One child node of a folder node, as read from the folder.
@@ -25,7 +24,6 @@ struct TreeChild {
 // Sorted by name without regard to case, then with it. A folder that cannot be read (no medium,
 // no access, gone) has none. Touches no widget: it runs off the window's thread, and may block
 // there as long as the volume does not answer.
-std::vector<TreeChild> readTreeLevel(platform::Files& files, const platform::DriveMap& map,
-                                     const QString& folder);
+std::vector<TreeChild> readTreeLevel(platform::Files& files, const QString& folder);
 
 } // namespace tq

@@ -2,8 +2,8 @@
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
 #include "controls/Twips.h"
-#include "platform/IniSettings.h"
 #include "platform/NativeNames.h"
+#include "platform/linux/IniSettings.h"
 #include "support/FakePlatform.h"
 
 #include <QAction>

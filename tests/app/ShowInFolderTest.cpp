@@ -1,6 +1,7 @@
 #include "app/ShowInFolder.h"
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
+#include "platform/linux/DBusFileManagerService.h"
 #include "support/FakePlatform.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
-#include "platform/LibUnzip32.h"
 #include "support/FakePlatform.h"
 #include "support/ZipTestTools.h"
+#include "zipengine/LibUnzip32.h"
 
 #include <gtest/gtest.h>
 

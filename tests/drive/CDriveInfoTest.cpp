@@ -1,5 +1,5 @@
 #include "drive/CDriveInfo.h"
-#include "platform/PosixFiles.h"
+#include "platform/linux/PosixFiles.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>

@@ -30,7 +30,8 @@ TEST(FolderContents, ReadOnAWorkerShownOnTheWindowsThread) {
     listing.FillListView1WithFiles(QStringLiteral("C:\\w"));
 
     FolderContents contents;
-    std::thread worker([&] { contents = ReadFolderFiles(p.files(), QStringLiteral("C:\\w\\")); });
+    std::thread worker(
+        [&] { contents = ReadFolderFiles(p.files(), p.clock(), QStringLiteral("C:\\w\\")); });
     worker.join();
     EXPECT_EQ(contents.files.size(), 5u);
     QStringList exts = contents.exts;
@@ -61,7 +62,7 @@ TEST(FolderContents, ExtensionsFromTheNamesAlone) {
                 {"C:\\w\\d.zip", 9}, {"C:\\w\\e", 0}, {"C:\\w\\f.c", 0},
                 {"C:\\w\\g.tar.GZ", 0}, {"C:\\w\\Sub.dir\\"}, {"C:\\w\\.dot.md", 1}});
     QStringList all = FolderExtensions(p.files(), QStringLiteral("C:\\w\\"), 100);
-    QStringList read = ReadFolderFiles(p.files(), QStringLiteral("C:\\w\\")).exts;
+    QStringList read = ReadFolderFiles(p.files(), p.clock(), QStringLiteral("C:\\w\\")).exts;
     all.sort();
     read.sort();
     EXPECT_EQ(all, read);

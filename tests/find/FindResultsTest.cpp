@@ -2,6 +2,7 @@
 #include "find/RowTexts.h"
 
 #include "common/LocaleFormats.h"
+#include "platform/linux/SystemClock.h"
 
 #include <QDateTime>
 
@@ -30,7 +31,8 @@ TEST(FindResults, LastFoundFirstAcrossBatches) {
 // The general date: the date and the time, or the date alone at midnight.
 TEST(RowTexts, GeneralDateAndSizeText) {
     const LocaleFormats formats;
-    RowTexts texts;
+    platform::SystemClock clock;
+    RowTexts texts(clock);
     const QDateTime afternoon(QDate(2026, 12, 15), QTime(14, 30, 5));
     const QDateTime midnight(QDate(2026, 1, 2), QTime(0, 0, 0));
     const ResultRow a = texts.row({"a.txt", "\\Data", 3584, afternoon.toSecsSinceEpoch()});

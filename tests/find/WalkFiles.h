@@ -55,6 +55,9 @@ public:
     }
 
     platform::FileEntry stat(const QString& path) override { return m_inner.stat(path); }
+    std::unique_ptr<platform::FolderProbe> probeSubfolders(const QString& folder) override {
+        return m_inner.probeSubfolders(folder);
+    }
     bool exists(const QString& path) override { return m_inner.exists(path); }
     void rename(const QString& from, const QString& to) override { m_inner.rename(from, to); }
     void createFolder(const QString& path) override { m_inner.createFolder(path); }

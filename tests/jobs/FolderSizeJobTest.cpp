@@ -125,6 +125,9 @@ public:
         return finder;
     }
     platform::FileEntry stat(const QString& path) override { return m_p.files().stat(path); }
+    std::unique_ptr<platform::FolderProbe> probeSubfolders(const QString& folder) override {
+        return m_p.files().probeSubfolders(folder);
+    }
     bool exists(const QString& path) override { return m_p.files().exists(path); }
     void rename(const QString& a, const QString& b) override { m_p.files().rename(a, b); }
     void createFolder(const QString& path) override { m_p.files().createFolder(path); }

@@ -1,8 +1,8 @@
-#include "platform/DesktopEntry.h"
-#include "platform/LinuxDesktop.h"
-#include "platform/LinuxMachineKeys.h"
-#include "platform/LinuxShellLinks.h"
-#include "platform/LinuxSystem.h"
+#include "platform/linux/DesktopEntry.h"
+#include "platform/linux/LinuxDesktop.h"
+#include "platform/linux/LinuxMachineKeys.h"
+#include "platform/linux/LinuxShellLinks.h"
+#include "platform/linux/LinuxSystem.h"
 #include "support/FakePlatform.h"
 
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "platform/FileManagerService.h"
+#include "platform/linux/DBusFileManagerService.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

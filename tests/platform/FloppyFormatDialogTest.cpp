@@ -1,4 +1,4 @@
-#include "platform/FloppyFormatDialog.h"
+#include "platform/linux/FloppyFormatDialog.h"
 #include "support/FakePlatform.h"
 
 #include <QCheckBox>

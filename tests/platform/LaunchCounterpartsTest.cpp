@@ -1,7 +1,7 @@
 // The launch bar's Windows programs on a desktop made of temp folders: applications, their MIME
 // types and the user's choices in mimeapps.list.
-#include "platform/LaunchCounterparts.h"
-#include "platform/MimeAssociations.h"
+#include "platform/linux/LaunchCounterparts.h"
+#include "platform/linux/MimeAssociations.h"
 #include "support/FakePlatform.h"
 
 #include <QDir>

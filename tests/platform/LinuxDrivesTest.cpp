@@ -1,7 +1,7 @@
-#include "platform/LinuxDrives.h"
-#include "platform/LinuxSystemView.h"
-#include "platform/MountInfo.h"
-#include "platform/VolumeScan.h"
+#include "platform/linux/LinuxDrives.h"
+#include "platform/linux/LinuxSystemView.h"
+#include "platform/linux/MountInfo.h"
+#include "platform/linux/VolumeScan.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The shell's "Open" end to end, without a desktop: a private MIME type and a handler whose
 // command writes what it was given into a FIFO that the test reads.
-#include "platform/LinuxOpener.h"
-#include "platform/LinuxShell.h"
+#include "platform/linux/LinuxOpener.h"
 #include "platform/NativeNames.h"
+#include "platform/linux/LinuxShell.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>

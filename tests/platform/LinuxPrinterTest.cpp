@@ -1,4 +1,4 @@
-#include "platform/LinuxPrinter.h"
+#include "platform/linux/LinuxPrinter.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "platform/LinuxWallpaper.h"
+#include "platform/linux/LinuxWallpaper.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "platform/LocalTime.h"
+#include "platform/linux/SystemClock.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,7 @@ TEST(LocalWallClocks, ConvertAsEachStampAlone) {
                              "Asia/Kolkata", "America/St_Johns", "right/Europe/London", "UTC"}) {
         SCOPED_TRACE(zone);
         const InZone in(zone);
+        SystemClock clock;
         std::vector<int64_t> stamps;
         QRandomGenerator random(20261216);
         const int64_t from = 1420070400; // 2015-01-01, across the leap second of mid-2015
@@ -49,10 +51,10 @@ TEST(LocalWallClocks, ConvertAsEachStampAlone) {
         for (int i = 0; i < 20000; ++i)
             stamps.push_back(from + static_cast<int64_t>(random.bounded(quint64(to - from))));
         // Every change of offset, found hour by hour, with the seconds beside it.
-        const auto wall = [](int64_t stamp) {
+        const auto wall = [&clock](int64_t stamp) {
             QDate date;
             QTime time;
-            localWallClock(stamp, date, time);
+            localWallClock(clock, stamp, date, time);
             return date.toJulianDay() * 86400 + time.msecsSinceStartOfDay() / 1000;
         };
         for (int64_t t = from; t < to; t += 3600)
@@ -62,11 +64,11 @@ TEST(LocalWallClocks, ConvertAsEachStampAlone) {
         for (int i = 0; i < 2000; ++i) // shuffled into the rest
             std::swap(stamps[random.bounded(quint32(stamps.size()))],
                       stamps[random.bounded(quint32(stamps.size()))]);
-        LocalWallClocks clocks;
+        LocalWallClocks clocks(clock);
         for (const int64_t stamp : stamps) {
             QDate alone, inRow;
             QTime aloneTime, inRowTime;
-            localWallClock(stamp, alone, aloneTime);
+            localWallClock(clock, stamp, alone, aloneTime);
             clocks.convert(stamp, inRow, inRowTime);
             ASSERT_EQ(alone, inRow) << stamp;
             ASSERT_EQ(aloneTime, inRowTime) << stamp;

@@ -1,5 +1,5 @@
-#include "platform/IniSettings.h"
-#include "platform/LinuxRegistry.h"
+#include "platform/linux/IniSettings.h"
+#include "platform/linux/LinuxRegistry.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
-#include "platform/LinuxShell.h"
 #include "platform/NativeNames.h"
+#include "platform/linux/LinuxShell.h"
 #include "support/FakePlatform.h"
 
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "platform/Failure.h"
-#include "platform/LinuxShell.h"
 #include "platform/NativeNames.h"
+#include "platform/linux/LinuxShell.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>

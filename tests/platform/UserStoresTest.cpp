@@ -1,9 +1,9 @@
 // The per-user stores on disk: the settings INI, the drive-letter state and the home trash.
-#include "platform/DriveLetters.h"
 #include "platform/Failure.h"
-#include "platform/IniSettings.h"
-#include "platform/LinuxDrives.h"
 #include "platform/NativeNames.h"
+#include "platform/linux/DriveLetters.h"
+#include "platform/linux/IniSettings.h"
+#include "platform/linux/LinuxDrives.h"
 
 #include <QDir>
 #include <QFile>

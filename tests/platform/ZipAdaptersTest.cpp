@@ -1,7 +1,7 @@
-#include "platform/LibUnzip32.h"
 #include "platform/NativeNames.h"
 #include "support/FakePlatform.h"
 #include "support/ZipTestTools.h"
+#include "zipengine/LibUnzip32.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layer check passes on the sources as they are (reporting its known exceptions) and fails,
 # naming the file, once a link or an include in any form goes up or sideways, an include lacks
-# its link, or a header that reaches the OS is included outside platform/.
+# its link, or a header that reaches the OS is included outside platform/linux/ and zipengine/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -34,6 +34,9 @@ src/common/Helpers.cpp||common/Helpers.cpp|#include "app/frmFileManager.h"
 src/tree/TreePaths.cpp|does not link it|tree/TreePaths.cpp|#include "filelist/DirectoryListing.h"
 src/filelist/DiskInfo.cpp|only platform/|filelist/DiskInfo.cpp|#include <unistd.h>
 src/platform/Failure.cpp|, up (|platform/Failure.cpp|#include "app/frmFileManager.h"|CMakeLists.txt|target_link_libraries(platform PUBLIC app)
+src/platform/Failure.cpp|only platform/linux/, zipengine/|platform/Failure.cpp|#include <unistd.h>
+src/common/Helpers.cpp|does not link it|common/Helpers.cpp|#include "platform/linux/PosixFiles.h"
+src/zipengine/ZipEngine.cpp|, sideways (|zipengine/ZipEngine.cpp|#include "platform/linux/PosixFiles.h"|CMakeLists.txt|target_link_libraries(zipengine PUBLIC platform_linux)
 src/archive/ArchiveWork.cpp|, sideways (|archive/ArchiveWork.cpp|#include "find/FindRules.h"|CMakeLists.txt|target_link_libraries(archive PUBLIC find)
 src/common/Helpers.cpp|, up (|common/Helpers.cpp|#include <app/frmFileManager.h>|CMakeLists.txt|target_link_libraries(common PUBLIC app)
 src/tree/TreePaths.cpp|, up (|tree/TreePaths.cpp|#include "../app/frmFileManager.h"|CMakeLists.txt|target_link_libraries(tree PUBLIC app)

@@ -11,8 +11,9 @@
 #include "find/frmFind.h"
 #include "imaging/frmImageViewer.h"
 #include "platform/Drives.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "support/VolumeGate.h"
+#include "zipengine/ZipEngine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,7 +115,7 @@ TEST_F(StalledShare, TheWindowNeverWaitsForTheShare) {
             std::printf("skipped: the FUSE share could not be mounted\n");
             GTEST_SKIP() << "the FUSE share could not be mounted";
         }
-        auto machine = platform::makeLinuxPlatform();
+        auto machine = platform::makeLinuxPlatform(platform::libzipServices());
         QChar letter;
         for (const platform::DriveMount& m : machine->drives().map()->mounts())
             if (m.root == mountPoint)
@@ -217,7 +218,8 @@ TEST_F(StalledShare, ClosingDoesNotWaitForTheShare) {
         }
         // Kept to the process's end: a worker parked on the share still holds it when the
         // share answers, after the window has gone.
-        platform::Platform& machine = *platform::makeLinuxPlatform().release();
+        platform::Platform& machine =
+            *platform::makeLinuxPlatform(platform::libzipServices()).release();
         QChar letter;
         for (const platform::DriveMount& m : machine.drives().map()->mounts())
             if (m.root == mountPoint)
@@ -264,7 +266,7 @@ TEST_F(StalledShare, DISABLED_TheCallsOnTheWindowsThreadForComparison) {
     {
         StallFs share(mountPoint, 3);
         ASSERT_TRUE(share.mounted());
-        auto machine = platform::makeLinuxPlatform();
+        auto machine = platform::makeLinuxPlatform(platform::libzipServices());
         QElapsedTimer clock;
         clock.start();
         CDriveInfo info(*machine);

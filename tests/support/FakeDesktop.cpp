@@ -1,7 +1,7 @@
 #include "support/FakeDesktop.h"
 
 #include "platform/Failure.h"
-#include "platform/LinuxShellLinks.h"
+#include "platform/linux/LinuxShellLinks.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/Failure.h"
-#include "platform/LibUnzip32.h"
-#include "platform/LibZip32.h"
-#include "platform/PosixFileProperties.h"
-#include "platform/PosixFiles.h"
-#include "platform/PosixTreeScan.h"
+#include "platform/linux/LinuxDrives.h"
+#include "platform/linux/PosixFileProperties.h"
+#include "platform/linux/PosixFiles.h"
+#include "platform/linux/PosixTreeScan.h"
+#include "zipengine/LibUnzip32.h"
+#include "zipengine/LibZip32.h"
 
 #include <QMenu>
 
@@ -40,7 +41,9 @@ void FakeDrives::setDrives(std::vector<FakeDrive> drives, std::string recycled) 
     std::vector<DriveMount> mounts;
     for (const auto& d : m_drives)
         mounts.push_back(DriveMount{d.letter, d.root});
-    m_map.store(std::make_shared<const DriveMap>(std::move(mounts), std::move(recycled)));
+    // Real files beneath, so a real entry named like the bin is told as the program tells it.
+    m_map.store(std::make_shared<const DriveMap>(std::move(mounts), std::move(recycled),
+                                                 &nativeEntryExists));
 }
 
 FakeDrive* FakeDrives::drive(QChar letter) {

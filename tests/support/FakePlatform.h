@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Snapshot.h"
+#include "platform/linux/SystemClock.h"
 #include "support/FakeDesktop.h"
 #include "support/FakePrinter.h"
 #include "support/FakeShell.h"
@@ -163,6 +164,10 @@ public:
 class FakeClock : public platform::Clock {
 public:
     QDateTime now() override { return time; }
+    // The machine's own time zone (a test sets TZ for another).
+    bool toWallClock(int64_t utcSecs, platform::WallClock& clock) override {
+        return platform::systemWallClock(utcSecs, clock);
+    }
     std::unique_ptr<platform::Timer> makeTimer() override { return timers.make(); }
     // Moves the time on, firing the timers' ticks that fall due on the way.
     void advance(int milliseconds) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LinuxShell.h"
+#include "platform/linux/LinuxShell.h"
 
 #include <deque>
 #include <vector>

@@ -8,7 +8,8 @@
 namespace tq::test {
 
 // Files whose folder reads pass a test's hook first (a test stalls a folder there, as a share
-// that stops answering stalls opendir); everything else goes straight to the files beneath.
+// that stops answering stalls opendir); everything else, the tree's probe of subfolders too, goes
+// straight to the files beneath.
 class StalledFiles : public platform::Files {
 public:
     StalledFiles(std::unique_ptr<platform::Files> inner,
@@ -26,6 +27,9 @@ public:
         m_inner->readFolder(folder, detail, take);
     }
     platform::FileEntry stat(const QString& path) override { return m_inner->stat(path); }
+    std::unique_ptr<platform::FolderProbe> probeSubfolders(const QString& folder) override {
+        return m_inner->probeSubfolders(folder);
+    }
     bool exists(const QString& path) override { return m_inner->exists(path); }
     void rename(const QString& from, const QString& to) override { m_inner->rename(from, to); }
     void createFolder(const QString& path) override { m_inner->createFolder(path); }

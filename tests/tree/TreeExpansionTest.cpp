@@ -1,6 +1,6 @@
 #include "TreeFixture.h"
 
-#include "platform/SubfolderProbe.h"
+#include "platform/linux/SubfolderProbe.h"
 #include "support/VolumeGate.h"
 #include "tree/TreePaths.h"
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace tq::platform {
+
+// The program's zip and unzip services: LibZip32 and LibUnzip32 over libzip.
+ZipServices libzipServices();
+
+} // namespace tq::platform
