@@ -26,9 +26,12 @@ best_of() {
     printf '%.4f' "$best"
 }
 export -f best_of
-# Runs a benchmark program ($1, under $TQ_BENCH_BUILD/bench) and keeps its CSV in BENCH_CSV.
+# Runs a benchmark program ($1, under $TQ_BENCH_BUILD/bench; further arguments are its own)
+# and keeps its CSV in BENCH_CSV.
 bench_run() {
-    BENCH_CSV=$("$TQ_BENCH_BUILD/bench/$1" --benchmark_format=csv 2>/dev/null)
+    local program=$1
+    shift
+    BENCH_CSV=$("$TQ_BENCH_BUILD/bench/$program" --benchmark_format=csv "$@" 2>/dev/null)
 }
 # The value of CSV column $2 in the first row of benchmark $1 (its name up to "/" or its end).
 bench_field() {
