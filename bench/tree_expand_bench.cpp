@@ -1,6 +1,7 @@
 // Expands a tree node whose folder holds 10,000 subfolders, half of them with a subfolder of
 // their own: one level read, each child checked for something to expand, sorted, painted once.
 #include "controls/ListView.h"
+#include "jobs/ThreadExecutor.h"
 #include "jobs/ThreadJobRunner.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/SubfolderProbe.h"
@@ -67,6 +68,8 @@ public:
     QString selectedRowText() override { return QString(); }
     QString selectedNodeText() override { return QString(); }
     jobs::JobRunner& jobRunner() override { return m_jobs; }
+    // Off the thread as in the program, and waited for until filled: the expansion is timed.
+    jobs::Executor& executor() override { return m_executor; }
 
     controls::ListView list;
 
@@ -76,6 +79,7 @@ private:
     CommandMap m_commands;
     Location m_location;
     jobs::ThreadJobRunner m_jobs;
+    jobs::ThreadExecutor m_executor{{.contents = std::chrono::minutes(10)}};
 
 public:
     QIcon icon{QPixmap(16, 16)};
@@ -112,7 +116,6 @@ void BM_ExpandFolder(benchmark::State& state) {
     widget.resize(400, 700);
     BenchHost host(*platform);
     FolderTree tree(widget, host, [&host](const QString&) { return host.icon; });
-    tree.setReadPatience(600'000); // off the thread as in the program, timed until filled
     widget.show();
     QTreeWidgetItem* node = nodeFor(widget, folder);
     widget.viewport()->grab(); // fonts and styles loaded before anything is timed

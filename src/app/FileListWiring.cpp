@@ -6,6 +6,7 @@
 #include "controls/ListView.h"
 #include "filelist/DiskInfo.h"
 #include "filelist/FileListCommands.h"
+#include "jobs/VolumeFacts.h"
 #include "platform/Platform.h"
 #include "tree/FolderTree.h"
 
@@ -26,14 +27,14 @@ void frmFileManager::GetDiskInfo() {
     // moment fills both panels before this returns, as an inline query would.
     const QString folder = CurrentFolder();
     setPanelText(1, folder.left(2));
-    m_folderTree->volumeFacts().fetchSpace(
-        folder.left(3),
-        [this, folder](const std::optional<platform::DiskSpace>& space) {
-            const DiskInfoTexts texts = diskInfoTexts(space, m_platform.clock().now(), folder);
-            setPanelText(4, texts.dateTime);
-            setPanelText(1, texts.driveSpace);
-        },
-        QDeadlineTimer(m_options.volumePatienceMs));
+    m_executor.run(m_calls, jobs::diskSpaceCall(
+                                m_platform.drives(), folder.left(3),
+                                [this, folder](const std::optional<platform::DiskSpace>& space) {
+                                    const DiskInfoTexts texts =
+                                        diskInfoTexts(space, m_platform.clock().now(), folder);
+                                    setPanelText(4, texts.dateTime);
+                                    setPanelText(1, texts.driveSpace);
+                                }));
 }
 
 void frmFileManager::mnuRAscending_click() {

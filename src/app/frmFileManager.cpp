@@ -38,17 +38,16 @@ constexpr double StatusBarHeight = 360;
 
 } // namespace
 
-frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent,
-                               std::optional<FolderTarget> start, WindowOptions options)
-    : QMainWindow(parent), m_platform(platform), m_start(std::move(start)), m_options(options),
+frmFileManager::frmFileManager(platform::Platform& platform, jobs::Executor& executor,
+                               QWidget* parent, std::optional<FolderTarget> start)
+    : QMainWindow(parent), m_platform(platform), m_start(std::move(start)), m_executor(executor),
       m_settings(platform.settings()) {
     setObjectName(QStringLiteral("frmFileManager"));
     setWindowTitle(platform::Ui::applicationTitle());
     m_platform.ui().setOwner(this);
     endProgram = [] { QCoreApplication::exit(0); };
     // The start folder's types are looked up meanwhile, while the window is built.
-    if (options.volumeQueriesOffThread)
-        FolderReading::prepare(m_platform, startFolder());
+    FolderReading::prepare(m_platform, m_executor, startFolder());
 
     buildControls();
     m_commands = std::make_unique<CommandMap>(*menuBar(), mainMenuTree());
@@ -57,7 +56,7 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent,
     m_zipListing = std::make_unique<ZipListing>(m_platform, *ListView1,
                                                 [this](const QString& c) { setWindowTitle(c); });
     m_view = std::make_unique<FolderView>(
-        m_platform, *ListView1, *this,
+        m_platform, m_executor, *ListView1, *this,
         [this](const QString& archive) {
             // The zip reader's own caption is LoadZip2's alone: a listing for the view keeps
             // the one the view's place gives.
@@ -65,16 +64,10 @@ frmFileManager::frmFileManager(platform::Platform& platform, QWidget* parent,
             m_zipListing->LoadZip2(archive);
             setWindowTitle(caption);
         });
-    m_view->folderReading().setRunInline(!options.volumeQueriesOffThread);
-    m_view->folderReading().setPatience(options.readPatienceMs);
     followFolderView();
     m_folderTree = installTreeCommands(*this, *TreeView1, *ListView1, [this](const QString& key) {
         return ImageList2().image(key);
     });
-    m_folderTree->volumeFacts().setRunInline(!options.volumeQueriesOffThread);
-    m_folderTree->setVolumePatience(options.volumePatienceMs);
-    m_folderTree->reads().setRunInline(!options.volumeQueriesOffThread);
-    m_folderTree->setReadPatience(options.readPatienceMs);
     wireCommands();
     Form_Load();
 }

@@ -9,6 +9,7 @@
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "filelist/FolderView.h"
+#include "jobs/Executor.h"
 #include "window/FileManagerContext.h"
 
 #include <QMainWindow>
@@ -36,18 +37,6 @@ namespace jobs {
 class ThreadJobRunner;
 }
 
-// How the main window asks volumes for their facts. Off its thread (the program's choice), a
-// volume that does not answer never holds the window up: the window waits for it a moment
-// (volumePatienceMs) and then goes on without it, filling in when it answers. Inline (the
-// default) suits tests whose fake drives must outlive every question.
-// Folder reads (listings, tree expansions) go off the thread alike, with their own moment
-// (readPatienceMs).
-struct WindowOptions {
-    bool volumeQueriesOffThread = false;
-    int volumePatienceMs = 30;
-    int readPatienceMs = 100;
-};
-
 // The main window: the toolbar and the launch bar at the top, the folder tree in the left
 // quarter, the file list in the rest, the status bar at the bottom, and the menu bar with the
 // whole command map. Creating it runs the start-up (tree, the stored folder's listing, status
@@ -56,16 +45,18 @@ struct WindowOptions {
 // "E&xit" ends the program without saving.
 //
 // Features reach the window through its FileManagerContext side and install their commands
-// into its command map; the operations below delegate to the classes that do the work.
+// into its command map; the operations below delegate to the classes that do the work. Every
+// call that can block on a volume goes through `executor` (the program's thread executor, so a
+// volume that does not answer never holds the window up; tests give an inline one), which
+// outlives the window.
 class frmFileManager : public QMainWindow, public FileManagerContext {
     Q_OBJECT
 public:
     // `start` (the folder given on the command line) takes the place of the stored "Directory":
     // listed if it can be, else the process's current directory, as for a stored folder that
     // is gone; its row `name`, when given, is selected.
-    explicit frmFileManager(platform::Platform& platform, QWidget* parent = nullptr,
-                            std::optional<FolderTarget> start = std::nullopt,
-                            WindowOptions options = {});
+    frmFileManager(platform::Platform& platform, jobs::Executor& executor,
+                   QWidget* parent = nullptr, std::optional<FolderTarget> start = std::nullopt);
     ~frmFileManager() override;
 
     // FileManagerContext
@@ -74,6 +65,7 @@ public:
     CommandMap& commands() override { return *m_commands; }
     jobs::JobRunner& jobRunner() override;
     platform::Ui& ui() override;
+    jobs::Executor& executor() override { return m_executor; }
     const Location& location() const override { return m_view->location(); }
     void navigate(const Location& to) override { m_view->navigate(to); }
     void refresh() override { Refresh(); }
@@ -119,7 +111,7 @@ public:
     // Builds the folder tree.
     void LoadTree6();
     FolderTree& folderTree() { return *m_folderTree; }
-    // Where folders are read for the list (off this thread in the program).
+    // Where folders are read for the list (through the executor).
     FolderReading& folderReading() { return m_view->folderReading(); }
     // Fills the free-space and date-and-time panels; silent on failure.
     void GetDiskInfo();
@@ -196,7 +188,8 @@ private:
 
     platform::Platform& m_platform;
     std::optional<FolderTarget> m_start;
-    WindowOptions m_options;
+    jobs::Executor& m_executor;
+    jobs::Caller m_calls; // where the drive's space answers
     ImageLists m_images;
     std::unique_ptr<CommandMap> m_commands;
     std::unique_ptr<jobs::ThreadJobRunner> m_jobs;

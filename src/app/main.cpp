@@ -2,6 +2,7 @@
 #include "app/ShowInFolder.h"
 #include "app/StartLocation.h"
 #include "app/frmFileManager.h"
+#include "jobs/ThreadExecutor.h"
 #include "platform/linux/DBusFileManagerService.h"
 #include "platform/linux/FontConfigWarmUp.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -51,7 +52,9 @@ int main(int argc, char** argv) {
         }
     }
     fonts.wait(); // before the window's first text
-    tq::frmFileManager window(*platform, nullptr, start, {.volumeQueriesOffThread = true});
+    // Outlives the window; a worker parked on a volume that stopped answering is left behind.
+    tq::jobs::ThreadExecutor executor;
+    tq::frmFileManager window(*platform, executor, nullptr, start);
     window.show();
     // Other programs' "Show in folder" comes to this window while no other file manager
     // answers it.

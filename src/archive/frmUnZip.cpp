@@ -10,6 +10,7 @@
 #include "controls/DriveListBox.h"
 #include "platform/Platform.h"
 #include "window/FileManagerContext.h"
+#include "window/ListBoxReads.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -25,9 +26,9 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
     fixDialogSize(this, 6735, 2790);
     platform::Platform& platform = window.platform();
 
-    Drive1 = new controls::DriveListBox(platform, this);
+    Drive1 = new controls::DriveListBox(platform, listBoxReads(window.executor()), this);
     place(Drive1, 0, 0, 2655, 315);
-    Dir1 = new controls::DirListBox(platform, this);
+    Dir1 = new controls::DirListBox(platform, listBoxReads(window.executor()), this);
     place(Dir1, 0, 360, 2655, 2340);
     lblCaption = new QLabel(this);
     place(lblCaption, 2760, 0, 3975, 495);

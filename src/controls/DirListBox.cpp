@@ -44,10 +44,10 @@ struct DirListBox::Listing {
     std::exception_ptr error; // anything else, thrown again by the caller in time
 };
 
-DirListBox::DirListBox(platform::Platform& platform, QWidget* parent)
-    : QListWidget(parent), m_platform(platform) {
+DirListBox::DirListBox(platform::Platform& platform, std::unique_ptr<VolumeReads> reads,
+                       QWidget* parent)
+    : QListWidget(parent), m_platform(platform), m_reads(std::move(reads)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    m_reads.setRunInline(!platform.drives().mayStall());
     connect(this, &QListWidget::itemActivated, this, &DirListBox::onActivated);
 }
 
@@ -56,36 +56,35 @@ bool DirListBox::setPath(const QString& folder, LateRead late) {
     if (path.size() < 3 || path[1] != u':')
         throw platform::Failure(platform::errors::PathNotFound,
                                 platform::errorText(platform::errors::PathNotFound));
-    m_pending.abandon();
+    m_reads->abandon();
     setEnabled(true);
     auto listing = std::make_shared<Listing>();
     auto isLate = std::make_shared<bool>(false);
-    const bool inTime = m_reads.run(
-        VolumeCalls::volumeOf(path),
-        [listing, files = &m_platform.files(), path] {
-            try {
-                auto finder = files->findFirst(path, platform::FindDetail::NamesAndKinds);
-                platform::FileEntry entry;
-                while (finder->next(entry)) {
-                    if (entry.isFolder() &&
-                        !(entry.attributes & (platform::attr::Hidden | platform::attr::System)))
-                        listing->subfolders << entry.name;
-                }
-                QCollator collator;
-                collator.setCaseSensitivity(Qt::CaseInsensitive);
-                collator.setNumericMode(false);
-                std::sort(listing->subfolders.begin(), listing->subfolders.end(), collator);
-            } catch (const platform::Failure& failure) {
-                listing->failure = failure;
-            } catch (...) {
-                listing->error = std::current_exception();
-            }
-        },
-        [this, path, listing, isLate, late] {
-            if (*isLate)
-                showLate(path, *listing, late);
-        },
-        QDeadlineTimer(ReadPatienceMs), &m_pending);
+    const bool inTime = m_reads->readOne(
+        {path,
+         [listing, files = &m_platform.files(), path] {
+             try {
+                 auto finder = files->findFirst(path, platform::FindDetail::NamesAndKinds);
+                 platform::FileEntry entry;
+                 while (finder->next(entry)) {
+                     if (entry.isFolder() &&
+                         !(entry.attributes & (platform::attr::Hidden | platform::attr::System)))
+                         listing->subfolders << entry.name;
+                 }
+                 QCollator collator;
+                 collator.setCaseSensitivity(Qt::CaseInsensitive);
+                 collator.setNumericMode(false);
+                 std::sort(listing->subfolders.begin(), listing->subfolders.end(), collator);
+             } catch (const platform::Failure& failure) {
+                 listing->failure = failure;
+             } catch (...) {
+                 listing->error = std::current_exception();
+             }
+         },
+         [this, path, listing, isLate, late] {
+             if (*isLate)
+                 showLate(path, *listing, late);
+         }});
     if (!inTime) {
         *isLate = true;
         setEnabled(false); // the folder shown is not the one asked for until the answer comes

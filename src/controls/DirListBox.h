@@ -1,9 +1,11 @@
 #pragma once
 
 #include "controls/LateRead.h"
-#include "drive/VolumeCalls.h"
+#include "controls/VolumeReads.h"
 
 #include <QListWidget>
+
+#include <memory>
 
 namespace tq::platform {
 class Platform;
@@ -16,14 +18,15 @@ class DriveListBox;
 // The folder list of the program's dialogs: the folders from the drive's root down to the
 // current folder, each shown open and indented one step further, then the current folder's
 // subfolders, shown closed. Double-clicking (or Enter on) an entry opens it. Hidden and system
-// folders are not listed. Folders are read through the platform's Files, off the window's
-// thread where the volumes may stall (Drives::mayStall): an answer within ReadPatienceMs is
-// shown before the call returns, exactly as a read on the window's thread; a later one leaves
-// the list as it was, greyed, until the answer fills it in. Opening another folder abandons it.
+// folders are not listed. Folders are read through the platform's Files by `reads` (off the
+// window's thread in the program): an answer within its moment is shown before the call
+// returns, exactly as a read on the window's thread; a later one leaves the list as it was,
+// greyed, until the answer fills it in. Opening another folder abandons it.
 class DirListBox : public QListWidget {
     Q_OBJECT
 public:
-    explicit DirListBox(platform::Platform& platform, QWidget* parent = nullptr);
+    DirListBox(platform::Platform& platform, std::unique_ptr<VolumeReads> reads,
+               QWidget* parent = nullptr);
 
     // The current folder: "C:\" at a drive's root, else without a trailing backslash
     // ("C:\Data\Sub").
@@ -36,9 +39,7 @@ public:
     // Reads the current folder's subfolders again.
     bool refreshFolders(LateRead late = {});
     // A read still on its way.
-    bool reading() const { return m_pending.pending(); }
-
-    static constexpr int ReadPatienceMs = 100;
+    bool reading() const { return m_reads->pending(); }
 
     // The full path of entry `row` (the same form as path()).
     QString entryPath(int row) const;
@@ -55,8 +56,7 @@ private:
     void onActivated(QListWidgetItem* item);
 
     platform::Platform& m_platform;
-    VolumeCalls m_reads;
-    VolumeCalls::Ticket m_pending;
+    std::unique_ptr<VolumeReads> m_reads;
     QString m_path;
     int m_openCount = 0;
 };

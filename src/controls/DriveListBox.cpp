@@ -35,9 +35,9 @@ QString entryText(const QString& root, const QString& label) {
 
 } // namespace
 
-DriveListBox::DriveListBox(platform::Platform& platform, QWidget* parent)
-    : QComboBox(parent), m_platform(platform), m_facts(platform.drives()) {
-    m_facts.setRunInline(!platform.drives().mayStall());
+DriveListBox::DriveListBox(platform::Platform& platform, std::unique_ptr<VolumeReads> reads,
+                           QWidget* parent)
+    : QComboBox(parent), m_platform(platform), m_reads(std::move(reads)) {
     connect(this, &QComboBox::currentIndexChanged, this, &DriveListBox::onIndexChanged);
     refreshDrives();
 }
@@ -74,16 +74,27 @@ void DriveListBox::refreshDrives() {
     const int refresh = ++m_refreshes;
     auto labels = std::make_shared<QHash<QString, QString>>();
     auto building = std::make_shared<bool>(true);
-    m_facts.fetchAll(
-        roots,
-        [this, refresh, labels, building](const QString& root, const auto& volume) {
-            const QString label = volume ? volume->label : QString();
-            if (*building)
-                labels->insert(root, label);
-            else if (refresh == m_refreshes)
-                showLabel(root, label);
-        },
-        QDeadlineTimer(LabelPatienceMs));
+    std::vector<VolumeRead> reads;
+    for (const QString& root : roots) {
+        auto label = std::make_shared<QString>();
+        reads.push_back({root,
+                         [label, drives = &m_platform.drives(), root] {
+                             try {
+                                 if (const auto volume = drives->volumeInformation(root))
+                                     *label = volume->label;
+                             } catch (...) {
+                                 // A volume that fails to answer has no label to show.
+                             }
+                         },
+                         [this, refresh, labels, building, label, root] {
+                             if (*building)
+                                 labels->insert(root, *label);
+                             else if (refresh == m_refreshes)
+                                 showLabel(root, *label);
+                         },
+                         true});
+    }
+    m_reads->read(std::move(reads));
     *building = false;
 
     m_filling = true;

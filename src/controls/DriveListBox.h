@@ -1,8 +1,10 @@
 #pragma once
 
-#include "drive/VolumeFacts.h"
+#include "controls/VolumeReads.h"
 
 #include <QComboBox>
+
+#include <memory>
 
 namespace tq::platform {
 class Platform;
@@ -15,14 +17,14 @@ namespace tq::controls {
 // drive has no medium or no label). The drives come straight from the platform's Drives, so a
 // test's fake drive map shows here as it does in the tree. The controls library links the
 // platform for this (the platform lies below the controls), which is simpler than a data-source
-// interface of our own that would only restate Drives and Files. The labels are asked for
-// through the drive library's VolumeFactsFetcher (a link up that scripts/check-layers knows
-// until these reads move into the jobs executor), so a volume that does not answer never holds up
-// the dialog: its entry shows the letter ("n:") and gains its label when the volume answers.
+// interface of our own that would only restate Drives and Files. The labels are asked for by
+// `reads` (off the window's thread in the program), so a volume that does not answer never holds
+// up the dialog: its entry shows the letter ("n:") and gains its label when the volume answers.
 class DriveListBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit DriveListBox(platform::Platform& platform, QWidget* parent = nullptr);
+    DriveListBox(platform::Platform& platform, std::unique_ptr<VolumeReads> reads,
+                 QWidget* parent = nullptr);
 
     // The chosen entry's text ("c: [SYSTEM]").
     QString drive() const;
@@ -32,11 +34,9 @@ public:
     // drive is listed. Emits driveChanged when the choice changes.
     bool setDrive(const QString& pathOrDrive);
     // Reads the drives and labels again, keeping the chosen letter where it still exists. The
-    // labels are asked for off the window's thread, all at once; those answered within
-    // LabelPatienceMs are in the entries when this returns, later ones join them when they come.
+    // labels are asked for all at once; those answered within the moment are in the entries
+    // when this returns, later ones join them when they come.
     void refreshDrives();
-
-    static constexpr int LabelPatienceMs = 30;
 
 signals:
     // The chosen drive changed (by the user or by setDrive); `drive` is the entry's text.
@@ -48,7 +48,7 @@ private:
     void showLabel(const QString& root, const QString& label);
 
     platform::Platform& m_platform;
-    VolumeFactsFetcher m_facts;
+    std::unique_ptr<VolumeReads> m_reads;
     int m_refreshes = 0; // labels of an earlier refresh are dropped
     bool m_filling = false;
     int m_lastIndex = -1;

@@ -55,10 +55,10 @@ QRegularExpression patternExpression(const QString& pattern) {
 
 } // namespace
 
-FileListBox::FileListBox(platform::Platform& platform, QWidget* parent)
-    : QListWidget(parent), m_platform(platform) {
+FileListBox::FileListBox(platform::Platform& platform, std::unique_ptr<VolumeReads> reads,
+                         QWidget* parent)
+    : QListWidget(parent), m_platform(platform), m_reads(std::move(reads)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    m_reads.setRunInline(!platform.drives().mayStall());
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit fileActivated(item->text()); });
 }
@@ -129,46 +129,45 @@ bool FileListBox::list(const QString& path, LateRead late) {
         std::optional<platform::Failure> failure;
         std::exception_ptr error; // anything else, thrown again by the caller in time
     };
-    m_pending.abandon();
+    m_reads->abandon();
     setEnabled(true);
     auto listing = std::make_shared<Listing>();
     auto isLate = std::make_shared<bool>(false);
     const uint32_t skipped = m_showHidden ? 0u : (platform::attr::Hidden | platform::attr::System);
-    const bool inTime = m_reads.run(
-        VolumeCalls::volumeOf(path),
-        [listing, files = &m_platform.files(), path, rx = patternExpression(m_pattern), skipped] {
-            try {
-                auto finder = files->findFirst(path, platform::FindDetail::NamesAndKinds);
-                platform::FileEntry entry;
-                while (finder->next(entry)) {
-                    if (entry.isFolder() || (entry.attributes & skipped))
-                        continue;
-                    if (rx.match(entry.name).hasMatch())
-                        listing->names << entry.name;
-                }
-                QCollator collator;
-                collator.setCaseSensitivity(Qt::CaseInsensitive);
-                std::sort(listing->names.begin(), listing->names.end(), collator);
-            } catch (const platform::Failure& failure) {
-                listing->failure = failure;
-            } catch (...) {
-                listing->error = std::current_exception();
-            }
-        },
-        [this, path, listing, isLate, late] {
-            if (!*isLate)
-                return;
-            setEnabled(true);
-            if (listing->failure || listing->error) {
-                if (listing->failure && late.failed)
-                    late.failed(*listing->failure);
-                return;
-            }
-            fillLate(path, listing->names);
-            if (late.shown)
-                late.shown();
-        },
-        QDeadlineTimer(ReadPatienceMs), &m_pending);
+    const bool inTime = m_reads->readOne(
+        {path,
+         [listing, files = &m_platform.files(), path, rx = patternExpression(m_pattern), skipped] {
+             try {
+                 auto finder = files->findFirst(path, platform::FindDetail::NamesAndKinds);
+                 platform::FileEntry entry;
+                 while (finder->next(entry)) {
+                     if (entry.isFolder() || (entry.attributes & skipped))
+                         continue;
+                     if (rx.match(entry.name).hasMatch())
+                         listing->names << entry.name;
+                 }
+                 QCollator collator;
+                 collator.setCaseSensitivity(Qt::CaseInsensitive);
+                 std::sort(listing->names.begin(), listing->names.end(), collator);
+             } catch (const platform::Failure& failure) {
+                 listing->failure = failure;
+             } catch (...) {
+                 listing->error = std::current_exception();
+             }
+         },
+         [this, path, listing, isLate, late] {
+             if (!*isLate)
+                 return;
+             setEnabled(true);
+             if (listing->failure || listing->error) {
+                 if (listing->failure && late.failed)
+                     late.failed(*listing->failure);
+                 return;
+             }
+             fillLate(path, listing->names);
+             if (late.shown)
+                 late.shown();
+         }});
     if (!inTime) {
         *isLate = true;
         setEnabled(false); // the files shown are not the ones asked for until the answer comes

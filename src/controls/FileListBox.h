@@ -1,10 +1,12 @@
 #pragma once
 
 #include "controls/LateRead.h"
-#include "drive/VolumeCalls.h"
+#include "controls/VolumeReads.h"
 
 #include <QListWidget>
 #include <QRegularExpression>
+
+#include <memory>
 
 namespace tq::platform {
 class Platform;
@@ -16,13 +18,14 @@ namespace tq::controls {
 // pattern such as "*.bmp;*.jpg" (wildcards * and ?, several patterns split by ';', matched
 // without regard to case; "*.*" matches every name, with or without a dot), sorted by name.
 // Hidden and system files are left out unless asked for. Files are read through the
-// platform's Files, as the folder list reads folders (see DirListBox): off the window's thread
-// where the volumes may stall, shown at once when they answer within ReadPatienceMs, else
-// filled in when they answer (the list greyed meanwhile); listing again abandons the read.
+// platform's Files by `reads`, as the folder list reads folders (see DirListBox): shown at once
+// when they answer within the moment, else filled in when they answer (the list greyed
+// meanwhile); listing again abandons the read.
 class FileListBox : public QListWidget {
     Q_OBJECT
 public:
-    explicit FileListBox(platform::Platform& platform, QWidget* parent = nullptr);
+    FileListBox(platform::Platform& platform, std::unique_ptr<VolumeReads> reads,
+                QWidget* parent = nullptr);
 
     QString path() const { return m_path; }
     // Lists `folder` (with or without trailing backslash); emits pathChanged when it differs.
@@ -52,9 +55,7 @@ public:
     // changes of the refills it asks for itself, and ignores these the same way).
     bool fillingLate() const { return m_fillingLate; }
     // A read still on its way.
-    bool reading() const { return m_pending.pending(); }
-
-    static constexpr int ReadPatienceMs = 100;
+    bool reading() const { return m_reads->pending(); }
 
 signals:
     void pathChanged(const QString& path);
@@ -68,8 +69,7 @@ private:
     void fillLate(const QString& path, const QStringList& names);
 
     platform::Platform& m_platform;
-    VolumeCalls m_reads;
-    VolumeCalls::Ticket m_pending;
+    std::unique_ptr<VolumeReads> m_reads;
     bool m_fillingLate = false;
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");

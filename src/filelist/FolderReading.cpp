@@ -23,11 +23,11 @@ struct FolderReading::Result {
     std::exception_ptr failure;
 };
 
-FolderReading::FolderReading(platform::Platform& platform, DirectoryListing& listing,
-                             controls::ListView& list, QWidget& window,
+FolderReading::FolderReading(platform::Platform& platform, jobs::Executor& executor,
+                             DirectoryListing& listing, controls::ListView& list, QWidget& window,
                              std::function<void()> lateShown)
-    : m_platform(platform), m_listing(listing), m_list(list), m_window(window),
-      m_lateShown(std::move(lateShown)) {
+    : m_platform(platform), m_executor(executor), m_listing(listing), m_list(list),
+      m_window(window), m_lateShown(std::move(lateShown)) {
     m_slow.setSingleShot(true);
     m_slow.setInterval(500);
     connect(&m_slow, &QTimer::timeout, this, [this] { showReading(); });
@@ -41,48 +41,48 @@ void FolderReading::list(const QString& path) {
     if (reading())
         abandon();
     const QString folder = AddBackslash(path);
-    auto result = std::make_shared<Result>();
-    auto late = std::make_shared<bool>(false);
-    const bool inTime = m_calls.run(
-        VolumeCalls::volumeOf(folder),
-        [result, files = &m_platform.files(), clock = &m_platform.clock(), folder] {
-            try {
-                result->contents = ReadFolderFiles(*files, *clock, folder);
-            } catch (...) {
-                result->failure = std::current_exception();
-            }
-        },
-        [this, result, late] {
-            if (*late)
-                showLate(*result);
-        },
-        QDeadlineTimer(m_patienceMs), &m_ticket);
     // Empty and hidden while read: the rows of the folder before never stand under this name.
     m_listing.startFill();
-    if (inTime) {
-        if (result->failure)
-            std::rethrow_exception(result->failure);
-        m_listing.ShowFolderFiles(std::move(*result->contents));
+    auto result = std::make_shared<Result>();
+    auto late = std::make_shared<bool>(false);
+    jobs::Call read;
+    read.volume = jobs::Executor::volumeOf(folder);
+    read.work = [result, files = &m_platform.files(), clock = &m_platform.clock(), folder] {
+        try {
+            result->contents = ReadFolderFiles(*files, *clock, folder);
+        } catch (...) {
+            result->failure = std::current_exception();
+        }
+    };
+    read.done = [this, result, late] { show(*result, *late); };
+    read.ticket = &m_ticket;
+    const bool inTime = m_executor.run(m_calls, std::move(read));
+    // A failure within the moment goes to the caller, as a listing on this thread would throw.
+    if (inTime && result->failure)
+        std::rethrow_exception(result->failure);
+    if (inTime)
         return;
-    }
     *late = true; // the answer comes as an event, after this returns
     m_readingFolder = folder;
     m_slow.start();
     m_escape->setEnabled(true);
 }
 
-void FolderReading::prepare(platform::Platform& platform, const QString& path) {
+void FolderReading::prepare(platform::Platform& platform, jobs::Executor& executor,
+                            const QString& path) {
     // The first files stand for the folder: a huge one is not read twice over.
     constexpr int Files = 20000;
-    VolumeCalls calls; // gone at once: the worker ends on its own, with no answer to give
-    calls.run(
-        [files = &platform.files(), registry = &platform.registry(), folder = AddBackslash(path)] {
-            try {
-                PrefetchFileTypes(*registry, FolderExtensions(*files, folder, Files));
-            } catch (...) {
-            }
-        },
-        [] {});
+    jobs::Caller caller; // gone at once: the worker ends on its own, with no answer to give
+    executor.run(
+        caller,
+        {QString(),
+         [files = &platform.files(), registry = &platform.registry(), folder = AddBackslash(path)] {
+             try {
+                 PrefetchFileTypes(*registry, FolderExtensions(*files, folder, Files));
+             } catch (...) {
+             }
+         },
+         [] {}, jobs::CallKind::Ahead});
 }
 
 void FolderReading::showReading() {
@@ -112,7 +112,12 @@ void FolderReading::abandon() {
     m_list.endFill(); // an empty list, not a grey pane
 }
 
-void FolderReading::showLate(Result& result) {
+void FolderReading::show(Result& result, bool late) {
+    if (!late) {
+        if (!result.failure) // a failure is thrown to the caller of list()
+            m_listing.ShowFolderFiles(std::move(*result.contents));
+        return;
+    }
     stopWaiting();
     if (result.failure) {
         const platform::Failure failure = failureOf(result.failure);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drive/VolumeCalls.h"
+#include "jobs/Executor.h"
 
 #include <QObject>
 #include <QString>
@@ -21,16 +21,17 @@ namespace platform {
 class Platform;
 }
 
-// Lists folders for the main window with the folder read off the window's thread, since it may
-// be on a volume that does not answer (a stalled share, a dying stick). A read that comes back
-// within a moment is shown before list() returns, exactly as a listing on the window's thread.
+// Lists folders for the main window with the folder read through the executor, since it may be
+// on a volume that does not answer (a stalled share, a dying stick). A read that comes back
+// within the executor's moment is shown before list() returns, exactly as a listing on the
+// window's thread.
 // A slower one returns at once with the list emptied under the new folder's name; half a second
 // into the read the caption says "Reading <folder>" with the hourglass, and the rows are shown
 // (and `lateShown` called) when they come. Listing another folder or pressing Esc abandons it.
 class FolderReading : public QObject {
 public:
-    FolderReading(platform::Platform& platform, DirectoryListing& listing, controls::ListView& list,
-                  QWidget& window, std::function<void()> lateShown);
+    FolderReading(platform::Platform& platform, jobs::Executor& executor, DirectoryListing& listing,
+                  controls::ListView& list, QWidget& window, std::function<void()> lateShown);
 
     // Lists the folder `path` names (its trailing backslash added) into the list. Throws
     // platform::Failure when the folder cannot be listed and says so within the moment; a later
@@ -40,7 +41,8 @@ public:
     // Starts finding out, off the window's thread, what a listing of `path` will look up (the
     // descriptions of its files' types) while the window goes on with other work, so that the
     // listing finds the answers ready. Reports nothing; the listing itself reports failures.
-    static void prepare(platform::Platform& platform, const QString& path);
+    static void prepare(platform::Platform& platform, jobs::Executor& executor,
+                        const QString& path);
 
     // A read still on its way.
     bool reading() const { return m_ticket.pending(); }
@@ -49,23 +51,20 @@ public:
     // What half a second into a read shows (the timer calls it; tests call it by hand).
     void showReading();
 
-    // Inline (tests): the folder is read at once on the calling thread.
-    void setRunInline(bool runInline) { m_calls.setRunInline(runInline); }
-    void setPatience(int ms) { m_patienceMs = ms; }
-
 private:
     struct Result;
-    void showLate(Result& result);
+    // Shows the rows (or, late, the failure); a late answer also ends the wait.
+    void show(Result& result, bool late);
     void stopWaiting();
 
     platform::Platform& m_platform;
+    jobs::Executor& m_executor;
     DirectoryListing& m_listing;
     controls::ListView& m_list;
     QWidget& m_window;
     std::function<void()> m_lateShown;
-    VolumeCalls m_calls;
-    VolumeCalls::Ticket m_ticket;
-    int m_patienceMs = 100;
+    jobs::Caller m_calls;
+    jobs::Ticket m_ticket;
     QTimer m_slow;
     QShortcut* m_escape = nullptr;
     QString m_readingFolder;

@@ -10,11 +10,12 @@
 
 namespace tq {
 
-FolderView::FolderView(platform::Platform& platform, controls::ListView& list, QWidget& window,
-                       ArchiveLister listArchive, QObject* parent)
+FolderView::FolderView(platform::Platform& platform, jobs::Executor& executor,
+                       controls::ListView& list, QWidget& window, ArchiveLister listArchive,
+                       QObject* parent)
     : QObject(parent), m_platform(platform), m_list(list), m_listArchive(std::move(listArchive)),
       m_listing(platform, list) {
-    m_reading = std::make_unique<FolderReading>(m_platform, m_listing, m_list, window,
+    m_reading = std::make_unique<FolderReading>(m_platform, executor, m_listing, m_list, window,
                                                 [this] { rowsShown(); });
 }
 

@@ -24,8 +24,8 @@ class Platform;
 // places visited. Everything that moves the window asks navigate(), back() or forward(); the
 // caption, the status panels and the tree's selection listen to its signals.
 //
-// Folders are read off the window's thread (FolderReading): a folder that answers within a
-// moment is listed before navigate() returns, a slower one when it comes. Archives are listed by
+// Folders are read through `executor` (FolderReading): a folder that answers within its moment
+// is listed before navigate() returns, a slower one when it comes. Archives are listed by
 // the zip reader the window hands in.
 class FolderView : public QObject {
     Q_OBJECT
@@ -34,8 +34,8 @@ public:
     using ArchiveLister = std::function<void(const QString& archive)>;
 
     // `window` shows the "Reading" caption while a slow folder is read, and owns Esc for it.
-    FolderView(platform::Platform& platform, controls::ListView& list, QWidget& window,
-               ArchiveLister listArchive, QObject* parent = nullptr);
+    FolderView(platform::Platform& platform, jobs::Executor& executor, controls::ListView& list,
+               QWidget& window, ArchiveLister listArchive, QObject* parent = nullptr);
     ~FolderView() override;
 
     const Location& location() const { return m_location; }

@@ -11,7 +11,8 @@ ImagingTools::ImagingTools(FileManagerContext& window, ViewerShell shell)
     : m_window(window), m_shell(std::move(shell)) {}
 
 void ImagingTools::showImageViewer() {
-    frmImageViewer viewer(m_window.platform(), slideIndex, m_shell, m_window.ownerWindow());
+    frmImageViewer viewer(m_window.platform(), m_window.executor(), slideIndex, m_shell,
+                          m_window.ownerWindow());
     runModal(viewer);
 }
 
@@ -20,9 +21,8 @@ void ImagingTools::showExtractIcon() {
     runModal(dialog);
 }
 
-std::shared_ptr<ImagingTools> installImagingCommands(CommandMap& commands,
-                                                     FileManagerContext& window,
-                                                     ViewerShell shell) {
+std::shared_ptr<ImagingTools>
+installImagingCommands(CommandMap& commands, FileManagerContext& window, ViewerShell shell) {
     platform::Platform& platform = window.platform();
     if (!shell.showProperties)
         shell.showProperties = [&platform](const QString& path, QWidget* owner) {

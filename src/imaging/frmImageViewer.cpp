@@ -25,12 +25,12 @@ namespace {
 const QString Title = QStringLiteral("Image Viewer");
 }
 
-frmImageViewer::frmImageViewer(platform::Platform& platform, int& slideIndex, ViewerShell shell,
-                               QWidget* owner)
+frmImageViewer::frmImageViewer(platform::Platform& platform, jobs::Executor& executor,
+                               int& slideIndex, ViewerShell shell, QWidget* owner)
     : QDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
-      m_platform(platform), m_shell(std::move(shell)),
+      m_platform(platform), m_executor(executor), m_shell(std::move(shell)),
       m_pictureLimit(pictureByteLimit(platform.system().physicalMemory())) {
     setObjectName(QStringLiteral("frmImageViewer"));
     setWindowTitle(Title);

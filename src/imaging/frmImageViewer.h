@@ -21,6 +21,9 @@ class DirListBox;
 class DriveListBox;
 class FileListBox;
 } // namespace tq::controls
+namespace tq::jobs {
+class Executor;
+}
 namespace tq::platform {
 struct Failure;
 class Platform;
@@ -43,9 +46,10 @@ struct ViewerShell {
 // The handlers are public so tests drive the window without its event loop.
 class frmImageViewer : public QDialog {
 public:
-    // `slideIndex` lives as long as the program, so a show goes on where it stopped.
-    frmImageViewer(platform::Platform& platform, int& slideIndex, ViewerShell shell,
-                   QWidget* owner = nullptr);
+    // `slideIndex` lives as long as the program, so a show goes on where it stopped. The lists'
+    // reads go through `executor`, which outlives the viewer.
+    frmImageViewer(platform::Platform& platform, jobs::Executor& executor, int& slideIndex,
+                   ViewerShell shell, QWidget* owner = nullptr);
     ~frmImageViewer() override;
 
     void Form_Load();
@@ -105,6 +109,7 @@ private:
     void movePicture();
 
     platform::Platform& m_platform;
+    jobs::Executor& m_executor;
     ViewerShell m_shell;
     int64_t m_pictureLimit; // bytes one decoded picture may take
     std::unique_ptr<SlideShow> m_slides;

@@ -7,6 +7,7 @@
 #include "imaging/StartPicture.h"
 #include "imaging/frmImageViewer.h"
 #include "platform/Platform.h"
+#include "window/ListBoxReads.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,14 +23,12 @@ namespace tq::imaging {
 
 namespace {
 
-template <typename W>
-W* place(W* widget, const char* name, QRect twips) {
+template <typename W> W* place(W* widget, const char* name, QRect twips) {
     const QWidget* ref = widget->parentWidget();
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(controls::twipsToPixels(twips.x(), ref),
-                        controls::twipsToPixels(twips.y(), ref),
-                        controls::twipsToPixels(twips.width(), ref),
-                        controls::twipsToPixels(twips.height(), ref));
+    widget->setGeometry(
+        controls::twipsToPixels(twips.x(), ref), controls::twipsToPixels(twips.y(), ref),
+        controls::twipsToPixels(twips.width(), ref), controls::twipsToPixels(twips.height(), ref));
     return widget;
 }
 
@@ -48,14 +47,17 @@ void frmImageViewer::buildControls() {
     setFixedSize(controls::twipsToPixels(10725, this), controls::twipsToPixels(7485, this));
     lblCurrentFile = place(new QLabel(this), "lblCurrentFile", {0, 0, 10695, 255});
     lblCurrentFile->setTextFormat(Qt::PlainText);
-    Drive1 = place(new controls::DriveListBox(m_platform, this), "Drive1", {0, 240, 2295, 315});
-    Dir1 = place(new controls::DirListBox(m_platform, this), "Dir1", {0, 600, 2295, 2565});
+    Drive1 = place(new controls::DriveListBox(m_platform, listBoxReads(m_executor), this), "Drive1",
+                   {0, 240, 2295, 315});
+    Dir1 = place(new controls::DirListBox(m_platform, listBoxReads(m_executor), this), "Dir1",
+                 {0, 600, 2295, 2565});
     Combo1 = place(new QComboBox(this), "Combo1", {0, 3240, 2295, 315});
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Check1 = place(new QCheckBox(QStringLiteral("Loop SlideShow"), this), "Check1",
                    {360, 3600, 1575, 255});
-    File1 = place(new controls::FileListBox(m_platform, this), "File1", {0, 3960, 2295, 3015});
+    File1 = place(new controls::FileListBox(m_platform, listBoxReads(m_executor), this), "File1",
+                  {0, 3960, 2295, 3015});
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     cmdSlideShow = place(new QPushButton(QStringLiteral("&Slide Show"), this), "cmdSlideShow",
                          {0, 6960, 975, 255});
@@ -66,8 +68,8 @@ void frmImageViewer::buildControls() {
                    Check1->height());
     controls::fitCaptions({Check1});
     controls::fitCaptions({cmdSlideShow, cmdStopSlideShow});
-    cmdExit = place(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit",
-                    {0, 7200, 2295, 255});
+    cmdExit =
+        place(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit", {0, 7200, 2295, 255});
     Picture1 = place(new QFrame(this), "Picture1", {2280, 240, 8175, 6975});
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(2);
@@ -111,7 +113,8 @@ void frmImageViewer::buildControls() {
     connect(cmdSlideShow, &QPushButton::clicked, this, [this] { cmdSlideShow_Click(); });
     connect(cmdStopSlideShow, &QPushButton::clicked, this, [this] { cmdStopSlideShow_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
-    connect(mnuChangeBackground, &QAction::triggered, this, [this] { mnuChangeBackground_Click(); });
+    connect(mnuChangeBackground, &QAction::triggered, this,
+            [this] { mnuChangeBackground_Click(); });
     connect(mnuProperties, &QAction::triggered, this, [this] { mnuProperties_Click(); });
     connect(mnuDelete, &QAction::triggered, this, [this] { mnuDelete_Click(); });
 }

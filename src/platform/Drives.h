@@ -67,10 +67,6 @@ public:
     virtual std::optional<DiskSpace> diskFreeSpace(const QString& root) = 0;
     // Sets (or with nullopt removes) the volume label; false when the volume cannot be relabelled.
     virtual bool setVolumeLabel(const QString& root, const std::optional<QString>& label) = 0;
-    // Whether a call on these volumes (their facts, their folders) may block for long (a stalled
-    // network share, a dying stick), so the window makes it off its own thread. Doubles that
-    // answer at once say no.
-    virtual bool mayStall() const { return true; }
 };
 
 } // namespace tq::platform

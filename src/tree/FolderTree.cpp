@@ -23,8 +23,7 @@ using namespace controls;
 FolderTree::FolderTree(QTreeWidget& tree, FileManagerContext& host, Images images,
                        QObject* parent)
     : QObject(parent), m_tree(tree), m_platform(host.platform()), m_host(host),
-      m_images(std::move(images)),
-      m_volumeFacts(host.platform().drives()) {
+      m_images(std::move(images)) {
     // Children are ordered by EnumFilesUnder; the view's own sorting would compare case first.
     m_tree.setSortingEnabled(false);
     m_tree.setHeaderHidden(true);
@@ -89,21 +88,23 @@ void FolderTree::readChildren(QTreeWidgetItem* node) {
     // The folder may be on a volume that does not answer: it is read off this thread. An answer
     // within a moment fills the node before this returns; a later one replaces the placeholder
     // when it comes, if the node is still there and still unread.
-    VolumeCalls::Ticket ticket;
-    const bool inTime = m_reads.run(
-        VolumeCalls::volumeOf(folder),
-        [level, files = &m_platform.files(), folder] { *level = readTreeLevel(*files, folder); },
-        [this, node, level, folder] {
-            // A late answer finds its node again: the tree may have changed meanwhile.
-            const bool late = m_pendingReads.erase(node) > 0;
-            if (late && (!holdsNode(node) || BuildFullPath(nodeFullPath(node)) != folder))
-                return;
-            if (node->childCount() != 1 || node->child(0)->childCount() != 0)
-                return;
-            delete node->takeChild(0);
-            addChildren(node, *level);
-        },
-        QDeadlineTimer(m_readPatienceMs), &ticket);
+    jobs::Ticket ticket;
+    const bool inTime = m_host.executor().run(
+        m_calls, {jobs::Executor::volumeOf(folder),
+                  [level, files = &m_platform.files(), folder] {
+                      *level = readTreeLevel(*files, folder);
+                  },
+                  [this, node, level, folder] {
+                      // A late answer finds its node again: the tree may have changed meanwhile.
+                      const bool late = m_pendingReads.erase(node) > 0;
+                      if (late && (!holdsNode(node) || BuildFullPath(nodeFullPath(node)) != folder))
+                          return;
+                      if (node->childCount() != 1 || node->child(0)->childCount() != 0)
+                          return;
+                      delete node->takeChild(0);
+                      addChildren(node, *level);
+                  },
+                  jobs::CallKind::Contents, &ticket});
     if (!inTime)
         m_pendingReads.emplace(node, ticket);
 }

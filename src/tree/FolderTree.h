@@ -1,8 +1,7 @@
 #pragma once
 
-#include "drive/VolumeCalls.h"
-#include "drive/VolumeFacts.h"
 #include "common/Location.h"
+#include "jobs/Executor.h"
 #include "tree/TreeLevel.h"
 
 #include <QIcon>
@@ -47,19 +46,10 @@ public:
 
     // Builds the tree: the five places, one node per drive in use, My Computer and the first
     // fixed drive expanded. Failures are reported and the build goes on. A drive node shows
-    // its letter and picture at once; the label of a local drive is asked for off the window's
-    // thread (volumeFacts()) and joins the node's text when it arrives, so a volume that does
-    // not answer never holds up the window.
+    // its letter and picture at once; the label of a local drive is asked for through the
+    // window's executor and joins the node's text when it arrives, so a volume that does not
+    // answer never holds up the window.
     void LoadTree6();
-
-    // Where the volumes' labels are asked for; tests make it run inline.
-    VolumeFactsFetcher& volumeFacts() { return m_volumeFacts; }
-    // How long the window waits for a volume's facts (labels), and for a folder's subfolders
-    // on expanding, before going on without them (ms); they are shown when they come.
-    void setVolumePatience(int ms) { m_volumePatienceMs = ms; }
-    void setReadPatience(int ms) { m_readPatienceMs = ms; }
-    // Reads off the window's thread; tests make them run inline.
-    VolumeCalls& reads() { return m_reads; }
 
     // The expand step: a node whose only child has no children is (re)read; any other node
     // keeps its children.
@@ -112,12 +102,10 @@ private:
     Images m_images;
     QString m_nodeFolder;
     QTreeWidgetItem* m_selectedAtPress = nullptr;
-    VolumeFactsFetcher m_volumeFacts;
-    int m_volumePatienceMs = 30;
-    VolumeCalls m_reads;
-    int m_readPatienceMs = 100;
+    // Where the labels and the expansions' folders answer.
+    jobs::Caller m_calls;
     // Expansions whose folders have not answered yet.
-    std::map<QTreeWidgetItem*, VolumeCalls::Ticket> m_pendingReads;
+    std::map<QTreeWidgetItem*, jobs::Ticket> m_pendingReads;
 };
 
 } // namespace tq

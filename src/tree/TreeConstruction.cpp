@@ -1,5 +1,6 @@
 #include "common/ErrorReporting.h"
 #include "controls/TreeNodes.h"
+#include "jobs/VolumeFacts.h"
 #include "platform/Platform.h"
 #include "tree/FolderTree.h"
 #include "window/FileManagerContext.h"
@@ -74,7 +75,7 @@ void FolderTree::LoadTree6() {
     QTreeWidgetItem* firstFixed = nullptr;
     QString imageKey; // a drive of unknown type keeps the picture of the drive before it
     // Labels that come within a moment are in the first paint; all drives share that moment.
-    const QDeadlineTimer labelPatience(m_volumePatienceMs);
+    std::vector<jobs::Call> labels;
     const int highest = mask ? 31 - std::countl_zero(mask) : -1;
     for (int i = 0; i <= highest; ++i) {
         if (!(mask & (1u << i)))
@@ -93,15 +94,14 @@ void FolderTree::LoadTree6() {
                 firstFixed = drive;
             drive->addChild(new QTreeWidgetItem); // the placeholder for folders not read yet
             if (showsLabel(type))
-                m_volumeFacts.fetch(
-                    root,
-                    [this, key, letter, type](const auto& facts) {
+                labels.push_back(jobs::volumeFactsCall(
+                    m_platform.drives(), root, [this, key, letter, type](const auto& facts) {
                         if (facts)
                             showDriveLabel(key, letter, type, facts->label);
-                    },
-                    labelPatience);
+                    }));
         });
     }
+    step([&] { m_host.executor().runAll(m_calls, std::move(labels)); });
 
     step([&] {
         if (computer)

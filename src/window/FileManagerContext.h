@@ -14,13 +14,14 @@ class CommandMap;
 namespace platform {
 class Platform;
 class Ui;
-}
+} // namespace platform
 namespace controls {
 class ListModel;
 }
 namespace jobs {
+class Executor;
 class JobRunner;
-}
+} // namespace jobs
 
 // The one way features reach the main window: where it is and how to move it, its services, its
 // menus, the work it runs off its thread, and what the user has selected. The main window
@@ -37,6 +38,9 @@ public:
     // Runs long work (deleting, moving, packing, finding) off the window's thread, with
     // progress and Cancel. Owned by the window; it stops every job before the window goes.
     virtual jobs::JobRunner& jobRunner() = 0;
+    // Makes every call that can block on a volume (a folder's listing, a drive's label, a zip's
+    // directory, a file's properties, a picture) off the window's thread. It outlives the window.
+    virtual jobs::Executor& executor() = 0;
 
     // Where the window is: what the file list shows.
     virtual const Location& location() const = 0;

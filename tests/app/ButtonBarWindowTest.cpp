@@ -1,5 +1,6 @@
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
+#include "jobs/InlineExecutor.h"
 #include "support/FakePlatform.h"
 
 #include <QAction>
@@ -14,10 +15,11 @@ namespace {
 // The window's bars, print items and system items reach their commands, owned by the window.
 TEST(ButtonBarWindow, BarsAndMenusRunTheirCommands) {
     test::FakePlatform p;
+    jobs::InlineExecutor executor;
     p.makeTree({{QStringLiteral("C:\\Data\\a.txt"), 3}});
     p.fakeSettings().values[QStringLiteral("Tamsel Quillon/Settings/Directory")] =
         QStringLiteral("C:\\Data\\");
-    frmFileManager w(p);
+    frmFileManager w(p, executor);
     test::FakeUi& ui = p.fakeUi();
 
     w.tbToolBar->button(QStringLiteral("Paste"))->trigger();

@@ -2,6 +2,7 @@
 #include "app/StartLocation.h"
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
+#include "jobs/InlineExecutor.h"
 #include "platform/NativeNames.h"
 #include "support/FakePlatform.h"
 
@@ -80,6 +81,8 @@ protected:
     }
 
     test::FakePlatform platform;
+
+    jobs::InlineExecutor executor;
     QString root; // C:'s native folder
 };
 
@@ -159,7 +162,7 @@ TEST_F(StartLocationTest, WindowStartsOnTheLocation) {
         SCOPED_TRACE(c.location.toStdString());
         const auto target = locationTarget(platform, c.location);
         ASSERT_TRUE(target);
-        frmFileManager window(platform, nullptr, target);
+        frmFileManager window(platform, executor, nullptr, target);
         EXPECT_EQ(window.CurrentFolder(), c.current);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Tamsel Quillon   --->  ") + c.current);
         EXPECT_EQ(window.selectedRowText(), c.selected);

@@ -1,4 +1,5 @@
 #include "app/frmFileManager.h"
+#include "jobs/InlineExecutor.h"
 #include "support/FakePlatform.h"
 
 #include <QAction>
@@ -207,7 +208,8 @@ std::vector<std::pair<const QAction*, QString>> shownItems(frmFileManager& windo
 // more, and each name reachable by lookup.
 TEST(CommandMap, MenusAndBarsMatchTheirTable) {
     test::FakePlatform platform;
-    frmFileManager window(platform);
+    jobs::InlineExecutor executor;
+    frmFileManager window(platform, executor);
     const auto items = shownItems(window);
     ASSERT_EQ(items.size(), std::size(expected));
 
@@ -249,7 +251,8 @@ TEST(CommandMap, MenusAndBarsMatchTheirTable) {
 // and the "back" and "forward" buttons, greyed at the start, report nothing.
 TEST(CommandMap, BarButtonsReportTheirKeys) {
     test::FakePlatform platform;
-    frmFileManager window(platform);
+    jobs::InlineExecutor executor;
+    frmFileManager window(platform, executor);
     QSignalSpy toolBar(window.tbToolBar, &ButtonBar::buttonClick);
     QSignalSpy launchBar(window.Toolbar1, &ButtonBar::buttonClick);
     for (int i = 1; i <= window.tbToolBar->buttonCount(); ++i)
@@ -268,7 +271,8 @@ TEST(CommandMap, BarButtonsReportTheirKeys) {
 // nothing; a checked inert item keeps its mark.
 TEST(CommandMap, InertItemsChangeNothing) {
     test::FakePlatform platform;
-    frmFileManager window(platform);
+    jobs::InlineExecutor executor;
+    frmFileManager window(platform, executor);
     const auto snapshot = [&] {
         QStringList state;
         for (const auto& [action, parent] : shownItems(window))

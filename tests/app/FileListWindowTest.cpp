@@ -1,5 +1,6 @@
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
+#include "jobs/InlineExecutor.h"
 #include "support/FakePlatform.h"
 #include "support/HeaderClicks.h"
 
@@ -33,7 +34,7 @@ protected:
             QStringLiteral("C:\\Data\\");
         // 5 GB available to the user of 6 GB free.
         p.fakeDrives().drive(u'C')->space = {5ULL << 30, 10ULL << 30, 6ULL << 30};
-        w = std::make_unique<frmFileManager>(p);
+        w = std::make_unique<frmFileManager>(p, executor);
         w->show();
     }
 
@@ -68,6 +69,8 @@ protected:
     }
 
     test::FakePlatform p;
+
+    jobs::InlineExecutor executor;
     std::unique_ptr<frmFileManager> w;
 };
 

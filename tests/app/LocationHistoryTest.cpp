@@ -1,5 +1,6 @@
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
+#include "jobs/InlineExecutor.h"
 #include "support/FakePlatform.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@ protected:
             p.makeFolder(QLatin1String(folder));
         p.fakeSettings().values[QStringLiteral("Tamsel Quillon/Settings/Directory")] =
             QStringLiteral("C:\\Data\\");
-        w = std::make_unique<frmFileManager>(p);
+        w = std::make_unique<frmFileManager>(p, executor);
         w->show();
         w->activateWindow(); // its shortcuts answer while it is the active window
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -35,6 +36,8 @@ protected:
     void go(const char* folder) { w->FillListView1WithFiles(QLatin1String(folder)); }
 
     test::FakePlatform p;
+
+    jobs::InlineExecutor executor;
     std::unique_ptr<frmFileManager> w;
 };
 

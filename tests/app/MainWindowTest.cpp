@@ -1,6 +1,7 @@
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
 #include "controls/Twips.h"
+#include "jobs/InlineExecutor.h"
 #include "support/FakePlatform.h"
 #include "zipview/ZipBytes.h"
 
@@ -31,7 +32,7 @@ protected:
     }
 
     std::unique_ptr<frmFileManager> start() {
-        auto window = std::make_unique<frmFileManager>(platform);
+        auto window = std::make_unique<frmFileManager>(platform, executor);
         window->endProgram = [this] { ++endCalls; };
         return window;
     }
@@ -50,6 +51,8 @@ protected:
     static void settle() { QCoreApplication::sendPostedEvents(); }
 
     test::FakePlatform platform;
+
+    jobs::InlineExecutor executor;
     int endCalls = 0;
 };
 
@@ -215,7 +218,7 @@ TEST_F(MainWindowTest, ExitWritesNothing) {
 // placement centred, values that are not numbers their defaults, and bounds off every screen
 // centred on the screen with their size.
 TEST_F(MainWindowTest, StartPlacementFromStore) {
-    frmFileManager probe(platform);
+    frmFileManager probe(platform, executor);
     const QRect screen = probe.screen()->availableGeometry();
     const auto centred = [&](QSize size) {
         QRect r(QPoint(), size);
@@ -260,7 +263,7 @@ TEST_F(MainWindowTest, StartPlacementFromStore) {
 // Bounds stored on a bigger screen: the window is shrunk to the screen's free area and placed
 // with its title bar in reach; closing it saves that sane place, not the stored one.
 TEST_F(MainWindowTest, PlacementFromABiggerScreenIsShrunkIntoReach) {
-    frmFileManager probe(platform);
+    frmFileManager probe(platform, executor);
     const QRect screen = probe.screen()->availableGeometry();
     const auto twips = [&](int pixels) {
         return QString::number(controls::pixelsToTwips(pixels, &probe));

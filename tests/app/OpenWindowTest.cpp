@@ -1,5 +1,6 @@
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
+#include "jobs/InlineExecutor.h"
 #include "support/FakePlatform.h"
 
 #include <QAction>
@@ -19,11 +20,13 @@ protected:
         p.makeTree({{QStringLiteral("C:\\Data\\a.txt"), 3}});
         p.fakeSettings().values[QStringLiteral("Tamsel Quillon/Settings/Directory")] =
             QStringLiteral("C:\\Data\\");
-        w = std::make_unique<frmFileManager>(p);
+        w = std::make_unique<frmFileManager>(p, executor);
         w->ListView1->setSelectedRow(0);
     }
 
     test::FakePlatform p;
+
+    jobs::InlineExecutor executor;
     std::unique_ptr<frmFileManager> w;
 };
 

@@ -1,5 +1,6 @@
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
+#include "jobs/InlineExecutor.h"
 #include "support/FakePlatform.h"
 #include "support/HeaderClicks.h"
 
@@ -32,7 +33,7 @@ protected:
         p.makeFolder(QStringLiteral("C:\\Data"));
         for (int i = 0; i < files.size(); ++i)
             p.writeFile(QStringLiteral("C:\\Data\\") + files[i], QByteArray((i * 37) % 11, 'x'));
-        w = std::make_unique<frmFileManager>(p, nullptr,
+        w = std::make_unique<frmFileManager>(p, executor, nullptr,
                                              FolderTarget{QStringLiteral("C:\\Data\\"), name});
         w->show();
     }
@@ -50,6 +51,8 @@ protected:
     void clickHeader(int column) { test::clickHeader(*list().header(), column); }
 
     test::FakePlatform p;
+
+    jobs::InlineExecutor executor;
     std::unique_ptr<frmFileManager> w;
 };
 

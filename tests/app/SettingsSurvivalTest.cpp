@@ -2,6 +2,7 @@
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
 #include "controls/Twips.h"
+#include "jobs/InlineExecutor.h"
 #include "platform/NativeNames.h"
 #include "platform/linux/IniSettings.h"
 #include "support/FakePlatform.h"
@@ -29,8 +30,8 @@ public:
     }
 };
 
-std::unique_ptr<frmFileManager> start(platform::Platform& platform) {
-    auto window = std::make_unique<frmFileManager>(platform);
+std::unique_ptr<frmFileManager> start(platform::Platform& platform, jobs::Executor& executor) {
+    auto window = std::make_unique<frmFileManager>(platform, executor);
     window->endProgram = [] {};
     return window;
 }
@@ -40,6 +41,7 @@ std::unique_ptr<frmFileManager> start(platform::Platform& platform) {
 TEST(SettingsSurvival, StartFolderWhoseNameIsNotUtf8ComesBack) {
     QTemporaryDir config;
     IniPlatform platform(config.path());
+    jobs::InlineExecutor executor;
     const QString odd = QStringLiteral("C:\\") + platform::decodeName("dir\xE9") + u'\\';
     platform.makeFolder(QStringLiteral("C:\\dir"));
     platform.writeFile(QStringLiteral("C:\\dir\\neighbour.txt"));
@@ -47,12 +49,12 @@ TEST(SettingsSurvival, StartFolderWhoseNameIsNotUtf8ComesBack) {
     platform.writeFile(odd + QStringLiteral("inside.txt"));
     platform.writeFile(odd + QStringLiteral("second.txt"));
     {
-        auto first = start(platform);
+        auto first = start(platform, executor);
         first->FillListView1WithFiles(odd);
         first->show();
         first->close();
     }
-    auto next = start(platform);
+    auto next = start(platform, executor);
     EXPECT_EQ(next->CurrentFolder(), odd);
     EXPECT_EQ(next->ListView1->items().rowCountOf(), 2);
     EXPECT_TRUE(platform.fakeUi().messages.empty());
@@ -62,8 +64,9 @@ TEST(SettingsSurvival, StartFolderWhoseNameIsNotUtf8ComesBack) {
 // the routine that saved; the window goes on (and closes) as usual.
 TEST(SettingsSurvival, FailedSaveIsReportedOnceByTheRoutineThatSaved) {
     test::FakePlatform platform;
+    jobs::InlineExecutor executor;
     platform.fakeSettings().failWrites = platform::errors::DiskFull;
-    auto w = start(platform);
+    auto w = start(platform, executor);
     w->show();
     w->action(QStringLiteral("mnuSaveNow"))->trigger();
     ASSERT_EQ(platform.fakeUi().messages.size(), 1u);
@@ -91,8 +94,9 @@ TEST(SettingsSurvival, RefusedSettingsFileIsReportedOnceAndKept) {
             config.filePath(QStringLiteral("Tamsel Quillon/settings.ini")).toStdString();
         ASSERT_EQ(fifo ? ::mkfifo(path.c_str(), 0600) : ::symlink("/dev/null", path.c_str()), 0);
         IniPlatform platform(config.path());
+        jobs::InlineExecutor executor;
         {
-            auto w = start(platform);
+            auto w = start(platform, executor);
             w->show();
             ASSERT_EQ(platform.fakeUi().messages.size(), 1u);
             EXPECT_TRUE(platform.fakeUi().messages[0].text.startsWith(
@@ -103,7 +107,7 @@ TEST(SettingsSurvival, RefusedSettingsFileIsReportedOnceAndKept) {
             EXPECT_TRUE(w->action(QStringLiteral("mnuSaveExit"))->isChecked());
             w->close();
         }
-        start(platform)->close();
+        start(platform, executor)->close();
         EXPECT_EQ(platform.fakeUi().messages.size(), 1u);
         struct stat st {};
         ASSERT_EQ(::lstat(path.c_str(), &st), 0);
@@ -115,11 +119,12 @@ TEST(SettingsSurvival, RefusedSettingsFileIsReportedOnceAndKept) {
 // side on its own); absurd ones are shrunk to the screen. Closing saves the sane size.
 TEST(SettingsSurvival, StoredSizesBelowTheMinimumUseTheDesignSize) {
     test::FakePlatform platform;
+    jobs::InlineExecutor executor;
     const QString store = QStringLiteral("Tamsel Quillon/Settings/");
     auto set = [&](const char* key, const QString& value) {
         platform.fakeSettings().values[store + QString::fromLatin1(key)] = value;
     };
-    frmFileManager probe(platform);
+    frmFileManager probe(platform, executor);
     const auto px = [&](double twips) { return controls::twipsToPixels(twips, &probe); };
     const QSize screen = probe.screen()->availableGeometry().size();
     const int designWidth = px(11880), designHeight = px(6615);
@@ -141,14 +146,15 @@ TEST(SettingsSurvival, StoredSizesBelowTheMinimumUseTheDesignSize) {
         set("MainTop", QStringLiteral("0"));
         set("MainWidth", QString::fromLatin1(c.width));
         set("MainHeight", QString::fromLatin1(c.height));
-        auto w = start(platform);
+        auto w = start(platform, executor);
         EXPECT_EQ(w->size(), c.expected);
         w->show();
         w->close();
         EXPECT_GT(platform.fakeSettings().values.value(store + QStringLiteral("MainWidth")).toInt(),
                   1000);
-        EXPECT_GT(platform.fakeSettings().values.value(store + QStringLiteral("MainHeight")).toInt(),
-                  1000);
+        EXPECT_GT(
+            platform.fakeSettings().values.value(store + QStringLiteral("MainHeight")).toInt(),
+            1000);
     }
 }
 

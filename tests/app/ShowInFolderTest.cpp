@@ -1,6 +1,7 @@
 #include "app/ShowInFolder.h"
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
+#include "jobs/InlineExecutor.h"
 #include "platform/linux/DBusFileManagerService.h"
 #include "support/FakePlatform.h"
 
@@ -36,7 +37,9 @@ protected:
     }
 
     test::FakePlatform platform;
-    frmFileManager window{platform};
+
+    jobs::InlineExecutor executor;
+    frmFileManager window{platform, executor};
     ShowInFolder requests{window};
 };
 

@@ -1,7 +1,7 @@
-#include "filelist/FolderReading.h"
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
-#include "drive/VolumeCalls.h"
+#include "filelist/FolderReading.h"
+#include "jobs/ThreadExecutor.h"
 #include "support/FakePlatform.h"
 #include "support/VolumeGate.h"
 
@@ -35,14 +35,15 @@ protected:
     void TearDown() override {
         gate.open();
         folderGate.open();
-        VolumeCalls::waitUntilNoneRunning();
+        executor.waitUntilNoneRunning();
     }
 
     std::unique_ptr<frmFileManager> start() {
-        return std::make_unique<frmFileManager>(platform, nullptr, std::nullopt,
-                                                WindowOptions{.volumeQueriesOffThread = true,
-                                                              .volumePatienceMs = 0,
-                                                              .readPatienceMs = 10'000});
+        return std::make_unique<frmFileManager>(platform, executor);
+    }
+    // How long the window waits for a folder read before going on without it.
+    void setReadPatience(int ms) {
+        executor.setPatience({.contents = std::chrono::milliseconds(ms), .facts = {}});
     }
     QStringList driveTexts(frmFileManager& w) {
         QStringList texts;
@@ -70,6 +71,8 @@ protected:
     VolumeGate gate;
     VolumeGate folderGate;
     test::FakePlatform platform;
+    // The program's executor; the volumes' facts are not waited for, folder reads long.
+    jobs::ThreadExecutor executor{{.contents = std::chrono::seconds(10), .facts = {}}};
 };
 
 // The window is built while C:'s volume is silent: the drive shows its letter, the space panel
@@ -106,7 +109,7 @@ TEST_F(StalledVolumeWindowTest, ASlowFolderIsShownWhenItAnswers) {
     gate.open();
     auto w = start();
     const QString caption = w->windowTitle();
-    w->folderReading().setPatience(0);
+    setReadPatience(0);
     w->FillListView1WithFiles(QStringLiteral("C:\\Slow"));
     EXPECT_EQ(w->CurrentFolder(), QStringLiteral("C:\\Slow\\"));
     EXPECT_EQ(w->ListView1->items().rowCountOf(), 0);
@@ -131,16 +134,16 @@ TEST_F(StalledVolumeWindowTest, AnotherFolderOrEscAbandonsASlowRead) {
     stallSlowFolders();
     gate.open();
     auto w = start();
-    w->folderReading().setPatience(0);
+    setReadPatience(0);
     w->FillListView1WithFiles(QStringLiteral("C:\\Slow"));
     w->folderReading().showReading();
-    w->folderReading().setPatience(10'000);
+    setReadPatience(10'000);
     w->FillListView1WithFiles(QStringLiteral("C:\\"));
     EXPECT_FALSE(w->folderReading().reading());
     EXPECT_EQ(rowNames(*w), QStringList{QStringLiteral("a.txt")});
     EXPECT_EQ(platform.fakeUi().busyDepth, 0);
 
-    w->folderReading().setPatience(0);
+    setReadPatience(0);
     w->FillListView1WithFiles(QStringLiteral("C:\\Slow"));
     w->show();
     w->activateWindow();
@@ -150,7 +153,7 @@ TEST_F(StalledVolumeWindowTest, AnotherFolderOrEscAbandonsASlowRead) {
     EXPECT_FALSE(w->ListView1->isHidden());
 
     folderGate.open();
-    VolumeCalls::waitUntilNoneRunning();
+    executor.waitUntilNoneRunning();
     QCoreApplication::processEvents();
     EXPECT_EQ(w->ListView1->items().rowCountOf(), 0);
     EXPECT_EQ(w->CurrentFolder(), QStringLiteral("C:\\Slow\\"));
@@ -177,7 +180,7 @@ TEST_F(StalledVolumeWindowTest, RefreshOfASilentFolderDoesNotWait) {
 
     platform.writeFile(QStringLiteral("C:\\Slow\\two.txt"), "22");
     *silent = true;
-    w->folderReading().setPatience(0);
+    setReadPatience(0);
     w->Refresh();
     EXPECT_FALSE(*readOnWindowThread);
     EXPECT_TRUE(w->folderReading().reading());
@@ -193,7 +196,7 @@ TEST_F(StalledVolumeWindowTest, AShownRowIsSelectedWhenASlowFolderAnswers) {
     stallSlowFolders();
     gate.open();
     auto w = start();
-    w->folderReading().setPatience(0);
+    setReadPatience(0);
     EXPECT_TRUE(w->showLocation({QStringLiteral("C:\\Slow\\"), QStringLiteral("two.txt")}));
     EXPECT_TRUE(w->folderReading().reading());
     folderGate.open();

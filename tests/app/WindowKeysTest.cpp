@@ -1,8 +1,9 @@
-#include "tree/FolderReveal.h"
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
+#include "jobs/InlineExecutor.h"
 #include "jobs/ThreadJobRunner.h"
 #include "support/FakePlatform.h"
+#include "tree/FolderReveal.h"
 #include "tree/FolderTree.h"
 
 #include <QAction>
@@ -27,7 +28,7 @@ protected:
             {{"C:\\Data\\a.txt", 1}, {"C:\\Data\\b.txt", 2}, {"C:\\Data\\Sub\\c.txt"}});
         platform.fakeSettings().values[QStringLiteral("Tamsel Quillon/Settings/Directory")] =
             QStringLiteral("C:\\Data\\");
-        window = std::make_unique<frmFileManager>(platform);
+        window = std::make_unique<frmFileManager>(platform, executor);
         window->endProgram = [this] { ++endCalls; };
         window->selectRow(QStringLiteral("a.txt"));
     }
@@ -51,6 +52,8 @@ protected:
     bool exists(const char* path) { return platform.files().exists(QLatin1String(path)); }
 
     test::FakePlatform platform;
+
+    jobs::InlineExecutor executor;
     std::unique_ptr<frmFileManager> window;
     int endCalls = 0;
 };
@@ -146,7 +149,7 @@ TEST_F(WindowKeysTest, BackspaceAndAltUpGoToTheParentNode) {
 TEST_F(WindowKeysTest, GoingUpFromAFolderTheTreeDoesNotShow) {
     platform.fakeSettings().values[QStringLiteral("Tamsel Quillon/Settings/Directory")] =
         QStringLiteral("C:\\Data\\Sub\\");
-    window = std::make_unique<frmFileManager>(platform);
+    window = std::make_unique<frmFileManager>(platform, executor);
     ASSERT_EQ(window->CurrentFolder(), QStringLiteral("C:\\Data\\Sub\\"));
     QTest::keyClick(&list(), Qt::Key_Backspace);
     EXPECT_EQ(window->CurrentFolder(), QStringLiteral("C:\\Data\\"));

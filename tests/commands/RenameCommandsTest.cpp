@@ -3,6 +3,7 @@
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/ListView.h"
+#include "jobs/ThreadExecutor.h"
 #include "support/VolumeGate.h"
 #include "support/context/FakeFileManagerContext.h"
 
@@ -343,9 +344,10 @@ TEST_F(RenameFixture, MoveAcrossVolumesIsAJobThatCancels) {
 }
 
 // E: (ready) and N: (no medium) do not answer until the test opens the current gate; the
-// dialog's lists ask them off the window's thread, as over real volumes.
+// dialog's lists ask them through the thread executor, as over real volumes.
 struct StalledMoveFixture : ::testing::Test {
     test::FakePlatform p;
+    jobs::ThreadExecutor executor;
     std::unique_ptr<test::VolumeGate> gate = std::make_unique<test::VolumeGate>();
     bool stalled = [this] {
         p.stallFolderReads([this](const QString& folder) {
@@ -358,6 +360,7 @@ struct StalledMoveFixture : ::testing::Test {
     std::function<void(frmMoveFile&)> drive;
 
     void SetUp() override {
+        ctx.useExecutor(executor);
         installRenameCommands(ctx.commands(), ctx, [this](QDialog& dialog) {
             drive(static_cast<frmMoveFile&>(dialog));
         });
@@ -367,12 +370,11 @@ struct StalledMoveFixture : ::testing::Test {
                                   {u'E', e, platform::drivetype::Fixed, {}, {}},
                                   {u'N', "", platform::drivetype::Removable, {}, {}}},
                                  p.fakeDrives().map()->recycledFolder());
-        p.fakeDrives().stalls = true;
         p.makeTree({{"C:\\Data\\a.txt", 1}, {"C:\\Temp\\"}, {"E:\\Old\\"}});
     }
     void TearDown() override {
         gate->open();
-        VolumeCalls::waitUntilNoneRunning();
+        executor.waitUntilNoneRunning();
     }
 };
 
@@ -414,7 +416,7 @@ TEST_F(StalledMoveFixture, ADriveThatAnswersLateIsShownOrRefusedWhenItDoes) {
             }
         };
         ctx.choose("mnuMoveTo");
-        VolumeCalls::waitUntilNoneRunning();
+        executor.waitUntilNoneRunning();
         gate = std::make_unique<test::VolumeGate>();
     }
 }

@@ -1,9 +1,12 @@
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
+#include "jobs/InlineExecutor.h"
+#include "jobs/ThreadExecutor.h"
 #include "platform/Failure.h"
 #include "support/FakePlatform.h"
 #include "support/VolumeGate.h"
+#include "window/ListBoxReads.h"
 
 #include <QSignalSpy>
 
@@ -29,8 +32,9 @@ void addDrives(test::FakePlatform& p) {
 
 TEST(DriveListBox, ListsLettersWithLabelsAndSignalsChanges) {
     test::FakePlatform p;
+    jobs::InlineExecutor executor;
     addDrives(p);
-    DriveListBox box(p);
+    DriveListBox box(p, listBoxReads(executor));
     QStringList texts;
     for (int i = 0; i < box.count(); ++i)
         texts << box.itemText(i);
@@ -49,12 +53,13 @@ TEST(DriveListBox, ListsLettersWithLabelsAndSignalsChanges) {
 
 TEST(DirListBox, ShowsOpenFoldersDownToThePathThenSubfolders) {
     test::FakePlatform p;
+    jobs::InlineExecutor executor;
     p.makeTree({{"C:\\Data\\Sub\\zeta\\"},
                 {"C:\\Data\\Sub\\Alpha\\"},
                 {"C:\\Data\\Sub\\.hidden\\"},
                 {"C:\\Data\\Sub\\file.txt", 3},
                 {"C:\\Data\\Other\\"}});
-    DirListBox box(p);
+    DirListBox box(p, listBoxReads(executor));
     QSignalSpy spy(&box, &DirListBox::pathChanged);
     box.setPath("c:\\Data\\Sub\\");
     EXPECT_EQ(box.path(), "C:\\Data\\Sub");
@@ -84,13 +89,14 @@ TEST(DirListBox, ShowsOpenFoldersDownToThePathThenSubfolders) {
 
 TEST(FileListBox, FiltersByPatternList) {
     test::FakePlatform p;
+    jobs::InlineExecutor executor;
     p.makeTree({{"C:\\Pics\\b.JPG", 1},
                 {"C:\\Pics\\a.bmp", 1},
                 {"C:\\Pics\\notes.txt", 1},
                 {"C:\\Pics\\README", 1},
                 {"C:\\Pics\\.secret.bmp", 1},
                 {"C:\\Pics\\Sub.bmp\\"}});
-    FileListBox box(p);
+    FileListBox box(p, listBoxReads(executor));
     box.setPath("C:\\Pics\\");
     EXPECT_EQ(box.names(), (QStringList{"a.bmp", "b.JPG", "notes.txt", "README"}));
     QSignalSpy spy(&box, &FileListBox::patternChanged);
@@ -102,12 +108,11 @@ TEST(FileListBox, FiltersByPatternList) {
 }
 
 // E: holds "Pics" and stays silent (its label and every folder read) until the gate opens; the
-// lists ask the volumes off the window's thread, as over real volumes.
+// lists ask the volumes through the thread executor, as over real volumes.
 struct StalledDriveE : ::testing::Test {
     void SetUp() override {
         addDrives(p);
         p.makeTree({{"E:\\Pics\\a.jpg", 1}, {"E:\\Pics\\Sub\\"}, {"C:\\Data\\Old\\"}});
-        p.fakeDrives().stalls = true;
         p.fakeDrives().beforeVolumeQuery = [this](const QString& root) {
             if (root.startsWith(u'E'))
                 gate->wait();
@@ -119,11 +124,11 @@ struct StalledDriveE : ::testing::Test {
     }
     void TearDown() override {
         gate->open();
-        VolumeCalls::waitUntilNoneRunning();
+        executor.waitUntilNoneRunning();
     }
     // E: falls silent again, once every call on it has come back.
     void stallAgain() {
-        VolumeCalls::waitUntilNoneRunning();
+        executor.waitUntilNoneRunning();
         gate = std::make_unique<test::VolumeGate>();
     }
     // A read of a healthy volume may still miss the moment on a busy machine: waits for it.
@@ -133,11 +138,12 @@ struct StalledDriveE : ::testing::Test {
 
     std::unique_ptr<test::VolumeGate> gate = std::make_unique<test::VolumeGate>();
     test::FakePlatform p;
+    jobs::ThreadExecutor executor;
 };
 
 // The silent drive is listed with its letter at once and gains its label when it answers.
 TEST_F(StalledDriveE, DriveListFillsInALateLabel) {
-    DriveListBox box(p);
+    DriveListBox box(p, listBoxReads(executor));
     EXPECT_EQ(box.itemText(2), "e:");
     EXPECT_EQ(box.driveRoot(), "C:\\");
     gate->open();
@@ -149,7 +155,7 @@ TEST_F(StalledDriveE, DriveListFillsInALateLabel) {
 // A folder that answers late: the call returns at once, the list stays as it was (greyed)
 // and shows the folder when it comes, with pathChanged, then `shown`.
 TEST_F(StalledDriveE, FolderListShowsALateFolderWhenItComes) {
-    DirListBox box(p);
+    DirListBox box(p, listBoxReads(executor));
     if (!box.setPath("C:\\Data"))
         settle(box);
     QSignalSpy spy(&box, &DirListBox::pathChanged);
@@ -170,7 +176,7 @@ TEST_F(StalledDriveE, FolderListShowsALateFolderWhenItComes) {
 
 // A late failure reaches `failed` and leaves the list as it was.
 TEST_F(StalledDriveE, FolderListReportsALateFailure) {
-    DirListBox box(p);
+    DirListBox box(p, listBoxReads(executor));
     if (!box.setPath("C:\\Data"))
         settle(box);
     std::optional<int> failedWith;
@@ -186,14 +192,14 @@ TEST_F(StalledDriveE, FolderListReportsALateFailure) {
 
 // Choosing another folder while one is on its way abandons it: its answer is dropped.
 TEST_F(StalledDriveE, FolderListDropsAnAbandonedRead) {
-    DirListBox box(p);
+    DirListBox box(p, listBoxReads(executor));
     bool shown = false;
     EXPECT_FALSE(box.setPath("E:\\Pics", {.shown = [&] { shown = true; }, .failed = {}}));
     if (!box.setPath("C:\\"))
         settle(box);
     EXPECT_TRUE(box.isEnabled());
     gate->open();
-    VolumeCalls::waitUntilNoneRunning();
+    executor.waitUntilNoneRunning();
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown);
     EXPECT_EQ(box.path(), "C:\\");
@@ -202,7 +208,7 @@ TEST_F(StalledDriveE, FolderListDropsAnAbandonedRead) {
 // A file list read that answers late fills in as a read in time would, keeping the chosen
 // file, and marks that refill so a dialog can tell it from the user's clicks.
 TEST_F(StalledDriveE, FileListFillsInLate) {
-    FileListBox box(p);
+    FileListBox box(p, listBoxReads(executor));
     if (!box.setPath("C:\\Data"))
         settle(box);
     QStringList events;

@@ -1,5 +1,6 @@
 #include "filelist/FolderView.h"
 #include "controls/ListView.h"
+#include "jobs/InlineExecutor.h"
 #include "platform/Failure.h"
 #include "support/FakePlatform.h"
 
@@ -16,15 +17,16 @@ namespace {
 // listings are counted.
 struct FolderViewFixture : ::testing::Test {
     test::FakePlatform p;
+    jobs::InlineExecutor executor;
     QWidget window;
     controls::ListView* list = new controls::ListView(&window);
     QStringList archiveLoads;
-    FolderView view{p, *list, window, [this](const QString& archive) { archiveLoads << archive; }};
+    FolderView view{p, executor, *list, window,
+                    [this](const QString& archive) { archiveLoads << archive; }};
     QSignalSpy moved{&view, &FolderView::locationChanged};
     QSignalSpy listed{&view, &FolderView::listingChanged};
 
     void SetUp() override {
-        view.folderReading().setRunInline(true);
         p.makeFolder(QStringLiteral("C:\\Data"));
         p.makeFolder(QStringLiteral("C:\\Other"));
         for (const char* name : {"a.txt", "b.txt", "c.txt"})

@@ -2,8 +2,9 @@
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
 #include "controls/Twips.h"
-#include "drive/VolumeCalls.h"
 #include "imaging/frmImageViewer.h"
+#include "jobs/InlineExecutor.h"
+#include "jobs/ThreadExecutor.h"
 #include "support/FakePlatform.h"
 #include "support/VolumeGate.h"
 
@@ -77,7 +78,8 @@ protected:
     }
 
     std::unique_ptr<frmImageViewer> open(ViewerShell shell = {}) {
-        auto viewer = std::make_unique<frmImageViewer>(platform, slideIndex, std::move(shell));
+        auto viewer =
+            std::make_unique<frmImageViewer>(platform, executor, slideIndex, std::move(shell));
         viewer->Dir1->setPath(QStringLiteral("C:\\Pics"));
         return viewer;
     }
@@ -102,6 +104,7 @@ protected:
     static bool shown(const QWidget* w) { return !w->isHidden(); }
 
     tq::test::FakePlatform platform;
+    tq::jobs::InlineExecutor executor;
     int slideIndex = 0;
 };
 
@@ -364,11 +367,11 @@ TEST(ImageViewerOverSlowVolumes, ALateRefillOfTheFileBoxShowsNoPicture) {
         if (silent && folder.startsWith(QStringLiteral("C:\\Pics")))
             gate.wait();
     });
-    platform.fakeDrives().stalls = true;
+    tq::jobs::ThreadExecutor executor;
     platform.makeFolder(QStringLiteral("C:\\Pics"));
     platform.writeFile(QStringLiteral("C:\\Pics\\a.jpg"), pictureBytes(QSize(40, 30), "JPEG"));
     int slideIndex = 0;
-    frmImageViewer v(platform, slideIndex, {});
+    frmImageViewer v(platform, executor, slideIndex, {});
     v.Dir1->setPath(QStringLiteral("C:\\Pics")); // a moment may pass on a busy machine
     ASSERT_TRUE(tq::test::runEventsUntil(
         [&] { return v.Dir1->path() == QStringLiteral("C:\\Pics") && !v.File1->reading(); }));
@@ -386,5 +389,5 @@ TEST(ImageViewerOverSlowVolumes, ALateRefillOfTheFileBoxShowsNoPicture) {
     EXPECT_TRUE(tq::test::runEventsUntil([&] { return !v.File1->reading(); }));
     EXPECT_EQ(v.File1->fileName(), QStringLiteral("a.jpg"));
     EXPECT_EQ(v.Picture2->size(), QSize(40, 30));
-    tq::VolumeCalls::waitUntilNoneRunning();
+    executor.waitUntilNoneRunning();
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The layer check passes on the sources as they are (reporting its known exceptions) and fails,
+# The layer check passes on the sources as they are (with no known exception left) and fails,
 # naming the file, once a link or an include in any form goes up or sideways, an include lacks
 # its link, or a header that reaches the OS is included outside platform/linux/ and zipengine/.
 set -euo pipefail
@@ -10,8 +10,8 @@ cp -r "$root/src" "$work/src"
 
 out=$("$root/scripts/check-layers" "$work") ||
     { echo "FAIL: the sources as they are were refused: $out"; exit 1; }
-grep -q '^known: src/controls/DirListBox.h:' <<<"$out" ||
-    { echo "FAIL: known exception not reported: $out"; exit 1; }
+! grep -q '^known:' <<<"$out" ||
+    { echo "FAIL: a known exception is back: $out"; exit 1; }
 
 # Each row: the file the report must name | a text it must hold (or empty) | then pairs of a
 # file under src/ and a line appended to it.
@@ -41,7 +41,7 @@ src/archive/ArchiveWork.cpp|, sideways (|archive/ArchiveWork.cpp|#include "find/
 src/common/Helpers.cpp|, up (|common/Helpers.cpp|#include <app/frmFileManager.h>|CMakeLists.txt|target_link_libraries(common PUBLIC app)
 src/tree/TreePaths.cpp|, up (|tree/TreePaths.cpp|#include "../app/frmFileManager.h"|CMakeLists.txt|target_link_libraries(tree PUBLIC app)
 src/platform/Failure.cpp|, up (|platform/linux/LinuxPart.h|#pragma once|CMakeLists.txt|tq_library(platform_linux platform/linux platform)|platform/Failure.cpp|#include "linux/LinuxPart.h"
-src/controls/ListView.cpp|, up (|controls/ListView.cpp|#include "drive/VolumeCalls.h"
+src/controls/ListView.cpp|, up (|controls/ListView.cpp|#include "drive/CDriveInfo.h"
 src/filelist/DiskInfo.cpp|only platform/|filelist/DiskInfo.cpp|#include <QtCore/QFile>
 src/find/FindWalker.cpp|only platform/|find/FindWalker.cpp|#include <filesystem>
 src/desktop/SystemInfo.cpp|only platform/|desktop/SystemInfo.cpp|#include <QSaveFile>

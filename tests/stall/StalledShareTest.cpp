@@ -7,9 +7,10 @@
 #include "controls/DriveListBox.h"
 #include "controls/ListView.h"
 #include "drive/CDriveInfo.h"
-#include "drive/VolumeCalls.h"
 #include "find/frmFind.h"
 #include "imaging/frmImageViewer.h"
+#include "jobs/InlineExecutor.h"
+#include "jobs/ThreadExecutor.h"
 #include "platform/Drives.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "support/VolumeGate.h"
@@ -126,7 +127,8 @@ TEST_F(StalledShare, TheWindowNeverWaitsForTheShare) {
 
         QElapsedTimer clock;
         clock.start();
-        frmFileManager window(*machine, nullptr, std::nullopt, {.volumeQueriesOffThread = true});
+        jobs::ThreadExecutor executor;
+        frmFileManager window(*machine, executor);
         PaintWatch watch(window, share);
         window.show();
         ASSERT_TRUE(runEventsUntil([&] { return watch.painted; }));
@@ -149,12 +151,12 @@ TEST_F(StalledShare, TheWindowNeverWaitsForTheShare) {
 
         // Selecting the share again and again waits behind the call already parked on it: no
         // more threads are parked.
-        const int parked = VolumeCalls::workersRunning();
+        const int parked = executor.workersRunning();
         for (int i = 0; i < 3; ++i) {
             window.TreeView1->setCurrentItem(window.TreeView1->topLevelItem(0));
             window.TreeView1->setCurrentItem(node);
         }
-        EXPECT_LE(VolumeCalls::workersRunning(), parked) << "each selection parked a thread";
+        EXPECT_LE(executor.workersRunning(), parked) << "each selection parked a thread";
 
         // The dialogs' drive lists ask every volume for its label; choosing the share's drive
         // reads its root. Neither waits for the share. (Built and driven without exec().)
@@ -167,8 +169,8 @@ TEST_F(StalledShare, TheWindowNeverWaitsForTheShare) {
         EXPECT_EQ(move->Drive1->driveRoot(), root);
         int slideIndex = 0;
         clock.restart();
-        auto viewer =
-            std::make_unique<imaging::frmImageViewer>(*machine, slideIndex, imaging::ViewerShell{});
+        auto viewer = std::make_unique<imaging::frmImageViewer>(*machine, executor, slideIndex,
+                                                                imaging::ViewerShell{});
         const double viewerOpen = clock.nsecsElapsed() / 1e6;
         clock.restart();
         viewer->Drive1->setDrive(root);
@@ -177,12 +179,12 @@ TEST_F(StalledShare, TheWindowNeverWaitsForTheShare) {
         for (const double ms : {moveOpen, moveDrive, viewerOpen, viewerDrive})
             EXPECT_LT(ms, 200);
         // Opening them again parks no more threads: the calls wait for the share's workers.
-        const int parkedWithDialogs = VolumeCalls::workersRunning();
+        const int parkedWithDialogs = executor.workersRunning();
         for (int i = 0; i < 3; ++i) {
             frmMoveFile again(window, &window);
             again.Drive1->setDrive(root);
         }
-        EXPECT_LE(VolumeCalls::workersRunning(), parkedWithDialogs) << "a dialog parked a thread";
+        EXPECT_LE(executor.workersRunning(), parkedWithDialogs) << "a dialog parked a thread";
         std::printf("while the share stalls: Move File opens in %.1f ms, its drive change %.1f ms; "
                     "the image viewer opens in %.1f ms, its drive change %.1f ms\n",
                     moveOpen, moveDrive, viewerOpen, viewerDrive);
@@ -227,8 +229,8 @@ TEST_F(StalledShare, ClosingDoesNotWaitForTheShare) {
         ASSERT_FALSE(letter.isNull());
         const QString root = QString(letter) + QStringLiteral(":\\");
 
-        auto window = std::make_unique<frmFileManager>(
-            machine, nullptr, std::nullopt, WindowOptions{.volumeQueriesOffThread = true});
+        jobs::ThreadExecutor executor;
+        auto window = std::make_unique<frmFileManager>(machine, executor);
         window->show();
         QTreeWidgetItem* node = driveNode(*window->TreeView1, letter);
         ASSERT_TRUE(node);
@@ -250,7 +252,7 @@ TEST_F(StalledShare, ClosingDoesNotWaitForTheShare) {
         std::printf("while the share stalls: the window closes in %.1f ms\n", closing);
 
         share.release();
-        VolumeCalls::waitUntilNoneRunning();
+        executor.waitUntilNoneRunning();
         QCoreApplication::processEvents(); // nothing late reaches the window that has gone
     }
     ::rmdir(mountPoint.c_str());
@@ -274,7 +276,8 @@ TEST_F(StalledShare, DISABLED_TheCallsOnTheWindowsThreadForComparison) {
         for (int i = 0; i < 26; ++i)
             if (mask & (1u << i))
                 info.setDrive(QString(QChar(u'A' + i)) + QStringLiteral(":\\"));
-        frmFileManager window(*machine);
+        jobs::InlineExecutor onThisThread;
+        frmFileManager window(*machine, onThisThread);
         PaintWatch watch(window, share);
         window.show();
         ASSERT_TRUE(runEventsUntil([&] { return watch.painted; }));

@@ -41,7 +41,6 @@ public:
     std::optional<platform::VolumeInformation> volumeInformation(const QString& root) override;
     std::optional<platform::DiskSpace> diskFreeSpace(const QString& root) override;
     bool setVolumeLabel(const QString& root, const std::optional<QString>& label) override;
-    bool mayStall() const override { return stalls; }
 
     // Replaces the drives (and so the map). `recycled` is the bin's native folder.
     void setDrives(std::vector<FakeDrive> drives, std::string recycled);
@@ -52,8 +51,6 @@ public:
     // Called (on the asking thread) before each volume and space query: a test stalls the
     // volume here.
     std::function<void(const QString& root)> beforeVolumeQuery;
-    // Whether the dialogs ask these volumes off the window's thread (a test that stalls them).
-    bool stalls = false;
 
 private:
     std::vector<FakeDrive> m_drives;

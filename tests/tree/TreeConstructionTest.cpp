@@ -129,7 +129,7 @@ TEST_F(TreeTest, DriveNodesFollowTypesLabelsAndTheMask) {
 // not answer hold nothing up: the drive nodes show their letters and pictures at once, and the
 // labels of local drives when the volumes answer.
 TEST_F(TreeTest, DriveLabelsJoinTheNodesWhenTheyArrive) {
-    tree.volumeFacts().setRunInline(false);
+    host.useExecutor(threads);
     VolumeGate gate;
     platform.fakeDrives().beforeVolumeQuery = [&](const QString&) { gate.wait(); };
     setDrives({drive(u'C', dt::Fixed, QStringLiteral("SYS")),
@@ -151,8 +151,8 @@ TEST_F(TreeTest, DriveLabelsJoinTheNodesWhenTheyArrive) {
 // Volumes that answer within a moment are in the nodes when the tree is built, as if asked
 // inline.
 TEST_F(TreeTest, LabelsThatComeInAMomentAreShownAtOnce) {
-    tree.volumeFacts().setRunInline(false);
-    tree.setVolumePatience(10'000);
+    host.useExecutor(threads);
+    threads.setPatience({.facts = std::chrono::seconds(10)});
     setDrives({drive(u'C', dt::Fixed, QStringLiteral("SYS")),
                drive(u'E', dt::Removable, QStringLiteral("STICK"))});
     tree.LoadTree6();

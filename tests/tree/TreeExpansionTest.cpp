@@ -233,16 +233,16 @@ TEST_F(ExpansionTest, AFolderThatDoesNotAnswerIsFilledWhenItDoes) {
         if (folder.startsWith(QLatin1String("C:\\slow")))
             gate.wait();
     });
-    tree.reads().setRunInline(false);
+    host.useExecutor(threads);
     QTreeWidgetItem* c = driveNode(QStringLiteral("(C:)"));
-    tree.setReadPatience(10'000);
+    threads.setPatience({.contents = std::chrono::seconds(10)});
     c->setExpanded(true);
     ASSERT_EQ(childTexts(c), (QStringList{"quick", "RECYCLED", "slow"}));
     QTreeWidgetItem* quick = child(c, QStringLiteral("quick"));
     quick->setExpanded(true);
     EXPECT_EQ(childTexts(quick), QStringList{QStringLiteral("inner")});
 
-    tree.setReadPatience(0);
+    threads.setPatience({.contents = std::chrono::milliseconds(0)});
     QTreeWidgetItem* slow = child(c, QStringLiteral("slow"));
     slow->setExpanded(true);
     ASSERT_EQ(slow->childCount(), 1);

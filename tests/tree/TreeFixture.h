@@ -2,6 +2,7 @@
 
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
+#include "jobs/ThreadExecutor.h"
 #include "support/context/FakeFileManagerContext.h"
 #include "tree/FolderTree.h"
 
@@ -15,11 +16,11 @@ namespace tq::test {
 // A tree over a fake platform whose C: is a temp folder.
 class TreeTest : public ::testing::Test {
 protected:
-    // Volume labels and folders are read inline: the answers are in when the call returns.
-    TreeTest() {
-        tree.volumeFacts().setRunInline(true);
-        tree.reads().setRunInline(true);
-    }
+    // Volume labels and folders are read inline (the context's executor): the answers are in
+    // when the call returns. A test that stalls a volume gives the tree `threads` instead.
+    ~TreeTest() override { threads.waitUntilNoneRunning(); }
+
+    jobs::ThreadExecutor threads;
 
     FakePlatform platform;
     QTreeWidget widget;

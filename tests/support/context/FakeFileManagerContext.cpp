@@ -10,8 +10,8 @@ namespace tq::test {
 
 FakeFileManagerContext::FakeFileManagerContext(FakePlatform& platform)
     : jobs(platform.ui()), m_platform(platform), m_commands(m_menuBar, mainMenuTree()),
-      m_view(platform, list, list, [this](const QString& archive) { zipLoads.push_back(archive); }) {
-    m_view.folderReading().setRunInline(true);
+      m_view(platform, m_executor, list, list,
+             [this](const QString& archive) { zipLoads.push_back(archive); }) {
     // As the window: the caption and the file count follow the view.
     const auto follow = [this] {
         current = m_view.location().path();

@@ -3,6 +3,7 @@
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "filelist/FolderView.h"
+#include "jobs/InlineExecutor.h"
 #include "support/FakePlatform.h"
 #include "support/InlineJobRunner.h"
 #include "window/FileManagerContext.h"
@@ -28,6 +29,7 @@ public:
     QWidget* ownerWindow() override { return nullptr; }
     CommandMap& commands() override { return m_commands; }
     jobs::JobRunner& jobRunner() override { return jobs; }
+    jobs::Executor& executor() override { return m_executor; }
     // The folder view's location, or the place a test put in `current` by hand.
     const Location& location() const override;
     void navigate(const Location& to) override;
@@ -51,6 +53,11 @@ public:
     controls::ListView list;
     // Runs each job at once over the fake Ui; tests read its reports and can cancel.
     InlineJobRunner jobs;
+    // Makes each volume call at once, unless useExecutor() gave another executor.
+    jobs::InlineExecutor inlineExecutor;
+    // The feature's volume calls, the folder view's included, go through `executor` from now
+    // on (a thread executor, for a test that stalls a volume); it must outlive them.
+    void useExecutor(jobs::Executor& executor) { m_executor.target = &executor; }
     // The path of the location; a test may set it to stand somewhere without listing.
     QString current;
     QString nodeText;
@@ -60,6 +67,15 @@ public:
     int refreshCount = 0;
 
 private:
+    // Hands each call to the executor in use.
+    struct Chosen : jobs::Executor {
+        explicit Chosen(jobs::Executor& first) : target(&first) {}
+        jobs::Executor* target;
+        int runAll(jobs::Caller& caller, std::vector<jobs::Call> calls) override {
+            return target->runAll(caller, std::move(calls));
+        }
+    };
+    Chosen m_executor{inlineExecutor};
     FakePlatform& m_platform;
     QMenuBar m_menuBar;
     CommandMap m_commands;

@@ -1,4 +1,5 @@
-#include "drive/VolumeFacts.h"
+#include "jobs/VolumeFacts.h"
+#include "jobs/ThreadExecutor.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -9,7 +10,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace tq {
+namespace tq::jobs {
 namespace {
 
 // Drives whose volume does not answer until the test opens its gate, as a stalled network
@@ -65,18 +66,19 @@ bool runEventsUntil(const std::function<bool()>& done) {
     return done();
 }
 
-// A volume that does not answer holds up only the request's own thread: fetch returns at once
-// and nothing arrives while the volume is silent; its answer comes on the window's thread once
-// it speaks.
-TEST(VolumeFactsFetcher, AVolumeThatDoesNotAnswerHoldsUpOnlyItsOwnThread) {
+// A volume that does not answer holds up only the request's own thread: the call returns after
+// the moment and nothing arrives while the volume is silent; its answer comes on the window's
+// thread once it speaks.
+TEST(VolumeFacts, AVolumeThatDoesNotAnswerHoldsUpOnlyItsOwnThread) {
     StalledDrives& drives = stalledDrives();
-    VolumeFactsFetcher fetcher(drives);
+    ThreadExecutor executor;
+    Caller caller;
     std::optional<QString> label;
     Qt::HANDLE answeredOn = nullptr;
-    fetcher.fetch(QStringLiteral("N:\\"), [&](const auto& facts) {
-        label = facts ? facts->label : QString();
-        answeredOn = QThread::currentThreadId();
-    });
+    executor.run(caller, volumeFactsCall(drives, QStringLiteral("N:\\"), [&](const auto& facts) {
+                     label = facts ? facts->label : QString();
+                     answeredOn = QThread::currentThreadId();
+                 }));
     drives.waitUntilAsked(1);
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(label);
@@ -88,4 +90,4 @@ TEST(VolumeFactsFetcher, AVolumeThatDoesNotAnswerHoldsUpOnlyItsOwnThread) {
 }
 
 } // namespace
-} // namespace tq
+} // namespace tq::jobs
