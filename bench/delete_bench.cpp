@@ -102,15 +102,14 @@ void BM_TrashThousand(benchmark::State& state) {
             ::mkdir(part.c_str(), 0700);
         }
         ::mkdir(folder.c_str(), 0755);
-        std::vector<QByteArray> pathLists;
+        std::vector<QStringList> pathLists;
         for (int i = 0; i < 1000; ++i) {
             const std::string file = folder + "/file" + std::to_string(i) + ".txt";
             writeBytes(file, 0);
-            pathLists.push_back(tq::platform::ansiBytes(program(*platform, file)) +
-                                QByteArray(2, '\0'));
+            pathLists.push_back({program(*platform, file)});
         }
         state.ResumeTiming();
-        for (const QByteArray& from : pathLists) {
+        for (const QStringList& from : pathLists) {
             tq::platform::FileOperation op;
             op.operation = tq::platform::fo::Delete;
             op.flags = tq::platform::fof::AllowUndo | tq::platform::fof::NoConfirmation;

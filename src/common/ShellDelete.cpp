@@ -5,16 +5,10 @@
 namespace tq {
 
 platform::FileOperation shellDeleteRecord(const QStringList& paths) {
-    QString buffer;
-    for (const QString& path : paths) {
-        buffer += path;
-        buffer += QChar(u'\0');
-    }
-    buffer += QChar(u'\0');
     platform::FileOperation record;
     record.owner = nullptr;
     record.operation = platform::fo::Delete;
-    record.from = platform::ansiBytes(buffer);
+    record.from = paths;
     record.to = std::nullopt;
     record.flags = platform::fof::AllowUndo;
     record.progressTitle = std::nullopt;

@@ -10,8 +10,8 @@ namespace platform {
 class Platform;
 }
 
-// The shell record ShellDelete hands over: no owner, fo::Delete, the path list (each path and
-// a NUL, then one more NUL) in its ANSI bytes, no destination, fof::AllowUndo only, no title.
+// The shell record ShellDelete hands over: no owner, fo::Delete, the paths, no destination,
+// fof::AllowUndo only, no title.
 platform::FileOperation shellDeleteRecord(const QStringList& paths);
 
 // The one way the program deletes files through the shell: every path of `paths`, in order,

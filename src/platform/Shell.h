@@ -2,7 +2,6 @@
 
 #include "platform/WorkProgress.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -47,26 +46,19 @@ constexpr int InvalidParameter = 87;
 constexpr int Cancelled = 1223; // the user declined a question or cancelled the work
 } // namespace shellresult
 
-// The record of one shell file operation, in its ANSI form (the paths as bytes).
+// The record of one shell file operation. The paths are program paths, each whole (a name
+// that is not valid UTF-8 keeps its escapes), handed on as a list down to the trash.
 struct FileOperation {
     QWidget* owner = nullptr;
     uint32_t operation = 0; // fo::*
-    // The path list: each path's bytes followed by one NUL, and one more NUL after the last.
-    QByteArray from;
-    // The destination in the same form; nullopt when none is given.
-    std::optional<QByteArray> to;
+    QStringList from;       // the files and folders worked on, in order
+    // The destination folder, or with fof::MultiDestFiles one path per source; nullopt when
+    // none is given.
+    std::optional<QStringList> to;
     uint16_t flags = 0;                // fof::*
     bool anyOperationsAborted = false; // set by the shell
     std::optional<QString> progressTitle;
 };
-
-// The "ANSI" bytes of a program text as the shell's records carry them: UTF-8, where each
-// escape that stands for a native byte (U+DC80..U+DCFF, U+DC5C) is written as its own three
-// bytes, so that the text comes back whole through fromAnsiBytes.
-QByteArray ansiBytes(QStringView text);
-QString fromAnsiBytes(QByteArrayView bytes);
-// The paths of a path list (bytes up to each NUL; the list ends at an empty path).
-QStringList pathListPaths(QByteArrayView pathList);
 
 // ShellExecute's show states.
 namespace showcmd {

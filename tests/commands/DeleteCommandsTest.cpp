@@ -36,7 +36,7 @@ TEST_F(DeleteFixture, DeleteHandsTheSelectedRowToTheShell) {
         const int refreshes = ctx.refreshCount;
         ctx.choose(item);
         ASSERT_EQ(shell.operations.size(), 1u) << item;
-        const platform::FileOperation& op = shell.operations[0];
+        const test::RecordedOperation& op = shell.operations[0];
         EXPECT_EQ(op.from, QByteArray("C:\\Data\\report.doc\0\0", 20));
         EXPECT_EQ(op.operation, 3u);
         EXPECT_EQ(op.flags, 0x0040);

@@ -86,7 +86,7 @@ TEST(TrashInterop, WithGio) {
     FileOperation op;
     op.operation = fo::Delete;
     op.flags = fof::AllowUndo;
-    op.from = ansiBytes(QStringLiteral("C:\\") + QString::fromStdString(plain)) + QByteArray(2, 0);
+    op.from = {QStringLiteral("C:\\") + QString::fromStdString(plain)};
     EXPECT_EQ(shell.fileOperation(op), 0);
     EXPECT_EQ(withoutDate(readNative(p.tempRoot() + "/Trash/info/" + plain + ".trashinfo")),
               withoutDate(byGio));

@@ -2,6 +2,7 @@
 #include "platform/NativeNames.h"
 #include "platform/linux/LinuxShell.h"
 #include "support/FakePlatform.h"
+#include "support/ShellRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ struct TrashFixture : ::testing::Test {
     int deleteWithUndo(const QString& path) {
         FileOperation op;
         op.operation = fo::Delete;
-        op.from = ansiBytes(path) + QByteArray(2, '\0');
+        op.from = {path};
         op.flags = fof::AllowUndo;
         return shell->fileOperation(op);
     }
@@ -228,12 +229,61 @@ TEST_F(TrashFixture, NoTrashAsksAndNoKeepsTheFile) {
     }
 }
 
+// One operation names several files: one question for all, each goes to the trash of its own
+// volume, and one that is missing is reported without holding up the others.
+TEST_F(TrashFixture, SeveralPathsInOneOperation) {
+    touchNative(top + "/C/caf\xE9");
+    touchNative(vol + "/b.txt");
+    p.fakeUi().messageAnswers = {MsgResult::Ok, MsgResult::Yes}; // the report, the question
+    FileOperation op;
+    op.operation = fo::Delete;
+    op.flags = fof::AllowUndo;
+    op.from = {QStringLiteral("C:\\caf") + QChar(0xDCE9), QStringLiteral("C:\\gone.txt"),
+               QStringLiteral("E:\\b.txt")};
+    EXPECT_EQ(shell->fileOperation(op), shellresult::FileNotFound);
+    ASSERT_EQ(p.fakeUi().messages.size(), 2u);
+    EXPECT_TRUE(p.fakeUi().messages[0].text.startsWith("Cannot delete gone.txt: Cannot find"));
+    EXPECT_EQ(p.fakeUi().messages[1].text,
+              "Are you sure you want to send these 2 items to the Recycle Bin?");
+    EXPECT_TRUE(existsNative(top + "/Trash/files/caf\xE9"));
+    EXPECT_TRUE(existsNative(vol + "/.Trash-" + uid + "/files/b.txt"));
+}
+
+// A move takes its sources into one folder (a name taken there gets a free one), or with
+// MultiDestFiles each to its own path.
+TEST_F(TrashFixture, MoveTakesEachSourceToItsDestination) {
+    p.makeTree({{"C:\\a.txt", 1}, {"C:\\b.txt", 2}, {"C:\\To\\a.txt", 3}});
+    FileOperation into;
+    into.operation = fo::Move;
+    into.flags = fof::RenameOnCollision;
+    into.from = {QStringLiteral("C:\\a.txt"), QStringLiteral("C:\\b.txt")};
+    into.to = QStringList{QStringLiteral("C:\\To")};
+    EXPECT_EQ(shell->fileOperation(into), 0);
+    EXPECT_EQ(names(p.files(), QStringLiteral("C:\\To\\")),
+              (QStringList{"a (2).txt", "a.txt", "b.txt"}));
+
+    FileOperation each;
+    each.operation = fo::Move;
+    each.flags = fof::MultiDestFiles;
+    each.from = {QStringLiteral("C:\\To\\a.txt"), QStringLiteral("C:\\To\\b.txt")};
+    each.to = QStringList{QStringLiteral("C:\\one.txt"), QStringLiteral("E:\\two.txt")};
+    EXPECT_EQ(shell->fileOperation(each), 0);
+    EXPECT_EQ(readNative(top + "/C/one.txt"), "xxx");
+    EXPECT_EQ(readNative(vol + "/two.txt"), "xx");
+    EXPECT_TRUE(p.fakeUi().messages.empty());
+}
+
 TEST_F(TrashFixture, MissingFileIsReportedByTheShell) {
     EXPECT_EQ(deleteWithUndo(QStringLiteral("C:\\Data\\gone.txt")), shellresult::FileNotFound);
     ASSERT_EQ(p.fakeUi().messages.size(), 1u);
     EXPECT_EQ(p.fakeUi().messages[0].title, "Error Deleting File or Folder");
     EXPECT_TRUE(p.fakeUi().messages[0].text.startsWith("Cannot delete gone.txt: Cannot find"));
 }
+
+// The fake shell's record of a path list (support/ShellRecords.h).
+using test::ansiBytes;
+using test::fromAnsiBytes;
+using test::pathListPaths;
 
 TEST(ShellRecords, AnsiBytesRoundTripEscapes) {
     const QString text = QStringLiteral("C:\\caf") + QChar(0xDCE9) + QChar(0xDC5C) +

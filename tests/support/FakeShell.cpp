@@ -1,5 +1,7 @@
 #include "support/FakeShell.h"
 
+#include "support/ShellRecords.h"
+
 #include <unistd.h>
 
 namespace tq::test {
@@ -8,7 +10,10 @@ FakeShell::FakeShell(platform::Drives& drives, platform::Ui& ui, platform::Clock
     : m_real(drives, ui, clock, ::getuid()) {}
 
 int FakeShell::fileOperation(platform::FileOperation& operation, platform::WorkProgress* progress) {
-    operations.push_back(operation);
+    operations.push_back(
+        {operation.owner, operation.operation, packedPathList(operation.from),
+         operation.to ? std::optional(packedPathList(*operation.to)) : std::nullopt,
+         operation.flags, operation.progressTitle});
     return perform ? m_real.fileOperation(operation, progress) : result;
 }
 

@@ -7,6 +7,17 @@
 
 namespace tq::test {
 
+// A file operation as the program handed it over, each path list packed as the shell's ANSI
+// record packs it (ShellRecords.h), so a test reads the whole list, escapes included, at once.
+struct RecordedOperation {
+    QWidget* owner = nullptr;
+    uint32_t operation = 0;
+    QByteArray from;
+    std::optional<QByteArray> to;
+    uint16_t flags = 0;
+    std::optional<QString> progressTitle;
+};
+
 // One ShellExecute call as the shell received it.
 struct ShellOpenCall {
     QWidget* owner = nullptr;
@@ -44,7 +55,7 @@ public:
         QString root;
         uint32_t flags;
     };
-    std::vector<platform::FileOperation> operations; // as the program filled them
+    std::vector<RecordedOperation> operations; // as the program filled them
     std::vector<EmptyCall> emptyCalls;
     std::vector<QString> permanentDeletes;
     int result = 0;

@@ -131,7 +131,7 @@ std::vector<LinuxShell::Source> LinuxShell::existingSources(FileOperation& opera
                                                             WorkProgress* progress,
                                                             const QString& verb, int& result) {
     std::vector<Source> sources;
-    for (const QString& path : pathListPaths(operation.from)) {
+    for (const QString& path : operation.from) {
         Source s{path, lastName(path), {}};
         try {
             s.native = m_drives.map()->toNative(path);
@@ -218,7 +218,7 @@ int LinuxShell::moveFiles(FileOperation& op, WorkProgress* progress) {
     int result = 0;
     const std::vector<Source> sources =
         existingSources(op, progress, QStringLiteral("move"), result);
-    const QStringList targets = op.to ? pathListPaths(*op.to) : QStringList();
+    const QStringList targets = op.to.value_or(QStringList());
     const bool multi = op.flags & fof::MultiDestFiles;
     if (targets.isEmpty() || (multi && targets.size() < qsizetype(sources.size())))
         return shellresult::InvalidParameter;

@@ -1,6 +1,6 @@
-#include "platform/Shell.h"
+#include "support/ShellRecords.h"
 
-namespace tq::platform {
+namespace tq::test {
 
 QByteArray ansiBytes(QStringView text) {
     QByteArray out;
@@ -66,6 +66,13 @@ QString fromAnsiBytes(QByteArrayView bytes) {
     return out;
 }
 
+QByteArray packedPathList(const QStringList& paths) {
+    QByteArray list;
+    for (const QString& path : paths)
+        list += ansiBytes(path) + '\0';
+    return list + '\0';
+}
+
 QStringList pathListPaths(QByteArrayView pathList) {
     QStringList paths;
     qsizetype start = 0;
@@ -81,4 +88,4 @@ QStringList pathListPaths(QByteArrayView pathList) {
     return paths;
 }
 
-} // namespace tq::platform
+} // namespace tq::test
