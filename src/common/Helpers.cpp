@@ -27,4 +27,14 @@ double LargeIntToDouble(uint32_t low, uint32_t high) {
     return static_cast<double>(high) * 4294967296.0 + static_cast<double>(low);
 }
 
+QString parentFolderOf(const QString& path) {
+    QString own = path;
+    if (own.endsWith(u'\\'))
+        own.chop(1);
+    const qsizetype slash = own.lastIndexOf(u'\\');
+    if (slash < 0 || own.size() <= 2)
+        return QString();
+    return own.left(slash + 1);
+}
+
 } // namespace tq

@@ -1,9 +1,11 @@
 #include "filelist/FolderView.h"
 
 #include "common/ErrorReporting.h"
+#include "common/Helpers.h"
 #include "platform/Platform.h"
 
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <utility>
@@ -17,6 +19,13 @@ FolderView::FolderView(platform::Platform& platform, jobs::Executor& executor,
       m_listing(platform, list) {
     m_reading = std::make_unique<FolderReading>(m_platform, executor, m_listing, m_list, window,
                                                 [this] { rowsShown(); });
+    m_changes = m_platform.clock().makeTimer();
+    m_changes->setEnabled(false);
+    m_changes->setInterval(WatchDelayMs);
+    m_changes->setHandler([this] {
+        m_changes->setEnabled(false);
+        followChange();
+    });
 }
 
 FolderView::~FolderView() = default;
@@ -28,6 +37,7 @@ void FolderView::navigate(const Location& to) {
     const Location before = std::exchange(m_location, to);
     if (to.kind() == Location::Kind::MyComputer)
         m_location = Location::place(to.kind(), before.path());
+    watchLocation();
     try {
         list(m_location);
     } catch (...) {
@@ -110,6 +120,7 @@ void FolderView::refresh() {
         return;
     }
     m_list.restoreMarks(marks);
+    emit listingChanged(m_list.items().rowCountOf());
 }
 
 void FolderView::listAgain(const Location& before) {
@@ -192,6 +203,68 @@ void FolderView::rowsShown() {
         selectRow(wanted);
     if (const auto kept = std::exchange(m_marksWhenListed, std::nullopt))
         m_list.restoreMarks(*kept);
+    if (const int scroll = std::exchange(m_scrollWhenListed, -1); scroll >= 0)
+        m_list.verticalScrollBar()->setValue(scroll);
+    emit listingChanged(m_list.items().rowCountOf());
+}
+
+void FolderView::watchLocation() {
+    m_watch.reset();
+    m_changes->setEnabled(false);
+    switch (m_location.kind()) {
+    case Location::Kind::Folder:
+    case Location::Kind::RecycleBin:
+    case Location::Kind::Desktop:
+        break;
+    default:
+        return;
+    }
+    const QString& folder = m_location.path();
+    if (m_platform.drives().driveType(folder.left(3)) == platform::drivetype::Remote)
+        return;
+    m_watch = m_platform.folderWatcher().watch(folder, [this] { changeSeen(); });
+}
+
+void FolderView::changeSeen() {
+    if (!m_changes->isEnabled())
+        m_changes->setEnabled(true);
+}
+
+void FolderView::followChange() {
+    if (reading())
+        return; // a listing is on its way
+    const controls::ListMarks marks = m_list.marks();
+    const int scroll = m_list.verticalScrollBar()->value();
+    try {
+        list(m_location);
+    } catch (...) {
+        const platform::Failure failure = failureOf(std::current_exception());
+        if (failure.code != platform::errors::PathNotFound &&
+            failure.code != platform::errors::FileNotFound) {
+            m_list.endFill(); // shown, empty: the next change or F5 tries again
+            emit listingChanged(0);
+            return;
+        }
+        // The folder went: the nearest folder above it that is still there is shown.
+        for (QString up = parentFolderOf(m_location.path()); !up.isEmpty();
+             up = parentFolderOf(up)) {
+            try {
+                navigate(Location::folder(up));
+                return;
+            } catch (...) {
+            }
+        }
+        m_list.endFill();
+        emit listingChanged(0);
+        return;
+    }
+    if (reading()) {
+        m_marksWhenListed = marks;
+        m_scrollWhenListed = scroll;
+        return;
+    }
+    m_list.restoreMarks(marks);
+    m_list.verticalScrollBar()->setValue(scroll);
     emit listingChanged(m_list.items().rowCountOf());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/Location.h"
+#include "platform/FolderWatcher.h"
+#include "platform/Timer.h"
 #include "controls/ListView.h"
 #include "filelist/DirectoryListing.h"
 #include "filelist/FolderReading.h"
@@ -27,9 +29,17 @@ class Platform;
 // Folders are read through `executor` (FolderReading): a folder that answers within its moment
 // is listed before navigate() returns, a slower one when it comes. Archives are listed by
 // the zip reader the window hands in.
+//
+// The folder shown is watched: changes made here or elsewhere are gathered for WatchDelayMs and
+// then the folder is listed again, keeping the current and checked files and the scroll
+// position. A folder that went is left for the nearest folder above it that is still there.
+// Folders on network volumes are not watched: their changes cannot be seen, and asking could
+// hold the window on a share that stopped answering.
 class FolderView : public QObject {
     Q_OBJECT
 public:
+    static constexpr int WatchDelayMs = 100;
+
     // Lists the archive file `archive` into the list; reports its own failures.
     using ArchiveLister = std::function<void(const QString& archive)>;
 
@@ -48,7 +58,7 @@ public:
     // and both signals have told so.
     void navigate(const Location& to);
     // Lists the location again; the same files stay current and checked, whatever place they
-    // take among the new rows. The file count stays as it is until late rows come. Throws platform::Failure when it cannot be listed; the list is
+    // take among the new rows. Throws platform::Failure when it cannot be listed; the list is
     // then shown with what it holds, never left hidden.
     void refresh();
     // After a listing that failed, the list goes back to `before`, or at least is shown again:
@@ -82,7 +92,8 @@ public:
 signals:
     // The location changed (navigate(), back(), forward()), or was listed anew (refresh()).
     void locationChanged();
-    // The list shows the location's rows (now, or late for a slow folder): `rows` of them.
+    // The list shows the location's rows (now, or late for a slow folder, or again after a
+    // refresh or a change): `rows` of them.
     void listingChanged(int rows);
     // Whether "back" and "forward" lead anywhere changed.
     void historyChanged();
@@ -92,6 +103,10 @@ private:
     void moveInHistory(int step, const QString& routine);
     void showEmptyPlace();
     void rowsShown();
+    void watchLocation();
+    void changeSeen();
+    // Lists the location again after a change seen by the watch.
+    void followChange();
 
     platform::Platform& m_platform;
     controls::ListView& m_list;
@@ -104,6 +119,9 @@ private:
     // The row to select, and the rows a refresh marks, when a slow folder's rows come.
     QString m_rowWhenListed;
     std::optional<controls::ListMarks> m_marksWhenListed;
+    std::unique_ptr<platform::FolderWatch> m_watch;
+    std::unique_ptr<platform::Timer> m_changes; // gathers a watch's changes
+    int m_scrollWhenListed = -1;
 };
 
 } // namespace tq

@@ -7,6 +7,7 @@
 #include "platform/Drives.h"
 #include "platform/FileProperties.h"
 #include "platform/Files.h"
+#include "platform/FolderWatcher.h"
 #include "platform/Printer.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
@@ -54,6 +55,7 @@ public:
         std::unique_ptr<Printer> printer;
         std::unique_ptr<DiskFormatter> diskFormatter;
         std::unique_ptr<TreeScan> treeScan; // may refer to *drives
+        std::unique_ptr<FolderWatcher> folderWatcher; // may refer to *drives
     };
 
     explicit Platform(Services services) : m(std::move(services)) {}
@@ -78,6 +80,7 @@ public:
     Wallpaper& wallpaper() { return *m.wallpaper; }
     Printer& printer() { return *m.printer; }
     DiskFormatter& diskFormatter() { return *m.diskFormatter; }
+    FolderWatcher& folderWatcher() { return *m.folderWatcher; }
     TreeScan& treeScan() { return *m.treeScan; }
 
 protected:

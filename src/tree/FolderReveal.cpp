@@ -44,14 +44,4 @@ QTreeWidgetItem* revealFolderNode(QTreeWidget& tree, const QString& folder) {
     return node;
 }
 
-QString parentFolderOf(const QString& path) {
-    QString own = path;
-    if (own.endsWith(u'\\'))
-        own.chop(1);
-    const qsizetype slash = own.lastIndexOf(u'\\');
-    if (slash < 0 || own.size() <= 2)
-        return QString();
-    return own.left(slash + 1);
-}
-
 } // namespace tq

@@ -13,8 +13,4 @@ namespace tq {
 // hidden folder, a folder that is gone). The root of a drive is the drive's node.
 QTreeWidgetItem* revealFolderNode(QTreeWidget& tree, const QString& folder);
 
-// The folder of `path`'s parent with its trailing backslash ("C:\Data\Sub\" and "C:\Data\a.zip"
-// give "C:\Data\"); empty for a drive root or a path without a folder.
-QString parentFolderOf(const QString& path);
-
 } // namespace tq

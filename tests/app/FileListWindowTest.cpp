@@ -152,12 +152,13 @@ TEST_F(FileListWindowTest, RightClickMenus) {
     }
 }
 
-TEST_F(FileListWindowTest, RefreshKeepsTheFileCountPanel) {
+// The file count is that of the rows shown, after a refresh too.
+TEST_F(FileListWindowTest, RefreshUpdatesTheFileCountPanel) {
     std::filesystem::remove(p.native(QStringLiteral("C:\\Data\\b.bin")));
-    const QString count = w->panelText(2);
+    EXPECT_EQ(w->panelText(2), QStringLiteral("Total Of: 3 File(s)"));
     choose("mnuRefresh1");
     EXPECT_EQ(names(), QStringList({"a.txt", "Archive.ZIP"}));
-    EXPECT_EQ(w->panelText(2), count);
+    EXPECT_EQ(w->panelText(2), QStringLiteral("Total Of: 2 File(s)"));
     EXPECT_EQ(w->action(QStringLiteral("mnuRefresh1"))->shortcut(), QKeySequence(Qt::Key_F5));
 
     p.writeFile(QStringLiteral("C:\\Data\\c.txt"));

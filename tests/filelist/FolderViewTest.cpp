@@ -124,5 +124,51 @@ TEST_F(FolderViewFixture, PlacesListTheirOwnContentOrKeepWhatIsShown) {
     }
 }
 
+// What the watch sees is shown once its changes have been gathered: one listing for a burst,
+// the same files current and checked, the count of the rows shown.
+TEST_F(FolderViewFixture, ChangesSeenByTheWatchAreListedAfterTheDelay) {
+    EXPECT_EQ(p.fakeWatcher().watched(), QStringList{QStringLiteral("C:\\Data\\")});
+    list->setCheckBoxes(true);
+    list->setSelectedRow(1);
+    list->items().setChecked(2, true);
+    const QString current = list->items().cell(1, 0);
+    const QString checked = list->items().cell(2, 0);
+    p.writeFile(QStringLiteral("C:\\Data\\0 new.txt")); // sorts first: every row moves
+    for (int i = 0; i < 3; ++i)
+        p.fakeWatcher().change(QStringLiteral("C:\\Data"));
+    p.fakeClock().advance(FolderView::WatchDelayMs - 1);
+    EXPECT_EQ(list->items().rowCountOf(), 3);
+
+    p.fakeClock().advance(1);
+    ASSERT_EQ(list->items().rowCountOf(), 4);
+    EXPECT_EQ(list->items().cell(list->selectedRow(), 0), current);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(list->items().isChecked(row), list->items().cell(row, 0) == checked) << row;
+    ASSERT_EQ(listed.count(), 1);
+    EXPECT_EQ(listed.takeFirst().at(0).toInt(), 4);
+    p.fakeClock().advance(10 * FolderView::WatchDelayMs);
+    EXPECT_EQ(listed.count(), 0);
+    EXPECT_TRUE(p.fakeUi().messages.empty());
+}
+
+// A folder removed while shown gives way to the nearest folder above it, without a word; the
+// watch moves with the view, and places that list no folder are not watched.
+TEST_F(FolderViewFixture, AFolderThatWentGivesWayToItsParent) {
+    p.makeFolder(QStringLiteral("C:\\Data\\Sub"));
+    p.makeFolder(QStringLiteral("C:\\Data\\Sub\\Deeper"));
+    view.navigate(Location::folder(QStringLiteral("C:\\Data\\Sub\\Deeper")));
+    EXPECT_EQ(p.fakeWatcher().watched(), QStringList{QStringLiteral("C:\\Data\\Sub\\Deeper\\")});
+    std::filesystem::remove_all(p.native(QStringLiteral("C:\\Data\\Sub")));
+    p.fakeWatcher().change(QStringLiteral("C:\\Data\\Sub\\Deeper\\"));
+    p.fakeClock().advance(FolderView::WatchDelayMs);
+    EXPECT_EQ(view.location().path(), QStringLiteral("C:\\Data\\"));
+    EXPECT_EQ(names(), QStringList({"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(p.fakeWatcher().watched(), QStringList{QStringLiteral("C:\\Data\\")});
+    EXPECT_TRUE(p.fakeUi().messages.empty());
+
+    view.navigate(Location::place(Location::Kind::ControlPanel, QStringLiteral("C:\\Data\\")));
+    EXPECT_TRUE(p.fakeWatcher().watched().isEmpty());
+}
+
 } // namespace
 } // namespace tq

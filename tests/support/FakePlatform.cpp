@@ -274,6 +274,7 @@ static Platform::Services makeServices() {
     services.wallpaper = std::make_unique<FakeWallpaper>();
     services.printer = std::make_unique<FakePrinter>();
     services.diskFormatter = std::make_unique<FakeDiskFormatter>();
+    services.folderWatcher = std::make_unique<FakeFolderWatcher>();
     return services;
 }
 

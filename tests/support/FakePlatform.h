@@ -4,6 +4,7 @@
 #include "platform/Snapshot.h"
 #include "platform/linux/SystemClock.h"
 #include "support/FakeDesktop.h"
+#include "support/FakeFolderWatcher.h"
 #include "support/FakePrinter.h"
 #include "support/FakeShell.h"
 #include "support/FakeTimer.h"
@@ -195,6 +196,7 @@ public:
     FakeShellLinks& fakeShellLinks() { return static_cast<FakeShellLinks&>(shellLinks()); }
     FakeWallpaper& fakeWallpaper() { return static_cast<FakeWallpaper&>(wallpaper()); }
     FakePrinter& fakePrinter() { return static_cast<FakePrinter&>(printer()); }
+    FakeFolderWatcher& fakeWatcher() { return static_cast<FakeFolderWatcher&>(folderWatcher()); }
     FakeDiskFormatter& fakeDiskFormatter() {
         return static_cast<FakeDiskFormatter&>(diskFormatter());
     }

@@ -2,6 +2,7 @@
 
 #include "platform/NativeNames.h"
 #include "platform/linux/IniSettings.h"
+#include "platform/linux/InotifyWatcher.h"
 #include "platform/linux/LinuxDesktop.h"
 #include "platform/linux/LinuxDiskFormatter.h"
 #include "platform/linux/LinuxDrives.h"
@@ -93,6 +94,7 @@ std::unique_ptr<Platform> makeLinuxPlatform(const ZipServices& zip) {
     services.wallpaper =
         std::make_unique<LinuxWallpaper>(driveRef, qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
     services.printer = std::make_unique<LinuxPrinter>();
+    services.folderWatcher = std::make_unique<InotifyWatcher>(driveRef);
     return std::make_unique<Platform>(std::move(services));
 }
 
