@@ -22,7 +22,8 @@ public:
     virtual platform::MsgResult ask(const QString& text, const QString& title,
                                     platform::MsgButtons buttons, platform::MsgIcon icon) = 0;
     virtual std::optional<QString> askText(const QString& prompt, const QString& title,
-                                           const QString& defaultText) = 0;
+                                           const QString& defaultText,
+                                           platform::InputEcho echo) = 0;
     // True once the user asked to stop.
     virtual bool cancelled() { return false; }
     virtual void progress(int64_t done, int64_t total, const QString& current) {
@@ -42,8 +43,8 @@ public:
         return m_ui.messageBox(text, title, buttons, icon);
     }
     std::optional<QString> askText(const QString& prompt, const QString& title,
-                                   const QString& defaultText) override {
-        return m_ui.inputBox(prompt, title, defaultText);
+                                   const QString& defaultText, platform::InputEcho echo) override {
+        return m_ui.inputBox(prompt, title, defaultText, echo);
     }
 
 private:

@@ -24,8 +24,8 @@ public:
         return m_work.ask(text, title, buttons, icon);
     }
     std::optional<QString> askText(const QString& prompt, const QString& title,
-                                   const QString& defaultText) override {
-        return m_context.askText(prompt, title, defaultText);
+                                   const QString& defaultText, platform::InputEcho echo) override {
+        return m_context.askText(prompt, title, defaultText, echo);
     }
     bool cancelled() override {
         m_stopTold = m_stopTold || m_work.cancelled();

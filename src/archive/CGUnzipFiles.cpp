@@ -47,7 +47,7 @@ int32_t CGUnzipFiles::Unzip(const QString& sZipFileName, const QString& sExtract
         options.privilege = toInteger(m_privilege);
         UiArchiveHost uiHost(m_ui);
         return VBUnzip(m_unzip, m_messages, m_host ? *m_host : uiHost, m_zipFileName, m_extractDir,
-                       options);
+                       options, &m_report);
     } catch (const ArchiveError& error) {
         throw ArchiveError(error.number, source, error.description);
     } catch (const platform::Failure& failure) {

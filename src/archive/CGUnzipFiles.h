@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ArchiveMessages.h"
+#include "archive/UnzipDriver.h"
 
 #include <QString>
 
@@ -62,6 +63,8 @@ public:
     // MessageLevel beyond 16 bits raise 6 "Overflow".
     int32_t Unzip(const QString& sZipFileName, const QString& sExtractDir);
     QString GetLastMessage() const { return m_messages.text(); }
+    // What the last Unzip wrote, and whether the user cancelled a replace question.
+    const UnzipReport& lastReport() const { return m_report; }
 
     // Where questions, progress and stop requests go while the library runs (a job's context);
     // none: the Ui, without progress.
@@ -72,6 +75,7 @@ private:
     platform::Ui& m_ui;
     ArchiveMessages& m_messages;
     ArchiveHost* m_host = nullptr;
+    UnzipReport m_report;
     int16_t m_extractNewer = 0;
     int16_t m_spaceToUnderScore = 0;
     int16_t m_promptOverwrite = 0;

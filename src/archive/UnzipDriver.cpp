@@ -8,6 +8,8 @@
 #include "platform/NativeNames.h"
 #include "platform/Unzip32.h"
 
+#include <QByteArray>
+
 #include <cstring>
 #include <string>
 
@@ -21,8 +23,10 @@ namespace {
 struct UnzipCallbacks {
     ArchiveMessages& messages;
     ArchiveHost& host;
+    UnzipReport& report;
     QString printText;
     bool noPassword = false;
+    bool gavePassword = false;
 
     int print(const char* text, unsigned long size) {
         QString piece = QString::fromUtf8(text, static_cast<qsizetype>(strnlen(text, size)));
@@ -44,6 +48,7 @@ struct UnzipCallbacks {
         case MsgResult::No:
             return replace::No;
         default:
+            report.replaceCancelled = true;
             return replace::None;
         }
     }
@@ -51,8 +56,13 @@ struct UnzipCallbacks {
     int password(char* buffer, int size) {
         if (noPassword)
             return 1;
+        // The library asks again only when the password it was given does not fit.
+        const QString prompt = gavePassword
+                                   ? QStringLiteral("The Password Was Wrong. Please Enter The "
+                                                    "Password!")
+                                   : QStringLiteral("Please Enter The Password!");
         const std::optional<QString> answer =
-            host.askText(QStringLiteral("Please Enter The Password!"), QString(), QString());
+            host.askText(prompt, QString(), QString(), InputEcho::Password);
         if (!answer || answer->isEmpty()) {
             noPassword = true;
             return 1;
@@ -71,6 +81,7 @@ struct UnzipCallbacks {
             i += width - 1;
         }
         std::memcpy(buffer, bytes.data(), bytes.size());
+        gavePassword = true;
         return 0;
     }
 };
@@ -78,11 +89,14 @@ struct UnzipCallbacks {
 } // namespace
 
 int32_t VBUnzip(Unzip32& unzip, ArchiveMessages& messages, ArchiveHost& host,
-                const QString& zipFileName, const QString& extractDir,
-                const UnzipOptions& options) {
+                const QString& zipFileName, const QString& extractDir, const UnzipOptions& options,
+                UnzipReport* report) {
     try {
         messages.clear();
-        UnzipCallbacks state{messages, host, QString(), false};
+        UnzipReport local;
+        UnzipReport& done = report ? *report : local;
+        done = UnzipReport();
+        UnzipCallbacks state{messages, host, done, QString(), false, false};
 
         USERFUNCTIONS functions;
         functions.print = [&state](const char* text, unsigned long size) {
@@ -94,11 +108,19 @@ int32_t VBUnzip(Unzip32& unzip, ArchiveMessages& messages, ArchiveHost& host,
             return state.password(buffer, size);
         };
         functions.sendApplicationMessage = [](const EntryReport&) {};
-        functions.service = [&host](const char* name, int64_t done, int64_t total) {
+        functions.service = [&host, &done](const char* name, int64_t bytes, int64_t total) {
+            if (done.replaceCancelled)
+                return 1; // the user's Cancel stops the extraction here
             if (!host.followsProgress())
                 return 0;
-            host.progress(done, total, QString::fromUtf8(name));
+            host.progress(bytes, total, QString::fromUtf8(name));
             return host.cancelled() ? 1 : 0;
+        };
+        functions.written = [&done](const char* name) {
+            QStringList parts;
+            for (const QByteArray& part : QByteArray(name).split('/'))
+                parts.append(decodeName(part.toStdString()));
+            done.written.append(parts.join(u'\\'));
         };
 
         const std::string zipText = encodeName(zipFileName);

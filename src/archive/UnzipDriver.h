@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -32,13 +33,22 @@ struct UnzipOptions {
     int16_t privilege = 0;         // fPrivilege
 };
 
+// What one extraction did, besides its result.
+struct UnzipReport {
+    QStringList written;           // the files and links written, named below the target folder
+    bool replaceCancelled = false; // a replace question was answered Cancel
+};
+
 // The extraction driver: resets the unzip side's state (ArchiveMessages, the print text, the
 // no-password flag), fills the library's records and extracts every entry of `zipFileName`
 // into `extractDir`. The library's questions go to `host`: "Overwrite NAME?" (Yes 102, No 100,
-// Cancel 104) and "Please Enter The Password!" (once per extraction: an empty answer or cancel
-// refuses this and every later request of the extraction). Returns the library's result; any
-// failure on the way is raised again as ArchiveError with the source "CodeModule::VBUnzip".
+// Cancel 104; after a Cancel no further entry is written, the library stopping at the next one)
+// and "Please Enter The Password!", masked (an empty answer or cancel refuses this and every
+// later request of the extraction; asked again after a password that did not fit, the prompt
+// says so). Returns the library's result and fills `report` when given; any failure on the way
+// is raised again as ArchiveError with the source "CodeModule::VBUnzip".
 int32_t VBUnzip(platform::Unzip32& unzip, ArchiveMessages& messages, ArchiveHost& host,
-                const QString& zipFileName, const QString& extractDir, const UnzipOptions& options);
+                const QString& zipFileName, const QString& extractDir, const UnzipOptions& options,
+                UnzipReport* report = nullptr);
 
 } // namespace tq::archive

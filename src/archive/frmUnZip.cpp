@@ -16,7 +16,30 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tq::archive {
+
+namespace {
+
+// After a Cancel on a replace question: what is in the folder now, and that the rest is not.
+QString cancelledText(const QString& archive, const QString& folder, const QStringList& written) {
+    if (written.isEmpty())
+        return archive + QStringLiteral(": Nothing Extracted to ") + folder +
+               QStringLiteral(", The Extraction Was Cancelled");
+    constexpr qsizetype Named = 10; // a message box is no place for a long list
+    QString text = archive + QStringLiteral(": ") + QString::number(written.size()) +
+                   QStringLiteral(" File(s) Extracted to ") + folder +
+                   QStringLiteral(", The Rest Was Cancelled:");
+    for (qsizetype i = 0; i < std::min(written.size(), Named); ++i)
+        text += QStringLiteral("\r\n") + written[i];
+    if (written.size() > Named)
+        text += QStringLiteral("\r\n... And ") + QString::number(written.size() - Named) +
+                QStringLiteral(" More");
+    return text;
+}
+
+} // namespace
 
 frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> messages,
                    const QString& archive, QWidget* parent)
@@ -118,7 +141,9 @@ void frmUnZip::cmdOk_Click() {
                 reject();
                 return;
             }
-            if (outcome.cancelled) {
+            if (unzip->lastReport().replaceCancelled) {
+                ui.messageBox(cancelledText(m_archive, folder, unzip->lastReport().written));
+            } else if (outcome.cancelled) {
                 // The library says where it stopped; what it had finished stays.
                 if (const QString said = unzip->GetLastMessage(); !said.isEmpty())
                     ui.messageBox(said);

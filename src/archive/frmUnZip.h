@@ -21,8 +21,9 @@ namespace tq::archive {
 
 // "UnZip File": the user picks the folder to unpack `archive` into and presses "&Ok";
 // CGUnzipFiles extracts as a job, asking before it replaces a file and for a password where
-// one is needed. The dialog stays open after each extraction. Handlers are public so tests
-// drive the dialog without running it.
+// one is needed. A Cancel on a replace question stops the extraction, and the dialog then says
+// which files were extracted. The dialog stays open after each extraction. Handlers are public
+// so tests drive the dialog without running it.
 class frmUnZip : public QDialog {
     Q_OBJECT
 

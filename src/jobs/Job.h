@@ -51,8 +51,9 @@ public:
     // An input box, as platform::Ui::inputBox: the text typed, or nullopt when the user cancelled
     // (or the job was cancelled while it waited).
     std::optional<QString> askText(const QString& prompt, const QString& title = QString(),
-                                   const QString& defaultText = QString()) {
-        return askInput(prompt, title, defaultText);
+                                   const QString& defaultText = QString(),
+                                   platform::InputEcho echo = platform::InputEcho::Normal) {
+        return askInput(prompt, title, defaultText, echo);
     }
 
     // Runs `fn` on the window's thread, after everything posted before it and before the job's
@@ -64,7 +65,8 @@ protected:
                                            platform::MsgButtons buttons,
                                            platform::MsgIcon icon) = 0;
     virtual std::optional<QString> askInput(const QString& prompt, const QString& title,
-                                            const QString& defaultText) = 0;
+                                            const QString& defaultText,
+                                            platform::InputEcho echo) = 0;
 };
 
 // A unit of long work (delete, move, zip, find, count, decode). run() runs on a worker thread:

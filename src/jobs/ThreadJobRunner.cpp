@@ -77,9 +77,9 @@ protected:
         return answer.value_or(MsgResult::Cancel);
     }
     std::optional<QString> askInput(const QString& prompt, const QString& title,
-                                    const QString& defaultText) override {
+                                    const QString& defaultText, platform::InputEcho echo) override {
         std::optional<std::optional<QString>> answer = answered<std::optional<QString>>(
-            [=](platform::Ui& ui) { return ui.inputBox(prompt, title, defaultText); });
+            [=](platform::Ui& ui) { return ui.inputBox(prompt, title, defaultText, echo); });
         return answer.value_or(std::nullopt);
     }
 

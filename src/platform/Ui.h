@@ -16,6 +16,8 @@ enum class MsgButtons { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCan
                         RetryCancel = 5 };
 enum class MsgIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 enum class MsgResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+// How an input box shows what is typed: as typed, or each character as a dot (passwords).
+enum class InputEcho { Normal, Password };
 
 // Every message box, input box, file dialog and pop-up menu goes through here, so tests can
 // answer them. A message box given no title shows the application title "Tamsel Quillon".
@@ -31,8 +33,9 @@ public:
     }
     // The text typed, or nullopt when the user cancelled.
     std::optional<QString> inputBox(const QString& prompt, const QString& title = QString(),
-                                    const QString& defaultText = QString()) {
-        return showInput(prompt, title.isEmpty() ? applicationTitle() : title, defaultText);
+                                    const QString& defaultText = QString(),
+                                    InputEcho echo = InputEcho::Normal) {
+        return showInput(prompt, title.isEmpty() ? applicationTitle() : title, defaultText, echo);
     }
 
     // Open/save dialogs: the chosen native-free Windows path, or nullopt when cancelled.
@@ -63,7 +66,7 @@ protected:
     virtual MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,
                                   MsgIcon icon) = 0;
     virtual std::optional<QString> showInput(const QString& prompt, const QString& title,
-                                             const QString& defaultText) = 0;
+                                             const QString& defaultText, InputEcho echo) = 0;
 
 private:
     QWidget* m_owner = nullptr;

@@ -59,13 +59,17 @@ struct USERFUNCTIONS {
     // bytes). Returns one of replace::*.
     std::function<int(char* name)> replace;
     // An encrypted entry needs a password: fill `buffer` (`size` bytes, NUL-terminated) and
-    // return 0, or return 1 for none (the entry is skipped).
+    // return 0, or return 1 for none (the entry is skipped). The last password given is tried
+    // first on every later entry; the library asks again only when the one it has does not fit.
     std::function<int(char* buffer, int size, const char* prompt, const char* name)> password;
     std::function<void(const EntryReport&)> sendApplicationMessage; // optional
     // Optional. Before each entry and as its bytes are written: the entry's name, the bytes done
     // so far of the extraction's `total`. Non-zero stops the extraction (result Abort): the
     // entries already finished stay, the one in work leaves nothing behind.
     std::function<int(const char* name, int64_t done, int64_t total)> service;
+    // Optional. A file or link of the archive is in its place: its name below the target folder
+    // as written (native bytes, '/' between folders).
+    std::function<void(const char* name)> written;
     // Set by the library: bytes packed and unpacked, ratio and entries of the archive.
     uint64_t TotalSizeComp = 0;
     uint64_t TotalSize = 0;

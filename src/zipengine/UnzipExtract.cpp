@@ -106,11 +106,16 @@ UnzipRun::Outcome UnzipRun::extractOne(UnzipTarget& target, const UnzipEntry& en
     Outcome outcome = Outcome::Done;
     if (!mayReplace(target, dirFd, clean, entry, outcome))
         return outcome;
-    if (entry.kind == UnzipEntry::Link)
-        return writeLink(target, dirFd, clean, entry);
-    tell((entry.st.comp_method == ZIP_CM_STORE ? " extracting: " : "  inflating: ") +
-         joined(clean.parts) + "\n");
-    return writeFile(target, dirFd, clean.parts.back(), entry);
+    if (entry.kind == UnzipEntry::Link) {
+        outcome = writeLink(target, dirFd, clean, entry);
+    } else {
+        tell((entry.st.comp_method == ZIP_CM_STORE ? " extracting: " : "  inflating: ") +
+             joined(clean.parts) + "\n");
+        outcome = writeFile(target, dirFd, clean.parts.back(), entry);
+    }
+    if (outcome == Outcome::Done && m_functions.written)
+        m_functions.written(joined(clean.parts).c_str());
+    return outcome;
 }
 
 bool UnzipRun::mayReplace(UnzipTarget& target, int dirFd, const CleanName& clean,

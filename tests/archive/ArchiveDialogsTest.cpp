@@ -235,6 +235,44 @@ TEST_F(ArchiveDialogsTest, UnzipAsksOnceForThePasswordAndReportsFailures) {
     EXPECT_EQ(p.fakeUi().messages[0].title, "Tamsel Quillon");
 }
 
+// A Cancel on a replace question stops the extraction: the files written before it stay, no
+// later one is written, and the dialog says which were extracted instead of announcing success.
+TEST_F(ArchiveDialogsTest, UnzipCancelOnAReplaceQuestionSaysWhatWasExtracted) {
+    ASSERT_EQ(run("cd " + quoted(p.native("C:\\")) +
+                  " && zip -q -j Data/pack.zip Data/a.txt Data/b.txt c.txt"),
+              0);
+    writeNative(p.native("D:\\b.txt"), "b");
+    frmUnZip dialog(ctx, messages, "C:\\Data\\pack.zip");
+    dialog.Dir1->setPath("D:\\");
+    p.fakeUi().messageAnswers = {MsgResult::Cancel};
+    dialog.cmdOk_Click();
+    EXPECT_EQ(shownTexts(), (std::vector<QString>{"Overwrite D:\\b.txt?",
+                                                  "C:\\Data\\pack.zip: 1 File(s) Extracted to "
+                                                  "D:\\, The Rest Was Cancelled:\r\na.txt"}));
+    EXPECT_EQ(snapshot(p.native("D:\\")),
+              (std::map<std::string, QByteArray>{{"a.txt", QByteArray(10, 'x')}, {"b.txt", "b"}}));
+    EXPECT_TRUE(dialog.isEnabled());
+}
+
+// The password is typed into a masked box; one that does not fit is asked for again with a word
+// that it was wrong.
+TEST_F(ArchiveDialogsTest, UnzipSaysThePasswordWasWrongAndMasksIt) {
+    ASSERT_EQ(run("cd " + quoted(p.native("C:\\Data")) + " && zip -q -P pw lock.zip a.txt b.txt"),
+              0);
+    frmUnZip dialog(ctx, messages, "C:\\Data\\lock.zip");
+    dialog.Dir1->setPath("D:\\");
+    p.fakeUi().inputAnswers = {QStringLiteral("nope"), QStringLiteral("pw")};
+    dialog.cmdOk_Click();
+    EXPECT_EQ(p.fakeUi().inputPrompts,
+              (std::vector<QString>{"Please Enter The Password!",
+                                    "The Password Was Wrong. Please Enter The Password!"}));
+    EXPECT_EQ(p.fakeUi().inputEchoes,
+              std::vector<platform::InputEcho>(2, platform::InputEcho::Password));
+    EXPECT_EQ(readNative(p.native("D:\\b.txt")), QByteArray(20, 'x'));
+    EXPECT_EQ(shownTexts(),
+              std::vector<QString>{"C:\\Data\\lock.zip Extracted Successfully to D:\\"});
+}
+
 // Both dialogs run their work as jobs. Cancelled, a creation leaves no archive and no temporary
 // file and the dialog keeps its files for another try; an extraction keeps the entries finished
 // before and no partly written file, and says where it stopped.

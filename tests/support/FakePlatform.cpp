@@ -178,8 +178,10 @@ MsgResult FakeUi::showMessage(const QString& text, const QString& title, MsgButt
                                           : MsgResult::Abort;
 }
 
-std::optional<QString> FakeUi::showInput(const QString& prompt, const QString&, const QString&) {
+std::optional<QString> FakeUi::showInput(const QString& prompt, const QString&, const QString&,
+                                         platform::InputEcho echo) {
     inputPrompts.push_back(prompt);
+    inputEchoes.push_back(echo);
     if (inputAnswers.empty()) {
         ADD_FAILURE() << "FakeUi: unscripted input box \"" << prompt.toStdString() << "\"";
         return std::nullopt;

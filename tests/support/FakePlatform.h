@@ -133,6 +133,7 @@ public:
 
     std::vector<ShownMessage> messages;
     std::vector<QString> inputPrompts;
+    std::vector<platform::InputEcho> inputEchoes; // how each input box showed what was typed
     std::vector<QString> fileDialogTitles;
     std::vector<QString> fileDialogStarts; // the folder or file each file dialog started at
     std::vector<ShownPopup> popups;
@@ -149,7 +150,7 @@ protected:
     platform::MsgResult showMessage(const QString& text, const QString& title,
                                     platform::MsgButtons buttons, platform::MsgIcon icon) override;
     std::optional<QString> showInput(const QString& prompt, const QString& title,
-                                     const QString& defaultText) override;
+                                     const QString& defaultText, platform::InputEcho echo) override;
 };
 
 // Records the files dragged out instead of starting a drag.

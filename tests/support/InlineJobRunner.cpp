@@ -38,8 +38,8 @@ protected:
         return m_ui.messageBox(text, title, buttons, icon);
     }
     std::optional<QString> askInput(const QString& prompt, const QString& title,
-                                    const QString& defaultText) override {
-        return m_ui.inputBox(prompt, title, defaultText);
+                                    const QString& defaultText, platform::InputEcho echo) override {
+        return m_ui.inputBox(prompt, title, defaultText, echo);
     }
 
 private:

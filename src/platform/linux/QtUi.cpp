@@ -87,10 +87,11 @@ MsgResult QtUi::showMessage(const QString& text, const QString& title, MsgButton
 }
 
 std::optional<QString> QtUi::showInput(const QString& prompt, const QString& title,
-                                       const QString& defaultText) {
+                                       const QString& defaultText, InputEcho echo) {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    const QLineEdit::EchoMode mode =
+        echo == InputEcho::Password ? QLineEdit::Password : QLineEdit::Normal;
+    const QString text = QInputDialog::getText(owner(), title, prompt, mode, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;

@@ -25,7 +25,7 @@ protected:
     MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,
                           MsgIcon icon) override;
     std::optional<QString> showInput(const QString& prompt, const QString& title,
-                                     const QString& defaultText) override;
+                                     const QString& defaultText, InputEcho echo) override;
 
 private:
     int m_busy = 0;
