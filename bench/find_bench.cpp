@@ -105,7 +105,9 @@ void search(benchmark::State& state, const std::string& tree, const QString& pat
     auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     const QString root = *platform->drives().map()->toVirtual(tree);
     tq::jobs::ThreadJobRunner runner(platform->ui());
-    tq::find::frmFind dialog(*platform, runner);
+    tq::find::frmFind dialog({platform->files(), platform->treeScan(), platform->drives(),
+                              platform->clock(), platform->registry(), platform->ui()},
+                             runner);
     dialog.show();
     dialog.txtPath->setText(root);
     dialog.txtText->setText(text);

@@ -49,9 +49,9 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
     fixDialogSize(this, 6735, 2790);
     platform::Platform& platform = window.platform();
 
-    Drive1 = new controls::DriveListBox(platform, listBoxReads(window.executor()), this);
+    Drive1 = new controls::DriveListBox(platform.drives(), listBoxReads(window.executor()), this);
     place(Drive1, 0, 0, 2655, 315);
-    Dir1 = new controls::DirListBox(platform, listBoxReads(window.executor()), this);
+    Dir1 = new controls::DirListBox(platform.files(), listBoxReads(window.executor()), this);
     place(Dir1, 0, 360, 2655, 2340);
     lblCaption = new QLabel(this);
     place(lblCaption, 2760, 0, 3975, 495);

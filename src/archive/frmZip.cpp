@@ -58,11 +58,11 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
     List1 = new QListWidget(this);
     List1->setToolTip(QStringLiteral("Click On The Files You Want To Remove From The Combo List"));
     place(List1, 0, 3360, 6015, 1815);
-    Drive1 = new controls::DriveListBox(platform, listBoxReads(window.executor()), this);
+    Drive1 = new controls::DriveListBox(platform.drives(), listBoxReads(window.executor()), this);
     place(Drive1, 3840, 0, 2175, 315);
-    Dir1 = new controls::DirListBox(platform, listBoxReads(window.executor()), this);
+    Dir1 = new controls::DirListBox(platform.files(), listBoxReads(window.executor()), this);
     place(Dir1, 3840, 360, 2175, 3015);
-    File1 = new controls::FileListBox(platform, listBoxReads(window.executor()), this);
+    File1 = new controls::FileListBox(platform.files(), listBoxReads(window.executor()), this);
     place(File1, 6000, 0, 2175, 5160);
     for (auto* name : {Image1, Label1, Label3, Label2})
         name->setAlignment(Qt::AlignLeft | Qt::AlignTop);

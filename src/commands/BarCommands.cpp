@@ -89,7 +89,8 @@ void Toolbar1_ButtonClick(FileManagerContext& window, const QString& key) {
         } else {
             const QString program = launchProgramPath(key);
             if (!program.isEmpty())
-                ShellOpen(window.platform(), window.ownerWindow(), program);
+                ShellOpen(window.platform().shell(), window.platform().files(),
+                          window.ownerWindow(), program);
         }
     });
 }

@@ -46,7 +46,8 @@ QString OpenCommands::selectedPath() {
 void OpenCommands::openSelected() {
     const QString path = selectedPath();
     if (!path.isEmpty())
-        ShellOpen(m_window.platform(), m_window.ownerWindow(), path);
+        ShellOpen(m_window.platform().shell(), m_window.platform().files(), m_window.ownerWindow(),
+                  path);
 }
 
 void OpenCommands::mnuOpenFile_click() {
@@ -76,12 +77,14 @@ void OpenCommands::ListView1_DblClick() {
         unzip.setEnabled(enabled);
         return;
     }
-    ShellOpen(m_window.platform(), m_window.ownerWindow(), path);
+    ShellOpen(m_window.platform().shell(), m_window.platform().files(), m_window.ownerWindow(),
+              path);
     ui.setBusyCursor(false);
 }
 
 void OpenCommands::mnuRecentFiles_click(const QString& path) {
-    ShellOpen(m_window.platform(), m_window.ownerWindow(), path);
+    ShellOpen(m_window.platform().shell(), m_window.platform().files(), m_window.ownerWindow(),
+              path);
 }
 
 void OpenCommands::mnuRun_click() {
@@ -90,8 +93,8 @@ void OpenCommands::mnuRun_click() {
 }
 
 void OpenCommands::mnuNewWindow_click() {
-    ShellOpen(m_window.platform(), m_window.ownerWindow(),
-              AddBackslash(programFolderPath(m_window.platform())) +
+    ShellOpen(m_window.platform().shell(), m_window.platform().files(), m_window.ownerWindow(),
+              AddBackslash(programFolderPath(m_window.platform().files())) +
                   QStringLiteral("FileManager.exe"));
 }
 
@@ -99,12 +102,12 @@ void OpenCommands::mnuFileProperties_click() {
     const QString path = selectedPath();
     if (path.isEmpty())
         return;
-    if (ShowProperties(m_window.platform(), path, m_window.ownerWindow()) <= 32)
+    if (ShowProperties(m_window.platform().shell(), path, m_window.ownerWindow()) <= 32)
         m_window.platform().ui().messageBox(QStringLiteral("Error"));
 }
 
 void OpenCommands::folderProperties(const QString& path) {
-    if (ShowProperties(m_window.platform(), path, m_window.ownerWindow()) <= 32)
+    if (ShowProperties(m_window.platform().shell(), path, m_window.ownerWindow()) <= 32)
         m_window.platform().ui().messageBox(QStringLiteral("Error In Properties Window"),
                                             QStringLiteral("Error"));
 }

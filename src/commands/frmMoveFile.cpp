@@ -41,10 +41,10 @@ frmMoveFile::frmMoveFile(FileManagerContext& window, QWidget* parent)
     lblCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblCaption->setGeometry(twipRect(0, 0, 5775, 735, this));
     platform::Platform& platform = window.platform();
-    Drive1 = new controls::DriveListBox(platform, listBoxReads(window.executor()), this);
+    Drive1 = new controls::DriveListBox(platform.drives(), listBoxReads(window.executor()), this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(twipRect(0, 840, 2055, 315, this));
-    Dir1 = new controls::DirListBox(platform, listBoxReads(window.executor()), this);
+    Dir1 = new controls::DirListBox(platform.files(), listBoxReads(window.executor()), this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(twipRect(0, 1200, 2055, 2340, this));
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);

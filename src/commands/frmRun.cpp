@@ -91,7 +91,7 @@ void frmRun::cmdBrowse_Click() {
 }
 
 void frmRun::cmdOk_Click() {
-    ShellOpen(m_platform, this, txtLocation->text());
+    ShellOpen(m_platform.shell(), m_platform.files(), this, txtLocation->text());
     accept();
 }
 

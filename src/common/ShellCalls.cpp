@@ -1,22 +1,24 @@
 #include "common/ShellCalls.h"
 
-#include "platform/Platform.h"
+#include "platform/Files.h"
+#include "platform/Shell.h"
 
 namespace tq {
 
-QString programFolderPath(platform::Platform& platform) {
-    QString folder = platform.files().programFolder();
+QString programFolderPath(platform::Files& files) {
+    QString folder = files.programFolder();
     if (folder.endsWith(u'\\'))
         folder.chop(1);
     return folder;
 }
 
-intptr_t ShellOpen(platform::Platform& platform, QWidget* owner, const QString& file) {
-    return platform.shell().execute(owner, QStringLiteral("Open"), file, QString(),
-                                    programFolderPath(platform), platform::showcmd::ShowNormal);
+intptr_t ShellOpen(platform::Shell& shell, platform::Files& files, QWidget* owner,
+                   const QString& file) {
+    return shell.execute(owner, QStringLiteral("Open"), file, QString(), programFolderPath(files),
+                         platform::showcmd::ShowNormal);
 }
 
-intptr_t ShowProperties(platform::Platform& platform, const QString& path, QWidget* owner) {
+intptr_t ShowProperties(platform::Shell& shell, const QString& path, QWidget* owner) {
     platform::ShellExecuteInfo info;
     info.cbSize = 60;
     info.fMask = platform::seemask::InvokeIdList | platform::seemask::NoCloseProcess |
@@ -28,7 +30,7 @@ intptr_t ShowProperties(platform::Platform& platform, const QString& path, QWidg
     info.hInstApp = 0;
     info.lpIDList = nullptr;
     // Only the instance code tells how it went; the call's own result is not used.
-    platform.shell().executeEx(info);
+    shell.executeEx(info);
     return info.hInstApp;
 }
 

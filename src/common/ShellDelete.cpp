@@ -1,7 +1,5 @@
 #include "common/ShellDelete.h"
 
-#include "platform/Platform.h"
-
 namespace tq {
 
 platform::FileOperation shellDeleteRecord(const QStringList& paths) {
@@ -15,9 +13,9 @@ platform::FileOperation shellDeleteRecord(const QStringList& paths) {
     return record;
 }
 
-int ShellDelete(platform::Platform& platform, const QStringList& paths) {
+int ShellDelete(platform::Shell& shell, const QStringList& paths) {
     platform::FileOperation record = shellDeleteRecord(paths);
-    return platform.shell().fileOperation(record);
+    return shell.fileOperation(record);
 }
 
 } // namespace tq

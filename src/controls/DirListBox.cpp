@@ -2,7 +2,7 @@
 #include "controls/DriveListBox.h"
 
 #include "platform/Failure.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -44,9 +44,8 @@ struct DirListBox::Listing {
     std::exception_ptr error; // anything else, thrown again by the caller in time
 };
 
-DirListBox::DirListBox(platform::Platform& platform, std::unique_ptr<VolumeReads> reads,
-                       QWidget* parent)
-    : QListWidget(parent), m_platform(platform), m_reads(std::move(reads)) {
+DirListBox::DirListBox(platform::Files& files, std::unique_ptr<VolumeReads> reads, QWidget* parent)
+    : QListWidget(parent), m_files(files), m_reads(std::move(reads)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemActivated, this, &DirListBox::onActivated);
 }
@@ -62,7 +61,7 @@ bool DirListBox::setPath(const QString& folder, LateRead late) {
     auto isLate = std::make_shared<bool>(false);
     const bool inTime = m_reads->readOne(
         {path,
-         [listing, files = &m_platform.files(), path] {
+         [listing, files = &m_files, path] {
              try {
                  auto finder = files->findFirst(path, platform::FindDetail::NamesAndKinds);
                  platform::FileEntry entry;

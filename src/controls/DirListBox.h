@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace tq::platform {
-class Platform;
+class Files;
 }
 
 namespace tq::controls {
@@ -25,7 +25,7 @@ class DriveListBox;
 class DirListBox : public QListWidget {
     Q_OBJECT
 public:
-    DirListBox(platform::Platform& platform, std::unique_ptr<VolumeReads> reads,
+    DirListBox(platform::Files& files, std::unique_ptr<VolumeReads> reads,
                QWidget* parent = nullptr);
 
     // The current folder: "C:\" at a drive's root, else without a trailing backslash
@@ -55,7 +55,7 @@ private:
     void fill(const QString& path, const QStringList& subfolders);
     void onActivated(QListWidgetItem* item);
 
-    platform::Platform& m_platform;
+    platform::Files& m_files;
     std::unique_ptr<VolumeReads> m_reads;
     QString m_path;
     int m_openCount = 0;

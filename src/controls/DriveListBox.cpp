@@ -1,6 +1,6 @@
 #include "controls/DriveListBox.h"
 
-#include "platform/Platform.h"
+#include "platform/Drives.h"
 
 #include <QApplication>
 #include <QHash>
@@ -35,9 +35,9 @@ QString entryText(const QString& root, const QString& label) {
 
 } // namespace
 
-DriveListBox::DriveListBox(platform::Platform& platform, std::unique_ptr<VolumeReads> reads,
+DriveListBox::DriveListBox(platform::Drives& drives, std::unique_ptr<VolumeReads> reads,
                            QWidget* parent)
-    : QComboBox(parent), m_platform(platform), m_reads(std::move(reads)) {
+    : QComboBox(parent), m_drives(drives), m_reads(std::move(reads)) {
     connect(this, &QComboBox::currentIndexChanged, this, &DriveListBox::onIndexChanged);
     refreshDrives();
 }
@@ -64,7 +64,7 @@ bool DriveListBox::setDrive(const QString& pathOrDrive) {
 void DriveListBox::refreshDrives() {
     const QString chosen = currentData().toString();
     QStringList roots;
-    const uint32_t mask = m_platform.drives().logicalDrives();
+    const uint32_t mask = m_drives.logicalDrives();
     for (int i = 0; i < 26; ++i)
         if (mask & (1u << i))
             roots << QString(QChar(u'A' + i)) + QStringLiteral(":\\");
@@ -78,7 +78,7 @@ void DriveListBox::refreshDrives() {
     for (const QString& root : roots) {
         auto label = std::make_shared<QString>();
         reads.push_back({root,
-                         [label, drives = &m_platform.drives(), root] {
+                         [label, drives = &m_drives, root] {
                              try {
                                  if (const auto volume = drives->volumeInformation(root))
                                      *label = volume->label;
@@ -100,8 +100,8 @@ void DriveListBox::refreshDrives() {
     m_filling = true;
     clear();
     for (const QString& root : roots)
-        addItem(driveIcon(m_platform.drives().driveType(root)),
-                entryText(root, labels->value(root)), root.left(1));
+        addItem(driveIcon(m_drives.driveType(root)), entryText(root, labels->value(root)),
+                root.left(1));
     int index = chosen.isEmpty() ? -1 : findData(chosen);
     if (index < 0)
         index = findData(QStringLiteral("C"));

@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace tq::platform {
-class Platform;
+class Drives;
 }
 
 namespace tq::controls {
@@ -23,7 +23,7 @@ namespace tq::controls {
 class DriveListBox : public QComboBox {
     Q_OBJECT
 public:
-    DriveListBox(platform::Platform& platform, std::unique_ptr<VolumeReads> reads,
+    DriveListBox(platform::Drives& drives, std::unique_ptr<VolumeReads> reads,
                  QWidget* parent = nullptr);
 
     // The chosen entry's text ("c: [SYSTEM]").
@@ -47,7 +47,7 @@ private:
 
     void showLabel(const QString& root, const QString& label);
 
-    platform::Platform& m_platform;
+    platform::Drives& m_drives;
     std::unique_ptr<VolumeReads> m_reads;
     int m_refreshes = 0; // labels of an earlier refresh are dropped
     bool m_filling = false;

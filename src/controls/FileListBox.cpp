@@ -1,6 +1,6 @@
 #include "controls/FileListBox.h"
 
-#include "platform/Platform.h"
+#include "platform/Files.h"
 
 #include <QCollator>
 
@@ -55,9 +55,9 @@ QRegularExpression patternExpression(const QString& pattern) {
 
 } // namespace
 
-FileListBox::FileListBox(platform::Platform& platform, std::unique_ptr<VolumeReads> reads,
+FileListBox::FileListBox(platform::Files& files, std::unique_ptr<VolumeReads> reads,
                          QWidget* parent)
-    : QListWidget(parent), m_platform(platform), m_reads(std::move(reads)) {
+    : QListWidget(parent), m_files(files), m_reads(std::move(reads)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit fileActivated(item->text()); });
@@ -136,7 +136,7 @@ bool FileListBox::list(const QString& path, LateRead late) {
     const uint32_t skipped = m_showHidden ? 0u : (platform::attr::Hidden | platform::attr::System);
     const bool inTime = m_reads->readOne(
         {path,
-         [listing, files = &m_platform.files(), path, rx = patternExpression(m_pattern), skipped] {
+         [listing, files = &m_files, path, rx = patternExpression(m_pattern), skipped] {
              try {
                  auto finder = files->findFirst(path, platform::FindDetail::NamesAndKinds);
                  platform::FileEntry entry;

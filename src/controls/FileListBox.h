@@ -9,7 +9,7 @@
 #include <memory>
 
 namespace tq::platform {
-class Platform;
+class Files;
 }
 
 namespace tq::controls {
@@ -24,7 +24,7 @@ namespace tq::controls {
 class FileListBox : public QListWidget {
     Q_OBJECT
 public:
-    FileListBox(platform::Platform& platform, std::unique_ptr<VolumeReads> reads,
+    FileListBox(platform::Files& files, std::unique_ptr<VolumeReads> reads,
                 QWidget* parent = nullptr);
 
     QString path() const { return m_path; }
@@ -68,7 +68,7 @@ private:
     void fill(const QString& path, const QStringList& names);
     void fillLate(const QString& path, const QStringList& names);
 
-    platform::Platform& m_platform;
+    platform::Files& m_files;
     std::unique_ptr<VolumeReads> m_reads;
     bool m_fillingLate = false;
     QString m_path;

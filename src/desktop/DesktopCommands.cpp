@@ -3,17 +3,21 @@
 #include "controls/CommandMap.h"
 #include "desktop/frmAbout.h"
 #include "desktop/frmWindowsOptions.h"
+#include "platform/Platform.h"
 #include "window/FileManagerContext.h"
 
 namespace tq {
 
 void installDesktopCommands(CommandMap& commands, FileManagerContext& window) {
     commands.wire(QStringLiteral("mnuWindowsOptions"), [&window] {
-        frmWindowsOptions dialog(window.platform(), window.ownerWindow());
+        platform::Platform& p = window.platform();
+        frmWindowsOptions dialog({p.desktop(), p.ui(), p.system(), p.registry()},
+                                 window.ownerWindow());
         dialog.exec();
     });
     commands.wire(QStringLiteral("mnuAbout"), [&window] {
-        frmAbout dialog(window.platform(), window.ownerWindow());
+        platform::Platform& p = window.platform();
+        frmAbout dialog({p.registry(), p.system(), p.files(), p.ui()}, window.ownerWindow());
         dialog.exec();
     });
 }

@@ -1,7 +1,7 @@
 #include "desktop/SystemFacts.h"
 
 #include "common/RegistryValues.h"
-#include "platform/Platform.h"
+#include "platform/Registry.h"
 
 namespace tq {
 
@@ -57,14 +57,13 @@ QString UserName(platform::System& system) {
     return beforeNul(system.userName(), 255);
 }
 
-SystemFactLabels ReadSystemFacts(platform::Platform& platform) {
+SystemFactLabels ReadSystemFacts(platform::System& system, platform::Registry& registry) {
     SystemFactLabels labels;
-    const platform::OsVersion version = platform.system().version();
+    const platform::OsVersion version = system.version();
     labels.osPlatform = OsPlatformLabel(version);
     labels.osVersion = OsVersionLabel(version);
     labels.update = QStringLiteral("Update: ") + beforeNul(version.servicePack, 128);
 
-    platform::Registry& registry = platform.registry();
     const QString key = OsFactsKey(version);
     const auto fact = [&](const QString& k, const char* name) {
         return GetRegValue(registry, Hive::LocalMachine, k, QLatin1String(name));
@@ -78,8 +77,8 @@ SystemFactLabels ReadSystemFacts(platform::Platform& platform) {
     labels.model = QStringLiteral("Model: ") + fact(cpu, "Identifier");
     labels.speed = QStringLiteral("Speed: ") + fact(cpu, "~MHZ").trimmed() + QStringLiteral(" MHz");
 
-    labels.userName = QStringLiteral("Computer User Name: ") + UserName(platform.system());
-    labels.computerName = QStringLiteral("Computer Name: ") + NameOfPC(platform.system());
+    labels.userName = QStringLiteral("Computer User Name: ") + UserName(system);
+    labels.computerName = QStringLiteral("Computer Name: ") + NameOfPC(system);
     return labels;
 }
 

@@ -10,7 +10,7 @@
 
 namespace tq {
 namespace platform {
-class Platform;
+class Registry;
 }
 
 // The Settings tab's column of facts, as its labels read.
@@ -41,7 +41,7 @@ QString NameOfPC(platform::System& system);
 QString UserName(platform::System& system);
 
 // Reads every fact, in the order the dialog reads them.
-SystemFactLabels ReadSystemFacts(platform::Platform& platform);
+SystemFactLabels ReadSystemFacts(platform::System& system, platform::Registry& registry);
 
 // The display modes of the list, one record per entry, in a table that starts with 9 slots
 // and grows by 8; the entry to select is the last mode equal in depth, width and height to the

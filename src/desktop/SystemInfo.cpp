@@ -1,7 +1,9 @@
 #include "desktop/SystemInfo.h"
 
 #include "common/RegistryValues.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
+#include "platform/System.h"
+#include "platform/Ui.h"
 
 namespace tq {
 
@@ -26,29 +28,29 @@ bool GetKeyValue(platform::Registry& registry, Hive root, const QString& key, co
     return true;
 }
 
-void StartSysInfo(platform::Platform& platform) {
-    platform::Registry& registry = platform.registry();
+void StartSysInfo(const SysInfoServices& services) {
+    platform::Registry& registry = services.registry;
     try {
         QString path;
         if (GetKeyValue(registry, Hive::LocalMachine,
                         QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
                         QStringLiteral("PATH"), path)) {
-            platform.system().startProgram(path);
+            services.system.startProgram(path);
             return;
         }
         if (GetKeyValue(registry, Hive::LocalMachine,
                         QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
                         QStringLiteral("MSINFO"), path)) {
             path += QStringLiteral("\\MSINFO32.EXE");
-            if (platform.files().exists(path)) {
-                platform.system().startProgram(path.contains(u' ') ? u'"' + path + u'"' : path);
+            if (services.files.exists(path)) {
+                services.system.startProgram(path.contains(u' ') ? u'"' + path + u'"' : path);
                 return;
             }
         }
     } catch (...) {
         // A program that cannot be started ends in the message below.
     }
-    platform.ui().messageBox(QStringLiteral("System Information Is Unavailable At This Time"));
+    services.ui.messageBox(QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
 } // namespace tq

@@ -2,8 +2,6 @@
 
 #include "controls/DialogPlacement.h"
 #include "controls/Twips.h"
-#include "desktop/SystemInfo.h"
-#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -18,9 +16,9 @@ namespace tq {
 using controls::placeTwips;
 using controls::twipsToPixels;
 
-frmAbout::frmAbout(platform::Platform& platform, QWidget* owner)
+frmAbout::frmAbout(const SysInfoServices& services, QWidget* owner)
     // No caption and no control box: a border without a title bar.
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint), m_platform(platform) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint), m_services(services) {
     setObjectName(QStringLiteral("frmAbout"));
     resize(twipsToPixels(4965, this), twipsToPixels(3135, this));
 
@@ -73,7 +71,7 @@ frmAbout::frmAbout(platform::Platform& platform, QWidget* owner)
 }
 
 void frmAbout::cmdSysInfo_Click() {
-    StartSysInfo(m_platform);
+    StartSysInfo(m_services);
 }
 
 } // namespace tq

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "desktop/SystemInfo.h"
+
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
 
 namespace tq {
-namespace platform {
-class Platform;
-}
 
 // The About box: the program's title, version and icon, and a button that starts the
 // system-information program. No title bar, so nothing to drag it by.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(platform::Platform& platform, QWidget* owner = nullptr);
+    explicit frmAbout(const SysInfoServices& services, QWidget* owner = nullptr);
 
     void cmdSysInfo_Click();
 
@@ -26,7 +25,7 @@ public:
     QPushButton* cmdSysInfo;
 
 private:
-    platform::Platform& m_platform;
+    SysInfoServices m_services;
 };
 
 } // namespace tq

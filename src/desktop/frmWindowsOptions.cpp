@@ -2,7 +2,7 @@
 
 #include "controls/DialogPlacement.h"
 #include "controls/Twips.h"
-#include "platform/Platform.h"
+#include "platform/Ui.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -20,11 +20,11 @@ using controls::centreOnScreen;
 using controls::placeTwips;
 using controls::twipsToPixels;
 
-frmWindowsOptions::frmWindowsOptions(platform::Platform& platform, QWidget* owner)
+frmWindowsOptions::frmWindowsOptions(const WindowsOptionsServices& services, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::CustomizeWindowHint),
-      m_platform(platform) {
+      m_services(services) {
     setObjectName(QStringLiteral("frmWindowsOptions"));
     setWindowTitle(QStringLiteral("Windows Options"));
     buildControls();
@@ -129,7 +129,7 @@ void frmWindowsOptions::buildControls() {
 }
 
 void frmWindowsOptions::Form_Load() {
-    const SystemFactLabels facts = ReadSystemFacts(m_platform);
+    const SystemFactLabels facts = ReadSystemFacts(m_services.system, m_services.registry);
     if (facts.osPlatform)
         lblOSPlatform->setText(*facts.osPlatform);
     lblOSVersion->setText(facts.osVersion);
@@ -144,7 +144,7 @@ void frmWindowsOptions::Form_Load() {
     lblComputerName->setText(facts.computerName);
     Label1->setText(QStringLiteral("ScreenSaver Is Enabled"));
 
-    m_modes.load(m_platform.desktop());
+    m_modes.load(m_services.desktop);
     for (const platform::DisplayMode& mode : m_modes.modes())
         List1->addItem(DisplayModeTable::entryText(mode));
     List1->setCurrentRow(m_modes.selected());
@@ -155,7 +155,7 @@ void frmWindowsOptions::Form_Load() {
 }
 
 bool frmWindowsOptions::ToggleScreenSaverActive(bool active) {
-    return m_platform.desktop().setScreenSaverActive(active);
+    return m_services.desktop.setScreenSaverActive(active);
 }
 
 void frmWindowsOptions::cmdEnable_Click() {
@@ -169,42 +169,42 @@ void frmWindowsOptions::cmdDisable_Click() {
 }
 
 void frmWindowsOptions::frmActivateSS_Click() {
-    m_platform.desktop().startScreenSaver();
+    m_services.desktop.startScreenSaver();
 }
 
 void frmWindowsOptions::cmdMinimize_Click() {
-    m_platform.desktop().showDesktop();
+    m_services.desktop.showDesktop();
 }
 
 void frmWindowsOptions::cmdShowIcons_Click() {
-    m_platform.desktop().setDesktopIconsVisible(true);
+    m_services.desktop.setDesktopIconsVisible(true);
 }
 
 void frmWindowsOptions::cmdHideIcons_Click() {
-    m_platform.desktop().setDesktopIconsVisible(false);
+    m_services.desktop.setDesktopIconsVisible(false);
 }
 
 void frmWindowsOptions::cmdShowTaskbar_Click() {
-    m_platform.desktop().setTaskbarVisible(true);
+    m_services.desktop.setTaskbarVisible(true);
 }
 
 void frmWindowsOptions::cmdHideTaskbar_Click() {
-    m_platform.desktop().setTaskbarVisible(false);
+    m_services.desktop.setTaskbarVisible(false);
 }
 
 void frmWindowsOptions::cmdApplyRes_Click() {
     const int row = List1->currentRow();
     if (row < 0 || row >= int(m_modes.modes().size()))
         return;
-    platform::Ui& ui = m_platform.ui();
-    switch (m_platform.desktop().changeDisplayMode(m_modes.modes()[size_t(row)])) {
+    platform::Ui& ui = m_services.ui;
+    switch (m_services.desktop.changeDisplayMode(m_modes.modes()[size_t(row)])) {
     case platform::DisplayChange::Successful:
         break;
     case platform::DisplayChange::Restart:
         if (ui.messageBox(QStringLiteral("This Change Will Not Take Effect Until You Reboot. "
                                          "Reboot Now?"),
                           QString(), platform::MsgButtons::YesNo) == platform::MsgResult::Yes)
-            m_platform.desktop().reboot();
+            m_services.desktop.reboot();
         break;
     case platform::DisplayChange::Failed:
         ui.messageBox(QStringLiteral("Error Changing Resolution"));

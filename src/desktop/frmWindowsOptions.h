@@ -11,8 +11,17 @@ class QTabWidget;
 
 namespace tq {
 namespace platform {
-class Platform;
-}
+class Registry;
+class Ui;
+} // namespace platform
+
+// The services the dialog uses; four, so one struct rather than four constructor arguments.
+struct WindowsOptionsServices {
+    platform::Desktop& desktop;
+    platform::Ui& ui;
+    platform::System& system;
+    platform::Registry& registry;
+};
 
 // The Windows Options dialog: screen-saver switches, desktop switches beside the machine's
 // facts, and the display modes. Every button acts at once; Ok and Cancel only close it.
@@ -20,7 +29,7 @@ class Platform;
 class frmWindowsOptions : public QDialog {
     Q_OBJECT
 public:
-    explicit frmWindowsOptions(platform::Platform& platform, QWidget* owner = nullptr);
+    explicit frmWindowsOptions(const WindowsOptionsServices& services, QWidget* owner = nullptr);
 
     // Switches the screen saver; true when the desktop took the request.
     bool ToggleScreenSaverActive(bool active);
@@ -68,7 +77,7 @@ private:
     void buildControls();
     void Form_Load();
 
-    platform::Platform& m_platform;
+    WindowsOptionsServices m_services;
     DisplayModeTable m_modes;
 };
 

@@ -3,6 +3,7 @@
 #include "controls/CommandMap.h"
 #include "find/frmFilters.h"
 #include "find/frmFind.h"
+#include "platform/Platform.h"
 #include "window/FileManagerContext.h"
 
 namespace tq::find {
@@ -21,7 +22,10 @@ template <class Dialog> Dialog* showModal(Dialog* dialog) {
 } // namespace
 
 frmFind* showFindDialog(FileManagerContext& window) {
-    return showModal(new frmFind(window.platform(), window.jobRunner(), window.ownerWindow()));
+    platform::Platform& p = window.platform();
+    const FindServices services{p.files(), p.treeScan(), p.drives(),
+                                p.clock(), p.registry(), p.ui()};
+    return showModal(new frmFind(services, window.jobRunner(), window.ownerWindow()));
 }
 
 frmFilters* showFiltersDialog(FileManagerContext& window) {

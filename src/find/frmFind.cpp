@@ -6,7 +6,8 @@
 #include "find/FindJob.h"
 #include "find/FindRules.h"
 #include "jobs/JobRunner.h"
-#include "platform/Platform.h"
+#include "platform/Drives.h"
+#include "platform/Files.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,10 +24,10 @@ namespace tq::find {
 
 using controls::placeNamed;
 
-frmFind::frmFind(platform::Platform& platform, jobs::JobRunner& runner, QWidget* owner)
+frmFind::frmFind(const FindServices& services, jobs::JobRunner& runner, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
-      m_platform(platform), m_runner(runner), m_results(new FindResults(this)) {
+      m_services(services), m_runner(runner), m_results(new FindResults(this)) {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find File"));
     buildControls();
@@ -87,12 +88,12 @@ void frmFind::cmdFind_Click() {
     const QString pattern = txtExt->currentText();
     setWindowTitle(QStringLiteral("Finding Files Named ") + pattern);
 
-    platform::Files& files = m_platform.files();
+    platform::Files& files = m_services.files;
     FindRequest request{txtPath->text(), pattern, txtText->text(), chkMatchCase->isChecked()};
     const uint64_t search = ++m_search;
     QPointer<frmFind> self(this);
     auto job = std::make_unique<FindJob>(
-        files, m_platform.treeScan(), m_platform.clock(), m_platform.drives().map(),
+        files, m_services.treeScan, m_services.clock, m_services.drives.map(),
         files.currentDirectory(), std::move(request), [self, search](std::vector<ResultRow> rows) {
             if (self && self->m_search == search)
                 self->addRows(std::move(rows));
@@ -150,7 +151,7 @@ const QString& frmFind::typeOf(const QString& name) {
     const QString ext = GetExt(name);
     auto it = m_types.find(ext);
     if (it == m_types.end())
-        it = m_types.insert(ext, GetFileType(m_platform.registry(), m_platform.ui(), ext));
+        it = m_types.insert(ext, GetFileType(m_services.registry, m_services.ui, ext));
     return *it;
 }
 

@@ -14,8 +14,13 @@ class QPushButton;
 class QTreeView;
 
 namespace tq::platform {
-class Platform;
-}
+class Clock;
+class Drives;
+class Files;
+class Registry;
+class TreeScan;
+class Ui;
+} // namespace tq::platform
 namespace tq::jobs {
 class JobRunner;
 }
@@ -23,6 +28,16 @@ class JobRunner;
 namespace tq::find {
 
 struct ResultRow;
+
+// The services Find uses; six, so one struct rather than six constructor arguments.
+struct FindServices {
+    platform::Files& files;
+    platform::TreeScan& treeScan;
+    platform::Drives& drives;
+    platform::Clock& clock;
+    platform::Registry& registry;
+    platform::Ui& ui;
+};
 
 // The Find File dialog: walks a folder tree (the current drive's root unless
 // txtPath names one) and lists every file whose name passes the pattern,
@@ -33,7 +48,7 @@ struct ResultRow;
 class frmFind : public QDialog {
     Q_OBJECT
 public:
-    frmFind(platform::Platform& platform, jobs::JobRunner& runner, QWidget* owner = nullptr);
+    frmFind(const FindServices& services, jobs::JobRunner& runner, QWidget* owner = nullptr);
     ~frmFind() override;
 
     void cmdFind_Click();
@@ -62,7 +77,7 @@ private:
     void addRows(std::vector<ResultRow> rows);
     const QString& typeOf(const QString& name);
 
-    platform::Platform& m_platform;
+    FindServices m_services;
     jobs::JobRunner& m_runner;
     FindResults* m_results;
     jobs::JobHandle m_job;

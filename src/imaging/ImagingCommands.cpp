@@ -3,6 +3,7 @@
 #include "common/ShellCalls.h"
 #include "common/ShellDelete.h"
 #include "controls/CommandMap.h"
+#include "platform/Platform.h"
 #include "window/FileManagerContext.h"
 
 namespace tq::imaging {
@@ -26,10 +27,12 @@ installImagingCommands(CommandMap& commands, FileManagerContext& window, ViewerS
     platform::Platform& platform = window.platform();
     if (!shell.showProperties)
         shell.showProperties = [&platform](const QString& path, QWidget* owner) {
-            return ShowProperties(platform, path, owner);
+            return ShowProperties(platform.shell(), path, owner);
         };
     if (!shell.shellDelete)
-        shell.shellDelete = [&platform](const QStringList& paths) { ShellDelete(platform, paths); };
+        shell.shellDelete = [&platform](const QStringList& paths) {
+            ShellDelete(platform.shell(), paths);
+        };
     auto tools = std::make_shared<ImagingTools>(window, std::move(shell));
     commands.wire(QStringLiteral("mnuImageViewer"), [tools] { tools->showImageViewer(); });
     commands.wire(QStringLiteral("mnuExtractIcon"), [tools] { tools->showExtractIcon(); });

@@ -47,17 +47,17 @@ void frmImageViewer::buildControls() {
     setFixedSize(controls::twipsToPixels(10725, this), controls::twipsToPixels(7485, this));
     lblCurrentFile = place(new QLabel(this), "lblCurrentFile", {0, 0, 10695, 255});
     lblCurrentFile->setTextFormat(Qt::PlainText);
-    Drive1 = place(new controls::DriveListBox(m_platform, listBoxReads(m_executor), this), "Drive1",
-                   {0, 240, 2295, 315});
-    Dir1 = place(new controls::DirListBox(m_platform, listBoxReads(m_executor), this), "Dir1",
-                 {0, 600, 2295, 2565});
+    Drive1 = place(new controls::DriveListBox(m_platform.drives(), listBoxReads(m_executor), this),
+                   "Drive1", {0, 240, 2295, 315});
+    Dir1 = place(new controls::DirListBox(m_platform.files(), listBoxReads(m_executor), this),
+                 "Dir1", {0, 600, 2295, 2565});
     Combo1 = place(new QComboBox(this), "Combo1", {0, 3240, 2295, 315});
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Check1 = place(new QCheckBox(QStringLiteral("Loop SlideShow"), this), "Check1",
                    {360, 3600, 1575, 255});
-    File1 = place(new controls::FileListBox(m_platform, listBoxReads(m_executor), this), "File1",
-                  {0, 3960, 2295, 3015});
+    File1 = place(new controls::FileListBox(m_platform.files(), listBoxReads(m_executor), this),
+                  "File1", {0, 3960, 2295, 3015});
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     cmdSlideShow = place(new QPushButton(QStringLiteral("&Slide Show"), this), "cmdSlideShow",
                          {0, 6960, 975, 255});

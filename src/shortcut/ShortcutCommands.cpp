@@ -15,7 +15,8 @@ void OpenCreateShortcut(FileManagerContext& window,
     // The selected row's text is taken as it is: no row gives the folder itself as the target.
     const QString row = window.selectedRowText();
     {
-        frmCreateShortcut dialog(window.platform(), window.ownerWindow());
+        platform::Platform& p = window.platform();
+        frmCreateShortcut dialog(p.files(), p.shellLinks(), p.ui(), window.ownerWindow());
         dialog.txtExename->setText(window.location().path() + row);
         dialog.txtShortcutName->setText(row);
         dialog.txtShortcutDir->setText(window.location().path());

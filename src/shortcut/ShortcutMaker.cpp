@@ -1,7 +1,9 @@
 #include "shortcut/ShortcutMaker.h"
 
 #include "common/Helpers.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
+#include "platform/ShellLinks.h"
+#include "platform/Ui.h"
 
 #include <QRegularExpression>
 
@@ -39,8 +41,8 @@ std::pair<QString, QString> splitPattern(const QString& path) {
 
 } // namespace
 
-ShortcutMaker::ShortcutMaker(platform::Platform& platform)
-    : m_platform(platform), m_windowsDir(platform.shellLinks().windowsDirectory()) {}
+ShortcutMaker::ShortcutMaker(platform::Files& files, platform::ShellLinks& links, platform::Ui& ui)
+    : m_files(files), m_links(links), m_ui(ui), m_windowsDir(links.windowsDirectory()) {}
 
 QString ShortcutMaker::programsFolder() const {
     // The folder the link maker writes into. Its spelling follows the quick-access "Programs"
@@ -50,7 +52,7 @@ QString ShortcutMaker::programsFolder() const {
 
 QString ShortcutMaker::FirstMatch(const QString& folder, const QString& pattern, bool everything) {
     const QRegularExpression match = patternExpression(pattern);
-    const auto finder = m_platform.files().findFirst(folder, platform::FindDetail::NamesAndKinds);
+    const auto finder = m_files.findFirst(folder, platform::FindDetail::NamesAndKinds);
     platform::FileEntry entry;
     using namespace platform::attr;
     while (finder->next(entry)) {
@@ -86,7 +88,7 @@ void ShortcutMaker::CreateShortcut(const QString& folder, const QString& name,
     if (ending == QStringLiteral(".lnk") || ending == QStringLiteral(".pif"))
         linkName.chop(4);
 
-    platform::ShellLinks& links = m_platform.shellLinks();
+    platform::ShellLinks& links = m_links;
     if (links.createShellLink(QString(), linkName, target, arguments) != 0) {
         QString made;
         try {
@@ -108,9 +110,8 @@ void ShortcutMaker::CreateShortcut(const QString& folder, const QString& name,
             return;
         }
     }
-    m_platform.ui().messageBox(QStringLiteral("Unable to create shortcut for ") + target + u'.',
-                               QString(), platform::MsgButtons::OkOnly,
-                               platform::MsgIcon::Information);
+    m_ui.messageBox(QStringLiteral("Unable to create shortcut for ") + target + u'.', QString(),
+                    platform::MsgButtons::OkOnly, platform::MsgIcon::Information);
 }
 
 } // namespace tq

@@ -6,15 +6,17 @@
 
 namespace tq {
 namespace platform {
-class Platform;
-}
+class Files;
+class ShellLinks;
+class Ui;
+} // namespace platform
 
 // The work of the Create Shortcut dialog: the shell folders under the Windows directory, the
 // folder check, and making a link and moving it to its place.
 class ShortcutMaker {
 public:
     // Reads the Windows directory (WindowsDir).
-    explicit ShortcutMaker(platform::Platform& platform);
+    ShortcutMaker(platform::Files& files, platform::ShellLinks& links, platform::Ui& ui);
 
     const QString& WindowsDir() const { return m_windowsDir; }
     // The folder where new links are made first: WindowsDir\Start Menu\Programs\.
@@ -39,7 +41,9 @@ public:
     QString FirstMatch(const QString& folder, const QString& pattern, bool everything);
 
 private:
-    platform::Platform& m_platform;
+    platform::Files& m_files;
+    platform::ShellLinks& m_links;
+    platform::Ui& m_ui;
     QString m_windowsDir;
 };
 

@@ -2,7 +2,7 @@
 
 #include "controls/DialogPlacement.h"
 #include "controls/Twips.h"
-#include "platform/Platform.h"
+#include "platform/Ui.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,10 +26,11 @@ QString BadNameCharacterMessage() {
            QString(30, u' ') + QStringLiteral("/ \\ : * ? \" < > |");
 }
 
-frmCreateShortcut::frmCreateShortcut(platform::Platform& platform, QWidget* owner)
+frmCreateShortcut::frmCreateShortcut(platform::Files& files, platform::ShellLinks& links,
+                                     platform::Ui& ui, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_platform(platform), m_maker(platform) {
+      m_ui(ui), m_maker(files, links, ui) {
     setObjectName(QStringLiteral("frmCreateShortcut"));
     setWindowTitle(QStringLiteral("Create Shortcut"));
     buildControls();
@@ -149,8 +150,8 @@ bool frmCreateShortcut::eventFilter(QObject* watched, QEvent* event) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         static const QString forbidden = QStringLiteral("\"*/:<>?\\|");
         if (text.size() == 1 && forbidden.contains(text[0])) {
-            m_platform.ui().messageBox(BadNameCharacterMessage(), QString(), MsgButtons::OkOnly,
-                                       MsgIcon::Critical);
+            m_ui.messageBox(BadNameCharacterMessage(), QString(), MsgButtons::OkOnly,
+                            MsgIcon::Critical);
             return true; // the key is discarded
         }
     } else if (watched == txtShortcutDir && event->type() == QEvent::FocusOut) {
@@ -172,8 +173,8 @@ void frmCreateShortcut::txtShortcutDir_LostFocus(QWidget* next) {
         return;
     if (m_maker.FileOrDirExists(std::nullopt, txtShortcutDir->text()))
         return;
-    m_platform.ui().messageBox(QStringLiteral("Path Not Found\r\n\r\n") + txtShortcutDir->text(),
-                               QString(), MsgButtons::OkOnly, MsgIcon::Information);
+    m_ui.messageBox(QStringLiteral("Path Not Found\r\n\r\n") + txtShortcutDir->text(), QString(),
+                    MsgButtons::OkOnly, MsgIcon::Information);
     // A button pressed to leave the field lost its click to the message.
     if (auto* button = qobject_cast<QPushButton*>(next))
         button->setDown(false);
@@ -184,12 +185,12 @@ void frmCreateShortcut::txtShortcutDir_LostFocus(QWidget* next) {
 void frmCreateShortcut::cmdShortcutPathDialog_Click() {
     txtShortcutDir->setFocus(Qt::OtherFocusReason);
     if (const std::optional<QString> folder =
-            m_platform.ui().browseForFolder(QStringLiteral("Select a folder for Shortcut")))
+            m_ui.browseForFolder(QStringLiteral("Select a folder for Shortcut")))
         txtShortcutDir->setText(*folder);
 }
 
 void frmCreateShortcut::cmdCreateShortcut_Click() {
-    platform::Ui& ui = m_platform.ui();
+    platform::Ui& ui = m_ui;
     if (txtShortcutName->text().isEmpty()) {
         ui.messageBox(QStringLiteral("Please enter a Shortcut Name. Eg... Notepad"), QString(),
                       MsgButtons::OkOnly, MsgIcon::Question);

@@ -14,8 +14,10 @@ class QPushButton;
 
 namespace tq {
 namespace platform {
-class Platform;
-}
+class Files;
+class ShellLinks;
+class Ui;
+} // namespace platform
 
 // The Create Shortcut dialog: the target (read-only), the link's name and the folder to put it
 // in, typed, browsed for or chosen from seven quick-access places. Creating (or Exit) closes it.
@@ -23,7 +25,8 @@ class frmCreateShortcut : public QDialog {
     Q_OBJECT
 public:
     // Runs the load step: reads WindowsDir; boxes unticked, fields empty.
-    explicit frmCreateShortcut(platform::Platform& platform, QWidget* owner = nullptr);
+    frmCreateShortcut(platform::Files& files, platform::ShellLinks& links, platform::Ui& ui,
+                      QWidget* owner = nullptr);
 
     const QString& WindowsDir() const { return m_maker.WindowsDir(); }
     ShortcutMaker& maker() { return m_maker; }
@@ -62,7 +65,7 @@ private:
     void buildControls();
     void quickAccessTicked(QCheckBox* box, const QString& subfolder);
 
-    platform::Platform& m_platform;
+    platform::Ui& m_ui;
     ShortcutMaker m_maker;
     std::array<QCheckBox*, 7> m_boxes{};
 };

@@ -174,7 +174,7 @@ TEST_F(BarFixture, LaunchKeysOpenTheFixedPaths) {
         EXPECT_EQ(call.file, QLatin1String(path));
         EXPECT_EQ(call.verb, "Open");
         EXPECT_EQ(call.parameters, "");
-        EXPECT_EQ(call.directory, programFolderPath(p));
+        EXPECT_EQ(call.directory, programFolderPath(p.files()));
         EXPECT_EQ(call.showCommand, 1);
         EXPECT_EQ(call.owner, ctx.ownerWindow());
     }

@@ -23,7 +23,7 @@ struct OpenCommandsTest : ::testing::Test {
     test::FakePlatform p;
     test::FakeFileManagerContext ctx{p};
     std::vector<ShellOpenCall>& opened = p.fakeShell().opened;
-    QString programFolder = programFolderPath(p);
+    QString programFolder = programFolderPath(p.files());
 
     void SetUp() override { installOpenCommands(ctx.commands(), ctx); }
 

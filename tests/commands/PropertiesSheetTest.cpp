@@ -32,7 +32,7 @@ struct PropertiesSheetTest : ::testing::Test {
                              QStringLiteral("plain text document"));
     }
     PropertiesSheet* show(const QString& path, intptr_t expected = 42) {
-        EXPECT_EQ(ShowProperties(p, path, nullptr), expected) << path.toStdString();
+        EXPECT_EQ(ShowProperties(p.shell(), path, nullptr), expected) << path.toStdString();
         return sheets.openSheets().empty() ? nullptr : sheets.openSheets().back();
     }
     mode_t modeOf(const QString& path) {
@@ -147,7 +147,7 @@ TEST(PropertiesSheetCount, ClosingTheSheetStopsTheCount) {
     PropertySheets sheets(p, runner);
     p.shell().setPropertySheetHost(&sheets);
     QSignalSpy finished(&runner, &jobs::ThreadJobRunner::jobFinished);
-    ASSERT_EQ(ShowProperties(p, QStringLiteral("C:\\Big\\"), nullptr), 42);
+    ASSERT_EQ(ShowProperties(p.shell(), QStringLiteral("C:\\Big\\"), nullptr), 42);
     PropertiesSheet* sheet = sheets.openSheets().at(0);
     const jobs::JobHandle count = sheet->countJob();
     ASSERT_TRUE(count.isValid());

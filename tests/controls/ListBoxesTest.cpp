@@ -34,7 +34,7 @@ TEST(DriveListBox, ListsLettersWithLabelsAndSignalsChanges) {
     test::FakePlatform p;
     jobs::InlineExecutor executor;
     addDrives(p);
-    DriveListBox box(p, listBoxReads(executor));
+    DriveListBox box(p.drives(), listBoxReads(executor));
     QStringList texts;
     for (int i = 0; i < box.count(); ++i)
         texts << box.itemText(i);
@@ -59,7 +59,7 @@ TEST(DirListBox, ShowsOpenFoldersDownToThePathThenSubfolders) {
                 {"C:\\Data\\Sub\\.hidden\\"},
                 {"C:\\Data\\Sub\\file.txt", 3},
                 {"C:\\Data\\Other\\"}});
-    DirListBox box(p, listBoxReads(executor));
+    DirListBox box(p.files(), listBoxReads(executor));
     QSignalSpy spy(&box, &DirListBox::pathChanged);
     box.setPath("c:\\Data\\Sub\\");
     EXPECT_EQ(box.path(), "C:\\Data\\Sub");
@@ -96,7 +96,7 @@ TEST(FileListBox, FiltersByPatternList) {
                 {"C:\\Pics\\README", 1},
                 {"C:\\Pics\\.secret.bmp", 1},
                 {"C:\\Pics\\Sub.bmp\\"}});
-    FileListBox box(p, listBoxReads(executor));
+    FileListBox box(p.files(), listBoxReads(executor));
     box.setPath("C:\\Pics\\");
     EXPECT_EQ(box.names(), (QStringList{"a.bmp", "b.JPG", "notes.txt", "README"}));
     QSignalSpy spy(&box, &FileListBox::patternChanged);
@@ -143,7 +143,7 @@ struct StalledDriveE : ::testing::Test {
 
 // The silent drive is listed with its letter at once and gains its label when it answers.
 TEST_F(StalledDriveE, DriveListFillsInALateLabel) {
-    DriveListBox box(p, listBoxReads(executor));
+    DriveListBox box(p.drives(), listBoxReads(executor));
     EXPECT_EQ(box.itemText(2), "e:");
     EXPECT_EQ(box.driveRoot(), "C:\\");
     gate->open();
@@ -155,7 +155,7 @@ TEST_F(StalledDriveE, DriveListFillsInALateLabel) {
 // A folder that answers late: the call returns at once, the list stays as it was (greyed)
 // and shows the folder when it comes, with pathChanged, then `shown`.
 TEST_F(StalledDriveE, FolderListShowsALateFolderWhenItComes) {
-    DirListBox box(p, listBoxReads(executor));
+    DirListBox box(p.files(), listBoxReads(executor));
     if (!box.setPath("C:\\Data"))
         settle(box);
     QSignalSpy spy(&box, &DirListBox::pathChanged);
@@ -176,7 +176,7 @@ TEST_F(StalledDriveE, FolderListShowsALateFolderWhenItComes) {
 
 // A late failure reaches `failed` and leaves the list as it was.
 TEST_F(StalledDriveE, FolderListReportsALateFailure) {
-    DirListBox box(p, listBoxReads(executor));
+    DirListBox box(p.files(), listBoxReads(executor));
     if (!box.setPath("C:\\Data"))
         settle(box);
     std::optional<int> failedWith;
@@ -192,7 +192,7 @@ TEST_F(StalledDriveE, FolderListReportsALateFailure) {
 
 // Choosing another folder while one is on its way abandons it: its answer is dropped.
 TEST_F(StalledDriveE, FolderListDropsAnAbandonedRead) {
-    DirListBox box(p, listBoxReads(executor));
+    DirListBox box(p.files(), listBoxReads(executor));
     bool shown = false;
     EXPECT_FALSE(box.setPath("E:\\Pics", {.shown = [&] { shown = true; }, .failed = {}}));
     if (!box.setPath("C:\\"))
@@ -208,7 +208,7 @@ TEST_F(StalledDriveE, FolderListDropsAnAbandonedRead) {
 // A file list read that answers late fills in as a read in time would, keeping the chosen
 // file, and marks that refill so a dialog can tell it from the user's clicks.
 TEST_F(StalledDriveE, FileListFillsInLate) {
-    FileListBox box(p, listBoxReads(executor));
+    FileListBox box(p.files(), listBoxReads(executor));
     if (!box.setPath("C:\\Data"))
         settle(box);
     QStringList events;

@@ -16,9 +16,13 @@ const QString MsinfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSI
 const QString LocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
+SysInfoServices services(platform::Platform& p) {
+    return {p.registry(), p.system(), p.files(), p.ui()};
+}
+
 TEST(About, ShowsTitleVersionAndNoTitleBar) {
     test::FakePlatform p;
-    frmAbout box(p);
+    frmAbout box(services(p));
     EXPECT_EQ(box.lblTitle->text(), "Tamsel Quillon ");
     EXPECT_TRUE(box.lblTitle->font().bold());
     // The design's 24 points, smaller only where the face would not fit beside the icon.
@@ -72,7 +76,7 @@ TEST(About, SystemInfoFollowsTheRegistry) {
         if (c.toolInFolder)
             p.makeTree({{"C:\\Tools\\MSINFO32.EXE", 10}});
         p.fakeSystem().startFails = c.startFails;
-        frmAbout box(p);
+        frmAbout box(services(p));
         box.cmdSysInfo->click();
         const auto& messages = p.fakeUi().messages;
         if (c.started.isEmpty() || c.startFails) {

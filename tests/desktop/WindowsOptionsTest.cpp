@@ -21,6 +21,10 @@ namespace osp = platform::osplatform;
 const QString NtKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion");
 const QString CpuKey = QStringLiteral("HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0");
 
+WindowsOptionsServices services(platform::Platform& p) {
+    return {p.desktop(), p.ui(), p.system(), p.registry()};
+}
+
 RegistryData dword(uint32_t value) {
     QByteArray bytes(4, '\0');
     for (int i = 0; i < 4; ++i)
@@ -112,7 +116,7 @@ struct WindowsOptionsFixture : ::testing::Test {
 TEST_F(WindowsOptionsFixture, LoadShowsTheFactsAndOpensOnSettings) {
     p.fakeSystem().computer = QStringLiteral("A-VERY-LONG-HOSTNAME");
     p.fakeSystem().osVersion.servicePack = QString();
-    frmWindowsOptions dialog(p);
+    frmWindowsOptions dialog(services(p));
     EXPECT_EQ(dialog.windowTitle(), "Windows Options");
     EXPECT_EQ(dialog.SSTab1->tabText(dialog.SSTab1->currentIndex()), "Settings");
     EXPECT_EQ(dialog.lblOSPlatform->text(), "OS System: Microsoft Windows 2000");
@@ -137,14 +141,14 @@ TEST_F(WindowsOptionsFixture, SpeedTexts) {
     };
     for (const auto& [data, label] : cases) {
         p.fakeRegistry().setData(Hive::LocalMachine, CpuKey, QStringLiteral("~MHZ"), data);
-        frmWindowsOptions dialog(p);
+        frmWindowsOptions dialog(services(p));
         EXPECT_EQ(dialog.lblSpeed->text(), label);
     }
 }
 
 TEST_F(WindowsOptionsFixture, ScreenSaverLabelFollowsTheButtonsWhateverTheAnswer) {
     p.fakeDesktop().screenSaverAnswer = false;
-    frmWindowsOptions dialog(p);
+    frmWindowsOptions dialog(services(p));
     dialog.cmdDisable->click();
     EXPECT_EQ(dialog.Label1->text(), "ScreenSaver Is Disabled");
     dialog.cmdEnable->click();
@@ -156,7 +160,7 @@ TEST_F(WindowsOptionsFixture, ScreenSaverLabelFollowsTheButtonsWhateverTheAnswer
 }
 
 TEST_F(WindowsOptionsFixture, DesktopButtonsActAtOnceAndCancelUndoesNothing) {
-    frmWindowsOptions dialog(p);
+    frmWindowsOptions dialog(services(p));
     dialog.show();
     dialog.cmdMinimize->click();
     dialog.cmdHideIcons->click();
@@ -187,14 +191,14 @@ TEST_F(WindowsOptionsFixture, ModeListSelectsTheLastMatchingModeOrNone) {
     for (const Case& c : cases) {
         p.fakeDesktop().modes = c.modes;
         p.fakeDesktop().current = c.current;
-        frmWindowsOptions dialog(p);
+        frmWindowsOptions dialog(services(p));
         ASSERT_EQ(dialog.List1->count(), int(c.modes.size()));
         EXPECT_EQ(dialog.List1->currentRow(), c.selected);
         EXPECT_EQ(dialog.cmdApplyRes->isEnabled(), c.selected >= 0);
     }
     std::vector<DisplayMode> many(20, mode(800, 600, 16));
     p.fakeDesktop().modes = many;
-    frmWindowsOptions dialog(p);
+    frmWindowsOptions dialog(services(p));
     EXPECT_EQ(dialog.List1->item(0)->text(), "800x600x16");
     EXPECT_EQ(dialog.modeTable().modes().capacity(), 25u); // 9 slots, grown by 8 twice
 }
@@ -223,7 +227,7 @@ TEST_F(WindowsOptionsFixture, ApplyReportsEachOutcome) {
         fresh.fakeDesktop().changeAnswer = c.answer;
         if (c.reply)
             fresh.fakeUi().messageAnswers.push_back(*c.reply);
-        frmWindowsOptions dialog(fresh);
+        frmWindowsOptions dialog(services(fresh));
         dialog.List1->setCurrentRow(0);
         dialog.cmdApplyRes->click();
         const auto& shown = fresh.fakeUi().messages;

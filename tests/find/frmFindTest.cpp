@@ -15,10 +15,14 @@ namespace {
 
 using Outcome = jobs::JobResult::Outcome;
 
+FindServices services(platform::Platform& p) {
+    return {p.files(), p.treeScan(), p.drives(), p.clock(), p.registry(), p.ui()};
+}
+
 struct FindDialogFixture : ::testing::Test {
     tq::test::FakePlatform p;
     tq::test::InlineJobRunner runner{p.ui()};
-    frmFind dialog{p, runner};
+    frmFind dialog{services(p), runner};
 
     QStringList keys() {
         QStringList k;
@@ -128,7 +132,7 @@ TEST_F(FindDialogFixture, ButtonsWhileSearching) {
         {"close", -1, "Finding Files Named *.*", {Outcome::Cancelled}},
     };
     for (const Case& c : cases) {
-        frmFind d(p, runner);
+        frmFind d(services(p), runner);
         d.show();
         runner.outcomes.clear();
         bool pressed = false;

@@ -23,7 +23,7 @@ struct ShortcutFixture : ::testing::Test {
     void SetUp() override { p.makeTree({{"C:\\Windows\\notepad.exe", 100}, {"C:\\Data\\"}}); }
     // The dialog as the opener leaves it for the row notepad.exe of C:\Windows\.
     std::unique_ptr<frmCreateShortcut> openForNotepad() {
-        auto dialog = std::make_unique<frmCreateShortcut>(p);
+        auto dialog = std::make_unique<frmCreateShortcut>(p.files(), p.shellLinks(), p.ui());
         dialog->txtExename->setText(QStringLiteral("C:\\Windows\\notepad.exe"));
         dialog->txtShortcutName->setText(QStringLiteral("notepad.exe"));
         dialog->txtShortcutDir->setText(QStringLiteral("C:\\Windows\\"));
@@ -103,7 +103,7 @@ TEST_F(ShortcutFixture, FailuresShowOneMessageAndAnAbortNone) {
         l.linkExtension = c.extension;
         l.moveAnswer = c.moved;
         l.moveAborted = c.aborted;
-        frmCreateShortcut dialog(fresh);
+        frmCreateShortcut dialog(fresh.files(), fresh.shellLinks(), fresh.ui());
         dialog.show();
         dialog.txtExename->setText(QStringLiteral("C:\\Windows\\notepad.exe"));
         dialog.txtShortcutName->setText(QStringLiteral("Notepad"));
@@ -218,7 +218,7 @@ TEST_F(ShortcutFixture, BrowseSetsTheFolderAndCancelKeepsIt) {
 
 TEST_F(ShortcutFixture, FileOrDirExistsTable) {
     p.makeTree({{"C:\\Data\\Sub\\"}, {"C:\\Files\\a.txt", 1}, {"C:\\Files\\.hidden", 1}});
-    ShortcutMaker maker(p);
+    ShortcutMaker maker(p.files(), p.shellLinks(), p.ui());
     struct Case {
         std::optional<QString> name, path;
         bool exists;

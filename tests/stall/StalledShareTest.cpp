@@ -236,7 +236,9 @@ TEST_F(StalledShare, ClosingDoesNotWaitForTheShare) {
         ASSERT_TRUE(node);
         window->TreeView1->setCurrentItem(node);
         window->action(QStringLiteral("mnuRefresh1"))->trigger();
-        auto* finder = new find::frmFind(machine, window->jobRunner(), window.get());
+        const find::FindServices services{machine.files(), machine.treeScan(), machine.drives(),
+                                          machine.clock(), machine.registry(), machine.ui()};
+        auto* finder = new find::frmFind(services, window->jobRunner(), window.get());
         finder->txtPath->setText(root);
         const int before = share.stalledCalls();
         finder->cmdFind_Click();
