@@ -103,6 +103,7 @@ void FolderTree::readChildren(QTreeWidgetItem* node) {
                           return;
                       delete node->takeChild(0);
                       addChildren(node, *level);
+                      watchNode(node);
                   },
                   jobs::CallKind::Contents, &ticket});
     if (!inTime)
@@ -124,37 +125,44 @@ void FolderTree::abandonReads() {
 
 void FolderTree::EnumFilesUnder(QTreeWidgetItem* node) {
     addChildren(node, readTreeLevel(m_platform.files(), BuildFullPath(nodeFullPath(node))));
+    watchNode(node);
+}
+
+FolderTree::ChildLooks FolderTree::childLooks() const {
+    ChildLooks looks{m_images(QStringLiteral("close")), m_images(QStringLiteral("zip")),
+                     m_images(QStringLiteral("recycleempty")), m_tree.font()};
+    looks.bold.setBold(true);
+    return looks;
+}
+
+QTreeWidgetItem* FolderTree::makeChild(const TreeChild& c, const ChildLooks& looks) const {
+    auto* child = new QTreeWidgetItem(QStringList(c.name));
+    if (c.kind == TreeChild::Kind::Archive) {
+        setNodeImage(child, QStringLiteral("zip"), looks.zip);
+        child->setFont(0, looks.bold);
+        child->setForeground(0, QColor(Qt::blue));
+        child->setBackground(0, QColor(Qt::white));
+    } else {
+        if (c.kind == TreeChild::Kind::Recycled)
+            setNodeImage(child, QStringLiteral("recycleempty"), looks.recycled);
+        else
+            setNodeImage(child, QStringLiteral("close"), looks.closed);
+        setNodeExpandedImage(child, QStringLiteral("open"));
+        if (c.hasChildren)
+            child->addChild(new QTreeWidgetItem);
+    }
+    return child;
 }
 
 void FolderTree::addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level) {
     Steps step(m_platform.ui(), QStringLiteral("frmFileManager.EnumFilesUnder"));
     m_tree.setUpdatesEnabled(false); // drawn once, when all children are in
     step([&] {
-        const QIcon closed = m_images(QStringLiteral("close"));
-        const QIcon zip = m_images(QStringLiteral("zip"));
-        const QIcon recycled = m_images(QStringLiteral("recycleempty"));
-        QFont bold = m_tree.font();
-        bold.setBold(true);
+        const ChildLooks looks = childLooks();
         QList<QTreeWidgetItem*> items;
         items.reserve(static_cast<qsizetype>(level.size()));
-        for (const TreeChild& c : level) {
-            auto* child = new QTreeWidgetItem(QStringList(c.name));
-            if (c.kind == TreeChild::Kind::Archive) {
-                setNodeImage(child, QStringLiteral("zip"), zip);
-                child->setFont(0, bold);
-                child->setForeground(0, QColor(Qt::blue));
-                child->setBackground(0, QColor(Qt::white));
-            } else {
-                if (c.kind == TreeChild::Kind::Recycled)
-                    setNodeImage(child, QStringLiteral("recycleempty"), recycled);
-                else
-                    setNodeImage(child, QStringLiteral("close"), closed);
-                setNodeExpandedImage(child, QStringLiteral("open"));
-                if (c.hasChildren)
-                    child->addChild(new QTreeWidgetItem);
-            }
-            items.append(child);
-        }
+        for (const TreeChild& c : level)
+            items.append(makeChild(c, looks));
         node->addChildren(items); // one insertion for the whole level
     });
     m_tree.setUpdatesEnabled(true);

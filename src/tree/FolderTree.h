@@ -2,8 +2,11 @@
 
 #include "common/Location.h"
 #include "jobs/Executor.h"
+#include "platform/FolderWatcher.h"
+#include "platform/Timer.h"
 #include "tree/TreeLevel.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QObject>
 #include <QPoint>
@@ -11,6 +14,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <vector>
 
 class QTreeWidget;
@@ -57,12 +62,21 @@ public:
     // Adds the node's subfolder, archive and recycled-folder children, sorted by name.
     void EnumFilesUnder(QTreeWidgetItem* node);
 
+    // Reads a node's children again (the folder menu's "Refresh", a change its watch saw):
+    // children still there keep their own children, expansion and selection; those gone go
+    // with their nodes; new ones take their sorted places.
+    void refreshNode(QTreeWidgetItem* node);
+    // How long changes seen by the watches of read nodes are gathered before they are read.
+    static constexpr int WatchDelayMs = 100;
+
     // The node selection step: goes to the node's place (an archive node is a plain file; a
     // folder named "x.zip" is a folder; Control Panel and Printers empty the list, the Recycle
     // Bin lists its folder, My Computer keeps what is shown). A listing that fails asks
     // for a disk on A:, stays quiet for a drive without medium (the list stays hidden), and
     // otherwise reports the failure under "frmFileManager.TreeView1_NodeClick" and shows the list.
     void selectNode(QTreeWidgetItem* node);
+    // Where selecting `node` goes while the window is `here`.
+    Location nodeLocation(const QTreeWidgetItem* node, const Location& here) const;
     // The tree's selection follows where the window went from elsewhere ("back", "show in
     // folder", the command line): the place's node is selected, without listing it again, when
     // the tree has read it; otherwise no node is selected.
@@ -82,8 +96,6 @@ protected:
 private:
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
                              const QString& imageKey);
-    // Where selecting `node` goes while the window is `here`.
-    Location nodeLocation(const QTreeWidgetItem* node, const Location& here) const;
     // The node of `here` among the nodes read so far; null when it has none yet.
     QTreeWidgetItem* loadedNodeOf(const Location& here) const;
     void onSelectionChanged();
@@ -94,6 +106,21 @@ private:
     void addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level);
     bool holdsNode(const QTreeWidgetItem* node) const;
     void abandonReads();
+    // Watches the folder of a node whose children were read (not on network volumes: their
+    // changes cannot be seen, and asking could hold the window on a share that stopped
+    // answering).
+    void watchNode(QTreeWidgetItem* node);
+    // The watches of `node` and the nodes under it end (they are about to go).
+    void forgetNodes(QTreeWidgetItem* node);
+    void followChanges();
+    void mergeChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level);
+    // The pictures and font of child nodes, found once per level.
+    struct ChildLooks {
+        QIcon closed, zip, recycled;
+        QFont bold;
+    };
+    ChildLooks childLooks() const;
+    QTreeWidgetItem* makeChild(const TreeChild& child, const ChildLooks& looks) const;
     void showDriveLabel(const QString& key, const QString& letter, int type, const QString& label);
 
     QTreeWidget& m_tree;
@@ -106,6 +133,9 @@ private:
     jobs::Caller m_calls;
     // Expansions whose folders have not answered yet.
     std::map<QTreeWidgetItem*, jobs::Ticket> m_pendingReads;
+    std::map<QTreeWidgetItem*, std::unique_ptr<platform::FolderWatch>> m_watches;
+    std::set<QTreeWidgetItem*> m_changed; // nodes whose watch saw a change, not read yet
+    std::unique_ptr<platform::Timer> m_changes;
 };
 
 } // namespace tq

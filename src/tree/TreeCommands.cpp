@@ -1,6 +1,8 @@
 #include "tree/TreeCommands.h"
 
+#include "controls/CommandMap.h"
 #include "tree/WindowKeys.h"
+#include "window/FileManagerContext.h"
 
 namespace tq {
 
@@ -9,6 +11,11 @@ std::unique_ptr<FolderTree> installTreeCommands(FileManagerContext& window, QTre
                                                 FolderTree::Images images) {
     auto folderTree = std::make_unique<FolderTree>(tree, window, std::move(images));
     new WindowKeys(window, tree, list, *folderTree, folderTree.get());
+    // The folder menu's Refresh reads the node's children again (the list follows its folder's
+    // changes by itself).
+    window.commands().wire(QStringLiteral("mnuRRefresh"), [tree = folderTree.get()] {
+        tree->refreshNode(tree->selectedNode());
+    });
     return folderTree;
 }
 

@@ -14,7 +14,8 @@ class ListView;
 }
 
 // Builds the folder tree over `tree` and the keys of the tree and the list (WindowKeys, the
-// tree's child), reaching the window through its door. The window keeps the tree: it builds it
+// tree's child), reaching the window through its door, and wires the folder menu's "Refresh":
+// the selected node's children are read again. The window keeps the tree: it builds it
 // at start and has the tree follow where it goes.
 std::unique_ptr<FolderTree> installTreeCommands(FileManagerContext& window, QTreeWidget& tree,
                                                 controls::ListView& list,

@@ -55,6 +55,8 @@ QString labelPart(int type, const QString& label) {
 void FolderTree::LoadTree6() {
     Steps step(m_platform.ui(), QStringLiteral("frmFileManager.LoadTree6"));
     abandonReads(); // their nodes go now
+    m_watches.clear();
+    m_changed.clear();
     m_tree.clear();
     QTreeWidgetItem* computer = nullptr;
     step([&] {

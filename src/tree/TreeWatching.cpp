@@ -1,0 +1,123 @@
+// The tree follows changes of the folders it has read: each read node's folder is watched, and
+// what the watches see is read again once gathered.
+#include "controls/TreeNodes.h"
+#include "platform/Platform.h"
+#include "tree/FolderTree.h"
+#include "tree/TreePaths.h"
+#include "window/FileManagerContext.h"
+
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include <vector>
+
+namespace tq {
+
+using namespace controls;
+
+void FolderTree::watchNode(QTreeWidgetItem* node) {
+    if (!m_changes) {
+        m_changes = m_platform.clock().makeTimer();
+        m_changes->setEnabled(false);
+        m_changes->setInterval(WatchDelayMs);
+        m_changes->setHandler([this] {
+            m_changes->setEnabled(false);
+            followChanges();
+        });
+    }
+    const QString folder = BuildFullPath(nodeFullPath(node));
+    if (folder.size() < 3 ||
+        m_platform.drives().driveType(folder.left(3)) == platform::drivetype::Remote) {
+        m_watches.erase(node);
+        return;
+    }
+    m_watches[node] = m_platform.folderWatcher().watch(folder, [this, node] {
+        m_changed.insert(node);
+        if (!m_changes->isEnabled())
+            m_changes->setEnabled(true);
+    });
+}
+
+void FolderTree::forgetNodes(QTreeWidgetItem* node) {
+    m_watches.erase(node);
+    m_changed.erase(node);
+    if (const auto pending = m_pendingReads.find(node); pending != m_pendingReads.end()) {
+        pending->second.abandon();
+        m_pendingReads.erase(pending);
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        forgetNodes(node->child(i));
+}
+
+void FolderTree::followChanges() {
+    const std::set<QTreeWidgetItem*> changed = std::exchange(m_changed, {});
+    for (QTreeWidgetItem* node : changed)
+        if (m_watches.count(node)) // still in the tree: a node that goes ends its watch
+            refreshNode(node);
+}
+
+void FolderTree::refreshNode(QTreeWidgetItem* node) {
+    if (!node || m_pendingReads.count(node))
+        return;
+    if (node->childCount() == 1 && node->child(0)->text(0).isEmpty())
+        return; // not read yet: its expansion reads it
+    const QString folder = BuildFullPath(nodeFullPath(node));
+    if (folder.isEmpty())
+        return; // a place, not a folder
+    auto level = std::make_shared<std::vector<TreeChild>>();
+    jobs::Ticket ticket;
+    const bool inTime = m_host.executor().run(
+        m_calls, {jobs::Executor::volumeOf(folder),
+                  [level, files = &m_platform.files(), folder] {
+                      *level = readTreeLevel(*files, folder);
+                  },
+                  [this, node, level, folder] {
+                      const bool late = m_pendingReads.erase(node) > 0;
+                      if (late && (!holdsNode(node) || BuildFullPath(nodeFullPath(node)) != folder))
+                          return;
+                      mergeChildren(node, *level);
+                  },
+                  jobs::CallKind::Contents, &ticket});
+    if (!inTime)
+        m_pendingReads.emplace(node, ticket);
+}
+
+// Both the children shown and the level read are in the level's order, so one walk keeps the
+// children still there, drops those gone and puts new ones in their places.
+void FolderTree::mergeChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level) {
+    // Quietly: a node that goes while selected must not list its folder as it goes.
+    const QSignalBlocker quiet(m_tree);
+    QTreeWidgetItem* current = m_tree.currentItem();
+    std::set<QString> names;
+    for (const TreeChild& c : level)
+        names.insert(c.name);
+    bool lostCurrent = false;
+    for (int i = node->childCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem* child = node->child(i);
+        if (!child->text(0).isEmpty() && names.count(child->text(0)))
+            continue;
+        for (QTreeWidgetItem* up = current; up && !lostCurrent; up = up->parent())
+            lostCurrent = up == child;
+        forgetNodes(child);
+        delete node->takeChild(i);
+    }
+    const ChildLooks looks = childLooks();
+    int at = 0;
+    for (const TreeChild& c : level) {
+        QTreeWidgetItem* child = at < node->childCount() ? node->child(at) : nullptr;
+        if (child && child->text(0) == c.name) {
+            // A folder that gained something to show can be opened now.
+            if (c.hasChildren && child->childCount() == 0 && c.kind != TreeChild::Kind::Archive)
+                child->addChild(new QTreeWidgetItem);
+        } else {
+            node->insertChild(at, makeChild(c, looks));
+        }
+        ++at;
+    }
+    if (lostCurrent) {
+        m_tree.setCurrentItem(node);
+        m_nodeFolder = BuildFullPath(nodeFullPath(node));
+    }
+}
+
+} // namespace tq

@@ -1,0 +1,90 @@
+#include "tree/FolderTree.h"
+#include "support/FakeFolderWatcher.h"
+#include "tree/TreeFixture.h"
+
+#include <filesystem>
+
+namespace tq::test {
+namespace {
+
+// A drive node read once, whose folder then changes on disk.
+class WatchingTest : public TreeTest {
+protected:
+    void SetUp() override {
+        for (const char* folder : {"C:\\Alpha", "C:\\Beta", "C:\\Beta\\Inner", "C:\\Gamma"})
+            platform.makeFolder(QLatin1String(folder));
+        computer = new QTreeWidgetItem(QStringList(QStringLiteral("My Computer")));
+        widget.addTopLevelItem(computer);
+        drive = new QTreeWidgetItem(QStringList(QStringLiteral("(C:)")));
+        computer->addChild(drive);
+        drive->addChild(new QTreeWidgetItem);
+        computer->setExpanded(true);
+        drive->setExpanded(true);
+    }
+    // The watch of `folder` saw changes, and their time to be gathered has passed.
+    void changed(const char* folder) {
+        platform.fakeWatcher().change(QLatin1String(folder));
+        platform.fakeClock().advance(FolderTree::WatchDelayMs);
+    }
+
+    QTreeWidgetItem* computer = nullptr;
+    QTreeWidgetItem* drive = nullptr;
+};
+
+// Folders made and removed elsewhere appear and go; a child still there keeps its expansion,
+// its own children and the selection, and nothing is listed for it again.
+TEST_F(WatchingTest, ANodeFollowsItsFolderAndKeepsWhatStays) {
+    QTreeWidgetItem* beta = child(drive, QStringLiteral("Beta"));
+    ASSERT_TRUE(beta);
+    beta->setExpanded(true);
+    widget.setCurrentItem(beta);
+    // The tree's two read nodes, and the folder the list shows.
+    EXPECT_EQ(platform.fakeWatcher().watched(),
+              (QStringList{"C:\\", "C:\\Beta\\", "C:\\Beta\\"}));
+    const std::size_t loads = host.zipLoads.size();
+    const QString caption = host.caption;
+
+    platform.makeFolder(QStringLiteral("C:\\Delta"));
+    platform.writeFile(QStringLiteral("C:\\Archive.zip"));
+    std::filesystem::remove_all(platform.native(QStringLiteral("C:\\Alpha")));
+    changed("C:\\");
+    EXPECT_EQ(childTexts(drive), (QStringList{"Archive.zip", "Beta", "Delta", "Gamma", "RECYCLED"}));
+    EXPECT_EQ(child(drive, QStringLiteral("Beta")), beta);
+    EXPECT_TRUE(beta->isExpanded());
+    EXPECT_EQ(childTexts(beta), QStringList{"Inner"});
+    EXPECT_EQ(widget.currentItem(), beta);
+    EXPECT_EQ(host.zipLoads.size(), loads);
+    EXPECT_EQ(host.caption, caption);
+
+    platform.makeFolder(QStringLiteral("C:\\Beta\\Second"));
+    changed("C:\\Beta");
+    EXPECT_EQ(childTexts(beta), (QStringList{"Inner", "Second"}));
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
+}
+
+// The selected folder removed with its parent: the nodes go, their watches end, and the drive
+// is selected, quietly (the list is the folder view's to follow).
+TEST_F(WatchingTest, ARemovedSelectedFolderGivesItsNodeToItsParent) {
+    QTreeWidgetItem* beta = child(drive, QStringLiteral("Beta"));
+    beta->setExpanded(true);
+    widget.setCurrentItem(child(beta, QStringLiteral("Inner")));
+    std::filesystem::remove_all(platform.native(QStringLiteral("C:\\Beta")));
+    changed("C:\\");
+    EXPECT_EQ(childTexts(drive), (QStringList{"Alpha", "Gamma", "RECYCLED"}));
+    EXPECT_EQ(widget.currentItem(), drive);
+    // The drive's node, and the folder the list showed (the folder view's to follow).
+    EXPECT_EQ(platform.fakeWatcher().watched(), (QStringList{"C:\\", "C:\\Beta\\Inner\\"}));
+    changed("C:\\Beta"); // a late word from the watch that went changes nothing
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
+}
+
+// The folder menu's Refresh reads the selected node again at once.
+TEST_F(WatchingTest, TheFolderMenusRefreshReadsTheNodeAgain) {
+    platform.makeFolder(QStringLiteral("C:\\Delta"));
+    widget.setCurrentItem(drive);
+    tree.refreshNode(tree.selectedNode());
+    EXPECT_EQ(childTexts(drive), (QStringList{"Alpha", "Beta", "Delta", "Gamma", "RECYCLED"}));
+}
+
+} // namespace
+} // namespace tq::test
