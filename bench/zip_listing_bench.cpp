@@ -1,6 +1,7 @@
 // Lists a generated archive of 100,000 entries into the file list, sorted by name and painted
 // once, as the main window shows it; and the floor: the reader's walk alone.
 #include "controls/ListView.h"
+#include "jobs/InlineExecutor.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "support/BenchArchives.h"
 #include "support/BenchFolders.h"
@@ -39,7 +40,8 @@ void BM_ListZip(benchmark::State& state) {
     list.resize(900, 700);
     list.items().setSorted(true);
     list.show();
-    tq::ZipListing listing(*platform, list,
+    tq::jobs::InlineExecutor executor; // the listing itself is timed, on this thread
+    tq::ZipListing listing(*platform, executor, list,
                            [&caption](const QString& text) { caption = text; });
     for (auto _ : state) {
         listing.LoadZip2(currentFolder);

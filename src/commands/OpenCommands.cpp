@@ -123,7 +123,7 @@ void OpenCommands::mnuRecycleBinProperties_click() {
 void installOpenCommands(CommandMap& commands, FileManagerContext& window) {
     struct Installed {
         explicit Installed(FileManagerContext& window)
-            : open(window), sheets(window.platform(), window.jobRunner()) {}
+            : open(window), sheets(window.platform(), window.jobRunner(), window.executor()) {}
         OpenCommands open;
         PropertySheets sheets;
     };

@@ -61,9 +61,25 @@ QString dateTimeText(platform::Clock& clock, int64_t utcSecs) {
     return formats.longDate(date) + QStringLiteral(", ") + formats.longTime(time);
 }
 
-PropertiesFacts readPropertiesFacts(platform::Platform& platform, const QString& path) {
-    const platform::FileFacts facts = platform.fileProperties().facts(path);
+VolumeProperties readVolumeProperties(platform::Platform& platform, const QString& path) {
+    VolumeProperties read;
+    read.facts = platform.fileProperties().facts(path);
+    if (platform::DriveMap::isRecycledFolder(path)) {
+        auto finder = platform.files().findFirst(path, platform::FindDetail::NamesAndKinds);
+        platform::FileEntry entry;
+        while (finder->next(entry))
+            ++read.binItems;
+    }
+    return read;
+}
 
+PropertiesFacts readPropertiesFacts(platform::Platform& platform, const QString& path) {
+    return propertiesFacts(platform, path, readVolumeProperties(platform, path));
+}
+
+PropertiesFacts propertiesFacts(platform::Platform& platform, const QString& path,
+                                const VolumeProperties& read) {
+    const platform::FileFacts& facts = read.facts;
     PropertiesFacts f;
     f.path = path;
     std::tie(f.location, f.name) = splitPath(path);
@@ -85,10 +101,7 @@ PropertiesFacts readPropertiesFacts(platform::Platform& platform, const QString&
         f.name = QStringLiteral("Recycle Bin");
         f.typeName = QStringLiteral("System Folder");
         f.iconName = QStringLiteral("user-trash");
-        auto finder = platform.files().findFirst(path, platform::FindDetail::NamesAndKinds);
-        platform::FileEntry entry;
-        while (finder->next(entry))
-            ++f.binItems;
+        f.binItems = read.binItems;
     } else if (f.isFolder) {
         f.typeName =
             f.location.isEmpty() ? QStringLiteral("Local Disk") : QStringLiteral("File Folder");

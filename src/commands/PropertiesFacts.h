@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileProperties.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -10,7 +12,7 @@ namespace tq {
 namespace platform {
 class Clock;
 class Platform;
-}
+} // namespace platform
 
 // What a properties sheet shows of one path, read once when the sheet opens.
 struct PropertiesFacts {
@@ -34,8 +36,20 @@ struct PropertiesFacts {
     QString permissions; // "rw-r--r--"
 };
 
-// Reads the facts of `path`. Throws platform::Failure when it names nothing (53/76), including
-// an entry inside an archive ("C:\Data\a.zip\readme.txt").
+// What a properties sheet needs from the volume itself: the file's facts, and the Recycle Bin's
+// item count. Safe off the window's thread (the volume may not answer).
+struct VolumeProperties {
+    platform::FileFacts facts;
+    int64_t binItems = 0;
+};
+
+// Reads the facts of `path` from its volume. Throws platform::Failure when it names nothing
+// (53/76), including an entry inside an archive ("C:\Data\a.zip\readme.txt").
+VolumeProperties readVolumeProperties(platform::Platform& platform, const QString& path);
+// What the sheet shows of `path`, from what its volume told (type names, date texts).
+PropertiesFacts propertiesFacts(platform::Platform& platform, const QString& path,
+                                const VolumeProperties& read);
+// Both at once, on the calling thread.
 PropertiesFacts readPropertiesFacts(platform::Platform& platform, const QString& path);
 
 // "1.21 KB (1,234 bytes)": the long form of the drive information's size formatter.

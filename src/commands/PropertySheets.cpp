@@ -4,10 +4,14 @@
 #include "platform/Failure.h"
 #include "platform/Platform.h"
 
+#include <memory>
+#include <optional>
+
 namespace tq {
 
-PropertySheets::PropertySheets(platform::Platform& platform, jobs::JobRunner& jobs)
-    : m_platform(platform), m_jobs(jobs) {}
+PropertySheets::PropertySheets(platform::Platform& platform, jobs::JobRunner& jobs,
+                               jobs::Executor& executor)
+    : m_platform(platform), m_jobs(jobs), m_executor(executor) {}
 
 PropertySheets::~PropertySheets() {
     if (m_platform.shell().propertySheetHost() == this)
@@ -17,18 +21,31 @@ PropertySheets::~PropertySheets() {
 }
 
 bool PropertySheets::showPropertySheet(const QString& path, QWidget* owner) {
-    PropertiesFacts facts;
-    try {
-        facts = readPropertiesFacts(m_platform, path);
-    } catch (const platform::Failure&) {
-        return false;
-    }
-    auto* sheet = new PropertiesSheet(m_platform, m_jobs, std::move(facts), owner);
+    auto read = std::make_shared<std::optional<VolumeProperties>>();
+    jobs::Call call;
+    call.volume = jobs::Executor::volumeOf(path);
+    call.work = [read, platform = &m_platform, path] {
+        try {
+            *read = readVolumeProperties(*platform, path);
+        } catch (...) {
+            // A path that names nothing has no sheet.
+        }
+    };
+    call.done = [this, read, path, owner = QPointer<QWidget>(owner), owned = owner != nullptr] {
+        if (*read && (owner || !owned))
+            open(path, **read, owner);
+    };
+    const bool inTime = m_executor.run(m_calls, std::move(call));
+    return !inTime || read->has_value();
+}
+
+void PropertySheets::open(const QString& path, const VolumeProperties& read, QWidget* owner) {
+    auto* sheet =
+        new PropertiesSheet(m_platform, m_jobs, propertiesFacts(m_platform, path, read), owner);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     std::erase_if(m_sheets, [](const QPointer<PropertiesSheet>& s) { return s.isNull(); });
     m_sheets.emplace_back(sheet);
     sheet->show();
-    return true;
 }
 
 std::vector<PropertiesSheet*> PropertySheets::openSheets() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jobs/Executor.h"
 #include "platform/Shell.h"
 
 #include <QPointer>
@@ -15,13 +16,17 @@ class Platform;
 namespace jobs {
 class JobRunner;
 }
+struct VolumeProperties;
 
 // The program's properties sheets, as the shell shows them: each request reads the path's
-// facts and opens a modeless sheet owned by the given window; a path that names nothing opens
-// none. Sheets still open when this goes are closed (their counts stop).
+// facts through `executor` and opens a modeless sheet owned by the given window; a path that
+// names nothing opens none. Facts that come within the executor's moment open the sheet before
+// the request returns; later ones open it when they come (none once its owner has gone, or
+// when the path turned out to name nothing). Sheets still open when this goes are closed
+// (their counts stop).
 class PropertySheets : public platform::PropertySheetHost {
 public:
-    PropertySheets(platform::Platform& platform, jobs::JobRunner& jobs);
+    PropertySheets(platform::Platform& platform, jobs::JobRunner& jobs, jobs::Executor& executor);
     ~PropertySheets() override;
     PropertySheets(const PropertySheets&) = delete;
     PropertySheets& operator=(const PropertySheets&) = delete;
@@ -32,8 +37,12 @@ public:
     std::vector<PropertiesSheet*> openSheets() const;
 
 private:
+    void open(const QString& path, const VolumeProperties& read, QWidget* owner);
+
     platform::Platform& m_platform;
     jobs::JobRunner& m_jobs;
+    jobs::Executor& m_executor;
+    jobs::Caller m_calls;
     std::vector<QPointer<PropertiesSheet>> m_sheets;
 };
 

@@ -13,9 +13,4 @@ platform::FileOperation shellDeleteRecord(const QStringList& paths) {
     return record;
 }
 
-int ShellDelete(platform::Shell& shell, const QStringList& paths) {
-    platform::FileOperation record = shellDeleteRecord(paths);
-    return shell.fileOperation(record);
-}
-
 } // namespace tq

@@ -6,13 +6,10 @@
 
 namespace tq {
 
-// The shell record ShellDelete hands over: no owner, fo::Delete, the paths, no destination,
-// fof::AllowUndo only, no title.
+// The one shell record the program deletes files with: no owner, fo::Delete, the paths, no
+// destination, fof::AllowUndo only, no title. Every path goes to the Recycle Bin after the
+// shell's own question; the shell shows its own error messages. It is run as a job, off the
+// window's thread.
 platform::FileOperation shellDeleteRecord(const QStringList& paths);
-
-// The one way the program deletes files through the shell: every path of `paths`, in order,
-// goes to the Recycle Bin after the shell's own question; the shell shows its own progress and
-// error messages. Returns the shell's result (0 on success); shows nothing of its own.
-int ShellDelete(platform::Shell& shell, const QStringList& paths);
 
 } // namespace tq

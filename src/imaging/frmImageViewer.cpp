@@ -7,6 +7,7 @@
 #include "controls/Twips.h"
 #include "imaging/PictureLoader.h"
 #include "imaging/ScrollBars.h"
+#include "jobs/Executor.h"
 #include "platform/Failure.h"
 #include "platform/Platform.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -31,7 +33,8 @@ frmImageViewer::frmImageViewer(platform::Platform& platform, jobs::Executor& exe
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       m_platform(platform), m_executor(executor), m_shell(std::move(shell)),
-      m_pictureLimit(pictureByteLimit(platform.system().physicalMemory())) {
+      m_pictureLimit(pictureByteLimit(platform.system().physicalMemory())),
+      m_calls(std::make_unique<jobs::Caller>()), m_picture(std::make_unique<jobs::Ticket>()) {
     setObjectName(QStringLiteral("frmImageViewer"));
     setWindowTitle(Title);
     setModal(true);
@@ -61,7 +64,10 @@ frmImageViewer::frmImageViewer(platform::Platform& platform, jobs::Executor& exe
     Form_Load();
 }
 
-frmImageViewer::~frmImageViewer() = default;
+frmImageViewer::~frmImageViewer() {
+    if (m_busy)
+        m_platform.ui().setBusyCursor(false); // the picture on its way is dropped with the viewer
+}
 
 QSize frmImageViewer::frameSize() const {
     return Picture1->contentsRect().size();
@@ -141,11 +147,40 @@ void frmImageViewer::File1_Click() {
     const QListWidgetItem* current = File1->currentItem();
     const QString name = current ? current->text() : QString();
     const QString path = AddBackslash(File1->path()) + name;
-    m_platform.ui().setBusyCursor(true);
-    m_platform.ui().processEvents();
-    QString error;
-    QImage image =
-        loadPicture(m_platform.files(), path, &error, m_pictureLimit, &m_platform.system());
+    if (!m_busy)
+        m_platform.ui().setBusyCursor(true);
+    m_busy = true;
+    decode(path, [this, name, path](QImage image, const QString& error) {
+        showChosen(name, path, std::move(image), error);
+    });
+}
+
+void frmImageViewer::decode(const QString& path,
+                            std::function<void(QImage image, const QString& error)> show) {
+    struct Decoded {
+        QImage image;
+        QString error;
+    };
+    m_picture->abandon();
+    auto decoded = std::make_shared<Decoded>();
+    jobs::Call call;
+    call.volume = jobs::Executor::volumeOf(path);
+    call.work = [decoded, files = &m_platform.files(), system = &m_platform.system(), path,
+                 limit = m_pictureLimit] {
+        decoded->image = loadPicture(*files, path, &decoded->error, limit, system);
+    };
+    call.done = [this, decoded, show = std::move(show)] {
+        if (m_busy)
+            m_platform.ui().setBusyCursor(false);
+        m_busy = false;
+        show(std::move(decoded->image), decoded->error);
+    };
+    call.ticket = m_picture.get();
+    m_executor.run(*m_calls, std::move(call));
+}
+
+void frmImageViewer::showChosen(const QString& name, const QString& path, QImage image,
+                                const QString& error) {
     const bool shown = !image.isNull();
     if (shown) {
         const QSize pictureSize = image.size();
@@ -166,22 +201,18 @@ void frmImageViewer::File1_Click() {
                                          controls::pixelsToTwips(frameSize().width(), this),
                                          HS->minimum()));
     }
-    m_platform.ui().setBusyCursor(false);
     lblCurrentFile->setText(path);
     if (!shown)
         m_platform.ui().messageBox(QStringLiteral("Cannot show %1: %2").arg(name, error), Title,
                                    platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
 }
 
-bool frmImageViewer::ShowSlide(const QString& path) {
+void frmImageViewer::ShowSlide(const QString& path) {
     // A slide that cannot be shown is skipped without a message; the show goes on.
-    QString error;
-    QImage image =
-        loadPicture(m_platform.files(), path, &error, m_pictureLimit, &m_platform.system());
-    if (image.isNull())
-        return false;
-    setPicture(std::move(image));
-    return true;
+    decode(path, [this](QImage image, const QString&) {
+        if (!image.isNull())
+            setPicture(std::move(image));
+    });
 }
 
 void frmImageViewer::setPicture(QImage image) {
@@ -241,12 +272,19 @@ void frmImageViewer::mnuProperties_Click() {
 }
 
 void frmImageViewer::mnuDelete_Click() {
+    // The lists are read again once the delete has ended, which may be after this returns.
+    const auto listAgain = [viewer = QPointer<frmImageViewer>(this)] {
+        if (!viewer)
+            return;
+        viewer->Dir1->refreshFolders();
+        viewer->m_filling = true;
+        viewer->File1->refreshFiles();
+        viewer->m_filling = false;
+    };
     if (m_shell.shellDelete)
-        m_shell.shellDelete({folderPath(File1->fileName())});
-    Dir1->refreshFolders();
-    m_filling = true;
-    File1->refreshFiles();
-    m_filling = false;
+        m_shell.shellDelete({folderPath(File1->fileName())}, listAgain);
+    else
+        listAgain();
 }
 
 bool frmImageViewer::eventFilter(QObject* watched, QEvent* event) {

@@ -22,8 +22,10 @@ class DriveListBox;
 class FileListBox;
 } // namespace tq::controls
 namespace tq::jobs {
+class Caller;
 class Executor;
-}
+class Ticket;
+} // namespace tq::jobs
 namespace tq::platform {
 struct Failure;
 class Platform;
@@ -33,16 +35,19 @@ class Timer;
 namespace tq::imaging {
 
 // What the viewer's context menu asks of the shell: the properties sheet of a file (the shell's
-// instance code, 32 or less on failure) and sending files to the Recycle Bin.
+// instance code, 32 or less on failure) and sending files to the Recycle Bin, which calls
+// `deleted` once it has ended (later, when it runs off the window's thread).
 struct ViewerShell {
     std::function<intptr_t(const QString& path, QWidget* owner)> showProperties;
-    std::function<void(const QStringList& paths)> shellDelete;
+    std::function<void(const QStringList& paths, std::function<void()> deleted)> shellDelete;
 };
 
 // The Image Viewer: drive, folder and pattern choice, the picture in a scrolling frame, the
 // slide show, and a context menu on the file box (wallpaper, properties, delete). A picture
 // that would take more memory than pictureByteLimit allows on this machine is not decoded:
-// choosing it shows why, as for any picture that cannot be shown.
+// choosing it shows why, as for any picture that cannot be shown. Pictures are read and decoded
+// through the executor: one that comes within its moment is shown before the click returns, a
+// later one when it comes (with the hourglass meanwhile), unless another was chosen since.
 // The handlers are public so tests drive the window without its event loop.
 class frmImageViewer : public QDialog {
 public:
@@ -68,8 +73,9 @@ public:
     void mnuProperties_Click();
     void mnuDelete_Click();
 
-    // Loads the picture at `path` into Picture2 and nothing else; false when it cannot be shown.
-    bool ShowSlide(const QString& path);
+    // Loads the picture at `path` into Picture2 and nothing else; a picture that cannot be
+    // shown is skipped.
+    void ShowSlide(const QString& path);
     // The slide show's names (the hidden sorted list).
     const QStringList& List2() const { return m_slides->names(); }
     // The frame's inner area in pixels.
@@ -104,6 +110,10 @@ private:
     // A drive whose folder could not be read: says so, and the drive box goes back.
     void driveNotShown(const QString& root, const QString& folder,
                        const platform::Failure& failure);
+    // Reads and decodes `path` through the executor and hands the picture (null, with the
+    // reason, when it cannot be shown) to `show`; a picture still on its way is dropped.
+    void decode(const QString& path, std::function<void(QImage image, const QString& error)> show);
+    void showChosen(const QString& name, const QString& path, QImage image, const QString& error);
     void setPicture(QImage image);
     QString folderPath(const QString& name) const;
     void movePicture();
@@ -116,6 +126,9 @@ private:
     QString m_drive;               // the drive box's last good choice
     bool m_filling = false;        // the file box is being refilled by us
     bool m_revertingDrive = false; // the drive box goes back after a failed change
+    std::unique_ptr<jobs::Caller> m_calls;
+    std::unique_ptr<jobs::Ticket> m_picture; // the picture on its way
+    bool m_busy = false; // the hourglass is shown for a chosen picture on its way
 };
 
 } // namespace tq::imaging

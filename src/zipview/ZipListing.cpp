@@ -6,15 +6,32 @@
 #include "zipview/ZipDirectoryReader.h"
 #include "zipview/ZipRows.h"
 
+#include <memory>
+#include <optional>
+
 namespace tq {
 
-ZipListing::ZipListing(platform::Platform& platform, controls::ListView& list,
-                       std::function<void(const QString&)> setCaption)
-    : m_platform(platform), m_list(list), m_setCaption(std::move(setCaption)) {}
+namespace {
+
+const QString ArchiveView = QStringLiteral("Archive");
+
+} // namespace
+
+// What the worker read: the entries found, and the failures to report in order.
+struct ZipListing::Reading {
+    std::vector<ZipEntry> entries;
+    std::vector<std::exception_ptr> failures;
+};
+
+ZipListing::ZipListing(platform::Platform& platform, jobs::Executor& executor,
+                       controls::ListView& list, std::function<void(const QString&)> setCaption,
+                       std::function<void(int)> lateShown)
+    : m_platform(platform), m_executor(executor), m_list(list), m_setCaption(std::move(setCaption)),
+      m_lateShown(std::move(lateShown)) {}
 
 void ZipListing::LoadZip2(const QString& archive) {
-    Steps step(m_platform.ui(), QStringLiteral("frmFileManager.LoadZip2"));
-    m_list.beginFill(QStringLiteral("Archive"));
+    m_ticket.abandon(); // an archive still on its way is not wanted any more
+    m_list.beginFill(ArchiveView);
     m_list.items().clearRows();
     m_list.clearColumns();
     using controls::ColumnAlignment;
@@ -31,18 +48,49 @@ void ZipListing::LoadZip2(const QString& archive) {
     m_list.addColumn(QStringLiteral("pth"), QStringLiteral("Path"), 2000);
     m_setCaption(archive + u'\\');
 
-    // A read that fails ends the walk; the entries found before it are still listed.
-    std::vector<ZipEntry> entries;
-    std::unique_ptr<platform::ReadableFile> file;
-    if (step([&] { file = m_platform.files().openRead(archive); })) {
-        ZipDirectoryReader reader(*file);
-        step([&] { reader.read(entries); });
+    auto reading = std::make_shared<Reading>();
+    auto late = std::make_shared<bool>(false);
+    jobs::Call read;
+    read.volume = jobs::Executor::volumeOf(archive);
+    read.work = [reading, files = &m_platform.files(), archive] {
+        // A read that fails ends the walk; the entries found before it are still listed.
+        std::unique_ptr<platform::ReadableFile> file;
+        try {
+            file = files->openRead(archive);
+        } catch (...) {
+            reading->failures.push_back(std::current_exception());
+            return;
+        }
+        try {
+            ZipDirectoryReader(*file).read(reading->entries);
+        } catch (...) {
+            reading->failures.push_back(std::current_exception());
+        }
+    };
+    read.done = [this, reading, late] {
+        // A late answer finds the list showing something else when the user has moved on.
+        if (*late && m_list.view() != ArchiveView)
+            return;
+        if (*late)
+            m_list.beginFill(ArchiveView);
+        show(*reading);
+        if (*late && m_lateShown)
+            m_lateShown(m_list.items().rowCountOf());
+    };
+    read.ticket = &m_ticket;
+    if (!m_executor.run(m_calls, std::move(read))) {
+        *late = true;
+        m_list.endFill(); // the columns, without rows, until the archive answers
     }
-    file.reset();
+}
 
+void ZipListing::show(Reading& reading) {
+    Steps step(m_platform.ui(), QStringLiteral("frmFileManager.LoadZip2"));
+    for (const std::exception_ptr& failure : reading.failures)
+        step([&] { std::rethrow_exception(failure); });
     // Type descriptions are looked up afresh for each listing, as for folders.
     ZipRowBuilder rows(m_platform);
-    for (const ZipEntry& entry : entries)
+    for (const ZipEntry& entry : reading.entries)
         step([&] { m_list.items().addRow(rows.row(entry)); });
     m_list.endFill();
 }

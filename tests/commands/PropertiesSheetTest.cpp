@@ -1,6 +1,7 @@
 #include "commands/PropertiesSheet.h"
 #include "commands/PropertySheets.h"
 #include "common/ShellCalls.h"
+#include "jobs/InlineExecutor.h"
 #include "jobs/ThreadJobRunner.h"
 #include "support/FakePlatform.h"
 #include "support/InlineJobRunner.h"
@@ -22,7 +23,8 @@ namespace {
 struct PropertiesSheetTest : ::testing::Test {
     test::FakePlatform p;
     test::InlineJobRunner jobs{p.ui()};
-    PropertySheets sheets{p, jobs};
+    jobs::InlineExecutor executor;
+    PropertySheets sheets{p, jobs, executor};
 
     void SetUp() override {
         p.shell().setPropertySheetHost(&sheets);
@@ -144,7 +146,8 @@ TEST(PropertiesSheetCount, ClosingTheSheetStopsTheCount) {
             p.writeFile(QStringLiteral("C:\\Big\\d%1\\f%2").arg(d).arg(i), "x");
     }
     jobs::ThreadJobRunner runner(p.ui());
-    PropertySheets sheets(p, runner);
+    jobs::InlineExecutor executor;
+    PropertySheets sheets(p, runner, executor);
     p.shell().setPropertySheetHost(&sheets);
     QSignalSpy finished(&runner, &jobs::ThreadJobRunner::jobFinished);
     ASSERT_EQ(ShowProperties(p.shell(), QStringLiteral("C:\\Big\\"), nullptr), 42);

@@ -304,9 +304,10 @@ TEST_F(ImageViewerTest, ContextMenuActsOnTheCurrentFile) {
     QStringList deleted;
     ViewerShell shell;
     shell.showProperties = [](const QString&, QWidget*) -> intptr_t { return 2; };
-    shell.shellDelete = [&](const QStringList& paths) {
+    shell.shellDelete = [&](const QStringList& paths, const std::function<void()>& done) {
         deleted = paths;
         platform.files().deleteFile(paths.front());
+        done();
     };
     auto v = open(shell);
     v->File1->setPattern(QStringLiteral("*.*"));
@@ -390,4 +391,43 @@ TEST(ImageViewerOverSlowVolumes, ALateRefillOfTheFileBoxShowsNoPicture) {
     EXPECT_EQ(v.File1->fileName(), QStringLiteral("a.jpg"));
     EXPECT_EQ(v.Picture2->size(), QSize(40, 30));
     executor.waitUntilNoneRunning();
+}
+
+// A picture on a volume that does not answer: the click returns with the hourglass shown, and
+// the picture shows when the volume answers, unless another one was chosen meanwhile.
+TEST(ImageViewerOverSlowVolumes, ALatePictureIsShownUnlessAnotherWasChosen) {
+    for (const bool another : {false, true}) {
+        tq::test::FakePlatform platform;
+        tq::test::VolumeGate gate;
+        platform.stallFileOpens([&](const QString& path) {
+            if (path.endsWith(QStringLiteral("slow.jpg")))
+                gate.wait();
+        });
+        platform.makeFolder(QStringLiteral("C:\\Pics"));
+        platform.writeFile(QStringLiteral("C:\\Pics\\slow.jpg"),
+                           pictureBytes(QSize(60, 50), "JPEG"));
+        platform.writeFile(QStringLiteral("C:\\Pics\\quick.jpg"),
+                           pictureBytes(QSize(40, 30), "JPEG"));
+        tq::jobs::ThreadExecutor executor;
+        int slideIndex = 0;
+        frmImageViewer v(platform, executor, slideIndex, {});
+        v.Dir1->setPath(QStringLiteral("C:\\Pics")); // a moment may pass on a busy machine
+        ASSERT_TRUE(tq::test::runEventsUntil(
+            [&] { return v.Dir1->path() == QStringLiteral("C:\\Pics") && !v.File1->reading(); }));
+        const auto choose = [&](const char* name) {
+            const auto items = v.File1->findItems(QString::fromLatin1(name), Qt::MatchFixedString);
+            ASSERT_EQ(items.size(), 1);
+            v.File1->setCurrentItem(items.front());
+        };
+        choose("slow.jpg");
+        EXPECT_EQ(platform.fakeUi().busyDepth, 1) << another;
+        if (another)
+            choose("quick.jpg");
+        gate.open();
+        executor.waitUntilNoneRunning();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(v.Picture2->size(), another ? QSize(40, 30) : QSize(60, 50)) << another;
+        EXPECT_EQ(platform.fakeUi().busyDepth, 0) << another;
+        EXPECT_TRUE(platform.fakeUi().messages.empty()) << another;
+    }
 }

@@ -48,10 +48,24 @@ StallFs::State& state() {
 struct Entry {
     const char* path;
     bool folder;
-    const char* text;
+    std::string_view bytes;
+    bool slow = false; // its attributes and its contents stall too
 };
+// A zip holding "inside.txt" ("hi\n"), stored.
+constexpr char PackZip[] = "\x50\x4b\x03\x04\x14\x00\x00\x00\x00\x00\x00\x00\x21\x50\x7a\x7a\x6f"
+                           "\xed\x03\x00\x00\x00\x03\x00"
+                           "\x00\x00\x0a\x00\x00\x00\x69\x6e\x73\x69\x64\x65\x2e\x74\x78\x74\x68"
+                           "\x69\x0a\x50\x4b\x01\x02\x14"
+                           "\x03\x14\x00\x00\x00\x00\x00\x00\x00\x21\x50\x7a\x7a\x6f\xed\x03\x00"
+                           "\x00\x00\x03\x00\x00\x00\x0a"
+                           "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x80\x01\x00\x00\x00\x00"
+                           "\x69\x6e\x73\x69\x64\x65\x2e"
+                           "\x74\x78\x74\x50\x4b\x05\x06\x00\x00\x00\x00\x01\x00\x01\x00\x38\x00"
+                           "\x00\x00\x2b\x00\x00\x00\x00"
+                           "\x00";
 constexpr Entry Entries[] = {{"/", true, ""},
                              {"/docs", true, ""},
+                             {"/docs/pack.zip", false, {PackZip, sizeof PackZip - 1}, true},
                              {"/docs/report.txt", false, "quarterly figures\n"},
                              {"/notes.txt", false, "remember the milk\n"}};
 
@@ -66,10 +80,12 @@ int onGetattr(const char* path, struct stat* st, struct fuse_file_info*) {
     const Entry* e = find(path);
     if (!e)
         return -ENOENT;
+    if (e->slow)
+        state().stall();
     std::memset(st, 0, sizeof *st);
     st->st_mode = e->folder ? (S_IFDIR | 0755) : (S_IFREG | 0644);
     st->st_nlink = e->folder ? 2 : 1;
-    st->st_size = static_cast<off_t>(std::strlen(e->text));
+    st->st_size = static_cast<off_t>(e->bytes.size());
     return 0;
 }
 
@@ -95,6 +111,8 @@ int onReaddir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, struc
 
 int onOpen(const char* path, struct fuse_file_info*) {
     const Entry* e = find(path);
+    if (e && e->slow)
+        state().stall();
     return e && !e->folder ? 0 : -ENOENT;
 }
 
@@ -102,11 +120,11 @@ int onRead(const char* path, char* buffer, size_t size, off_t offset, struct fus
     const Entry* e = find(path);
     if (!e)
         return -ENOENT;
-    const size_t length = std::strlen(e->text);
+    const size_t length = e->bytes.size();
     if (static_cast<size_t>(offset) >= length)
         return 0;
     const size_t n = std::min(size, length - static_cast<size_t>(offset));
-    std::memcpy(buffer, e->text + offset, n);
+    std::memcpy(buffer, e->bytes.data() + offset, n);
     return static_cast<int>(n);
 }
 
@@ -135,7 +153,9 @@ StallFs::StallFs(const std::string& mountPoint, int stallSeconds)
         o.statfs = onStatfs;
         return o;
     }();
-    std::vector<std::string> words = {"stallfs", "-o", "fsname=stallshare,subtype=sshfs"};
+    // No attribute or name cache: every stat of the slow file reaches the share.
+    std::vector<std::string> words = {
+        "stallfs", "-o", "fsname=stallshare,subtype=sshfs,attr_timeout=0,entry_timeout=0"};
     std::vector<char*> argv;
     for (std::string& w : words)
         argv.push_back(w.data());

@@ -6,11 +6,12 @@
 namespace tq::test {
 
 // A tiny network share of our own, run by this process through FUSE: announced to the system as
-// an sshfs share (type "fuse.sshfs"), holding the folder "docs" with "report.txt" in it and the
-// file "notes.txt". It answers an entry's attributes at once, but its space (statfs) and every
-// folder read (opendir) wait until release() or until `stallSeconds` have passed, as a share
-// whose server stopped answering. Mounting needs root and /dev/fuse; the caller puts the process
-// in a mount namespace of its own first.
+// an sshfs share (type "fuse.sshfs"), holding the folder "docs" with "pack.zip" (one entry,
+// "inside.txt") and "report.txt" in it, and the file "notes.txt". It answers an entry's
+// attributes at once, but its space (statfs), every folder read (opendir), and the attributes
+// and opening of "pack.zip" wait until release() or until `stallSeconds` have passed, as a
+// share whose server stopped answering. Mounting needs root and /dev/fuse; the caller puts the
+// process in a mount namespace of its own first.
 class StallFs {
 public:
     // Mounts on `mountPoint` (an empty folder); mounted() tells whether it worked.

@@ -2,7 +2,9 @@
 // mount namespace of this test's own. Needs root and /dev/fuse; skipped otherwise.
 #include "StallFs.h"
 #include "app/frmFileManager.h"
+#include "commands/PropertiesSheet.h"
 #include "commands/frmMoveFile.h"
+#include "common/ShellCalls.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/ListView.h"
@@ -202,6 +204,39 @@ TEST_F(StalledShare, TheWindowNeverWaitsForTheShare) {
                    move->Drive1->drive().startsWith(shareEntry);
         }));
         EXPECT_EQ(move->Dir1->entryPath(1), root + QStringLiteral("docs"));
+
+        // The share falls silent again once its docs folder shows the zip: selecting the zip's
+        // node and opening the zip's properties return at once; both show when it answers.
+        QTreeWidgetItem* docs = node->child(0);
+        docs->setExpanded(true);
+        ASSERT_TRUE(runEventsUntil([&] {
+            return docs->childCount() == 1 && docs->child(0)->text(0) == QStringLiteral("pack.zip");
+        }));
+        QTreeWidgetItem* zip = docs->child(0);
+        const QString zipPath = root + QStringLiteral("docs\\pack.zip");
+        share.stallAgain(30);
+        clock.restart();
+        window.TreeView1->setCurrentItem(zip);
+        const double zipSelection = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        EXPECT_GT(ShowProperties(machine->shell(), zipPath, &window), 32);
+        const double properties = clock.nsecsElapsed() / 1e6;
+        EXPECT_TRUE(share.stalled()) << "the zip's listing or its properties waited for the share";
+        for (const double ms : {zipSelection, properties})
+            EXPECT_LT(ms, 200);
+        std::printf("while the share stalls: the zip's node selection %.1f ms, its properties "
+                    "%.1f ms\n",
+                    zipSelection, properties);
+        share.release();
+        const auto sheetOpen = [&] {
+            for (const PropertiesSheet* sheet : window.findChildren<PropertiesSheet*>())
+                if (sheet->facts().path == zipPath && sheet->isVisible())
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(runEventsUntil([&] {
+            return rowNames(*window.ListView1) == QStringList{"inside.txt"} && sheetOpen();
+        }));
     }
     ::rmdir(mountPoint.c_str());
 }

@@ -352,4 +352,8 @@ void FakePlatform::stallFolderReads(std::function<void(const QString&)> beforeRe
     m.files = std::make_unique<StalledFiles>(std::move(m.files), std::move(beforeRead));
 }
 
+void FakePlatform::stallFileOpens(std::function<void(const QString&)> beforeOpen) {
+    m.files = std::make_unique<StalledFiles>(std::move(m.files), nullptr, std::move(beforeOpen));
+}
+
 } // namespace tq::test

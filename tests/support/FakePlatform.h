@@ -225,6 +225,8 @@ public:
     // From now on every folder read passes `beforeRead` first (on the reading thread): a test
     // stalls a folder there. Call it before anything holds on to files().
     void stallFolderReads(std::function<void(const QString& folder)> beforeRead);
+    // As stallFolderReads, for every file opened for reading.
+    void stallFileOpens(std::function<void(const QString& path)> beforeOpen);
 
 private:
     QTemporaryDir m_temp;

@@ -7,23 +7,27 @@
 
 namespace tq::test {
 
-// Files whose folder reads pass a test's hook first (a test stalls a folder there, as a share
-// that stops answering stalls opendir); everything else, the tree's probe of subfolders too, goes
-// straight to the files beneath.
+// Files whose folder reads, or whose file openings, pass a test's hook first (a test stalls a
+// folder or a file there, as a share that stops answering stalls opendir and open); everything
+// else, the tree's probe of subfolders too, goes straight to the files beneath.
 class StalledFiles : public platform::Files {
 public:
     StalledFiles(std::unique_ptr<platform::Files> inner,
-                 std::function<void(const QString& folder)> beforeRead)
-        : m_inner(std::move(inner)), m_beforeRead(std::move(beforeRead)) {}
+                 std::function<void(const QString& folder)> beforeRead,
+                 std::function<void(const QString& path)> beforeOpen = {})
+        : m_inner(std::move(inner)), m_beforeRead(std::move(beforeRead)),
+          m_beforeOpen(std::move(beforeOpen)) {}
 
     std::unique_ptr<platform::FileFinder> findFirst(const QString& folder,
                                                     platform::FindDetail detail) override {
-        m_beforeRead(folder);
+        if (m_beforeRead)
+            m_beforeRead(folder);
         return m_inner->findFirst(folder, detail);
     }
     void readFolder(const QString& folder, platform::FindDetail detail,
                     const std::function<void(const platform::EntryFacts&)>& take) override {
-        m_beforeRead(folder);
+        if (m_beforeRead)
+            m_beforeRead(folder);
         m_inner->readFolder(folder, detail, take);
     }
     platform::FileEntry stat(const QString& path) override { return m_inner->stat(path); }
@@ -40,6 +44,8 @@ public:
         return m_inner->moveFile(from, to, progress);
     }
     std::unique_ptr<platform::ReadableFile> openRead(const QString& path) override {
+        if (m_beforeOpen)
+            m_beforeOpen(path);
         return m_inner->openRead(path);
     }
     void writeFile(const QString& path, const QByteArray& bytes) override {
@@ -52,6 +58,7 @@ public:
 private:
     std::unique_ptr<platform::Files> m_inner;
     std::function<void(const QString&)> m_beforeRead;
+    std::function<void(const QString&)> m_beforeOpen;
 };
 
 } // namespace tq::test

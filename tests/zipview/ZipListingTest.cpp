@@ -2,7 +2,14 @@
 #include "zipview/ZipBytes.h"
 
 #include "controls/ListView.h"
+#include "jobs/InlineExecutor.h"
+#include "jobs/ThreadExecutor.h"
 #include "support/FakePlatform.h"
+#include "support/VolumeGate.h"
+
+#include <QCoreApplication>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -14,10 +21,11 @@ using test::entry;
 // The main window's part in a listing: its current folder, caption and file list.
 struct Window {
     test::FakePlatform platform;
+    jobs::InlineExecutor executor;
     controls::ListView list;
     QString currentFolder;
     QString caption;
-    ZipListing listing{platform, list, [this](const QString& c) { caption = c; }};
+    ZipListing listing{platform, executor, list, [this](const QString& c) { caption = c; }};
 
     Window() { platform.makeFolder(QStringLiteral("C:\\Data")); }
 
@@ -164,6 +172,37 @@ TEST(ZipListing, ReportsAFailedOpenOnce) {
     w.load(QStringLiteral("C:\\zero.zip"));
     EXPECT_EQ(w.rows(), 0);
     EXPECT_EQ(messages.size(), 1u);
+}
+
+// An archive on a volume that does not answer: the listing returns at once with the columns and
+// no rows; its rows, and their count, come when it answers, unless the list has moved on to
+// another listing by then.
+TEST(ZipListing, AnArchiveThatAnswersLateIsListedWhenItComes) {
+    for (const bool movedOn : {false, true}) {
+        test::VolumeGate gate;
+        test::FakePlatform platform;
+        platform.writeFile(QStringLiteral("C:\\slow.zip"), entry({.name = "late.txt"}));
+        platform.stallFileOpens([&](const QString&) { gate.wait(); });
+        jobs::ThreadExecutor executor({.contents = std::chrono::milliseconds(0)});
+        controls::ListView list;
+        std::optional<int> lateRows;
+        ZipListing listing(
+            platform, executor, list, [](const QString&) {}, [&](int rows) { lateRows = rows; });
+        listing.LoadZip2(QStringLiteral("C:\\slow.zip"));
+        EXPECT_EQ(list.items().columnCountOf(), 11) << movedOn;
+        EXPECT_EQ(list.items().rowCountOf(), 0) << movedOn;
+        EXPECT_FALSE(list.isHidden()) << movedOn;
+        if (movedOn) { // a folder is listed meanwhile
+            list.beginFill(QStringLiteral("Folder"));
+            list.endFill();
+        }
+        gate.open();
+        executor.waitUntilNoneRunning();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(list.items().rowCountOf(), movedOn ? 0 : 1) << movedOn;
+        EXPECT_EQ(lateRows, movedOn ? std::nullopt : std::optional<int>(1)) << movedOn;
+        EXPECT_TRUE(platform.fakeUi().messages.empty()) << movedOn;
+    }
 }
 
 } // namespace
