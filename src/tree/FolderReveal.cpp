@@ -38,6 +38,10 @@ QTreeWidgetItem* revealFolderNode(QTreeWidget& tree, const QString& folder) {
     qsizetype end = 2;
     while (node && end + 1 < target.size()) {
         end = target.indexOf(u'\\', end + 1);
+        // A node read without subfolders may have gained some since: a placeholder has its
+        // expansion read it again.
+        if (node->childCount() == 0)
+            node->addChild(new QTreeWidgetItem);
         node->setExpanded(true); // reads the node's children when they are not read yet
         node = childFor(node, target.left(end + 1));
     }

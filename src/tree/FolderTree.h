@@ -78,8 +78,9 @@ public:
     // Where selecting `node` goes while the window is `here`.
     Location nodeLocation(const QTreeWidgetItem* node, const Location& here) const;
     // The tree's selection follows where the window went from elsewhere ("back", "show in
-    // folder", the command line): the place's node is selected, without listing it again, when
-    // the tree has read it; otherwise no node is selected.
+    // folder", the command line, Find): the place's node is selected, without listing it again,
+    // the nodes above it opened (and read) on the way; a place the tree cannot reach (a hidden
+    // folder, a volume that did not answer in time) leaves no node selected.
     void followLocation(const Location& here);
     // The right-click step: sets the folder menu's enabled states for the selected node and
     // pops it up at `globalPos` (no menu for Control Panel and Printers).

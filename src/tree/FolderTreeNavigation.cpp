@@ -4,6 +4,7 @@
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
 #include "platform/Platform.h"
+#include "tree/FolderReveal.h"
 #include "tree/FolderTree.h"
 #include "tree/TreePaths.h"
 #include "window/FileManagerContext.h"
@@ -98,9 +99,14 @@ void FolderTree::followLocation(const Location& here) {
     QTreeWidgetItem* selected = selectedNode();
     if (selected && nodeLocation(selected, here).sameAs(here))
         return;
+    QTreeWidgetItem* node = loadedNodeOf(here);
+    if (!node && (here.kind() == Location::Kind::Folder || here.isArchive())) {
+        // Opened down to it: each node on the way reads its children as its expansion does.
+        revealFolderNode(m_tree, here.isArchive() ? parentFolderOf(here.path()) : here.path());
+        node = loadedNodeOf(here);
+    }
     // Quietly: the place is shown already, and is not listed again.
     const QSignalBlocker quiet(m_tree);
-    QTreeWidgetItem* node = loadedNodeOf(here);
     if (!node) {
         // A node the tree has not read: no other node claims to be what the list shows.
         m_tree.clearSelection();

@@ -108,11 +108,28 @@ TEST_F(LocationHistoryTest, TheTreeSelectionFollowsBackAndForward) {
     EXPECT_EQ(w->TreeView1->currentItem(), node("B"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tamsel Quillon   --->  C:\\B\\"));
 
-    // A folder the tree has not read has no node: none claims to be what the list shows.
-    p.makeFolder(QStringLiteral("C:\\B\\Inner"));
-    go("C:\\B\\Inner\\");
+    // A folder the tree does not show has no node: none claims to be what the list shows.
+    p.makeFolder(QStringLiteral("C:\\B\\.hidden"));
+    go("C:\\B\\.hidden\\");
     EXPECT_EQ(w->TreeView1->currentItem(), nullptr);
     EXPECT_TRUE(w->TreeView1->selectedItems().isEmpty());
+    EXPECT_TRUE(p.fakeUi().messages.empty());
+}
+
+// Going to a folder from outside the tree (here the listing routine, as "show in folder" and
+// the command line do) opens the tree down to it and selects its node, without listing it twice.
+TEST_F(LocationHistoryTest, TheTreeOpensDownToAFolderShownFromElsewhere) {
+    p.makeFolder(QStringLiteral("C:\\Data\\Deep"));
+    p.makeFolder(QStringLiteral("C:\\Data\\Deep\\Er"));
+    p.writeFile(QStringLiteral("C:\\Data\\Deep\\Er\\one.txt"));
+    go("C:\\Data\\Deep\\Er\\");
+    const QTreeWidgetItem* node = w->TreeView1->currentItem();
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->text(0), QStringLiteral("Er"));
+    EXPECT_TRUE(node->parent()->isExpanded());
+    EXPECT_EQ(node->parent()->text(0), QStringLiteral("Deep"));
+    EXPECT_EQ(w->ListView1->items().rowCountOf(), 1);
+    EXPECT_EQ(at(), QStringLiteral("C:\\Data\\Deep\\Er\\"));
     EXPECT_TRUE(p.fakeUi().messages.empty());
 }
 
