@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -38,6 +39,7 @@ QStringList listViews() {
 } // namespace
 
 void frmFileManager::Form_Load() {
+    const QScopedValueRollback loading(m_loading, true);
     action(QStringLiteral("mnuCHKOn"))->setChecked(true);
     action(QStringLiteral("mnuTurnOn"))->setChecked(true);
     // The list is a report view from its making; there is no other view style to set.

@@ -97,7 +97,11 @@ void frmFileManager::followFolderView() {
     connect(m_view.get(), &FolderView::locationChanged, this, [this] {
         if (!m_keepCaption)
             setWindowTitle(windowCaption(location().captionText()));
-        if (m_folderTree)
+        // Opening the tree down to the start folder reads every level on the way: it waits
+        // for the window's first paint, so the window shows first.
+        if (m_loading)
+            m_treeFollowsAfterPaint = true;
+        else if (m_folderTree)
             m_folderTree->followLocation(location());
     });
     connect(m_view.get(), &FolderView::listingChanged, this,
@@ -128,6 +132,7 @@ void frmFileManager::buildControls() {
     TreeView1->setHeaderHidden(true);
     TreeView1->setColumnCount(1);
     TreeView1->setIconSize(m_images.ImageList2.imageSize());
+    TreeView1->viewport()->installEventFilter(this);
 
     ListView1 = new controls::ListView(m_client);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -189,6 +194,9 @@ void frmFileManager::LoadTree6() {
 bool frmFileManager::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_client && event->type() == QEvent::Resize)
         Form_Resize();
+    if (TreeView1 && watched == TreeView1->viewport() && event->type() == QEvent::Paint &&
+        std::exchange(m_treeFollowsAfterPaint, false))
+        QTimer::singleShot(0, this, [this] { m_folderTree->followLocation(location()); });
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -201,6 +201,8 @@ private:
     LocaleFormats m_formats;
     QWidget* m_client = nullptr;
     bool m_keepCaption = false; // while FillListView1WithFiles lists
+    bool m_loading = false;     // while Form_Load runs
+    bool m_treeFollowsAfterPaint = false;
     bool m_ending = false;
 };
 

@@ -4,6 +4,7 @@
 #include "support/FakePlatform.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -114,6 +115,15 @@ TEST_F(LocationHistoryTest, TheTreeSelectionFollowsBackAndForward) {
     EXPECT_EQ(w->TreeView1->currentItem(), nullptr);
     EXPECT_TRUE(w->TreeView1->selectedItems().isEmpty());
     EXPECT_TRUE(p.fakeUi().messages.empty());
+}
+
+// The tree opens down to the start folder once the window has shown itself.
+TEST_F(LocationHistoryTest, TheTreeShowsTheStartFolderAfterTheFirstPaint) {
+    QCoreApplication::processEvents(); // the turn after the first paint
+    const QTreeWidgetItem* node = w->TreeView1->currentItem();
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->text(0), QStringLiteral("Data"));
+    EXPECT_EQ(at(), QStringLiteral("C:\\Data\\"));
 }
 
 // Going to a folder from outside the tree (here the listing routine, as "show in folder" and
