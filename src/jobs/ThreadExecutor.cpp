@@ -215,8 +215,8 @@ int ThreadExecutor::runAll(Caller& caller, std::vector<Call> calls) {
     int answered = 0;
     for (auto& [call, deadline] : made) {
         std::unique_lock lock(call->state->mutex);
-        const bool inTime =
-            call->state->finished.wait_until(lock, deadline, [&] { return call->state->done; });
+        auto& state = *call->state; // a lambda may not capture a structured binding (clang 14)
+        const bool inTime = state.finished.wait_until(lock, deadline, [&] { return state.done; });
         call->state->callerWaiting = false;
         if (!inTime)
             continue;
