@@ -18,4 +18,17 @@ int scrollMaximum(double pictureTwips, double frameTwips, int minimum) {
     return std::max(minimum, int(std::min(overhang, 2147483647.0)));
 }
 
+ScrollSteps scrollSteps(double frameTwips) {
+    ScrollSteps steps;
+    steps.line = std::max(1, int(std::lround(frameTwips / 10)));
+    steps.page = std::max(1, int(std::lround(frameTwips)) - steps.line);
+    return steps;
+}
+
+QSize fittedSize(QSize picture, QSize frame) {
+    if (picture.width() <= frame.width() && picture.height() <= frame.height())
+        return picture;
+    return picture.scaled(frame, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
 } // namespace tq::imaging

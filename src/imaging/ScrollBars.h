@@ -18,4 +18,16 @@ BarsShown barsFor(QSize picture, QSize frame);
 // no further (the bar's `minimum` when the picture fits).
 int scrollMaximum(double pictureTwips, double frameTwips, int minimum);
 
+// A bar's steps for a frame `frameTwips` long: a line (an arrow, a wheel line) is a tenth of
+// the frame, a page (a click in the trough) the frame less a line; at least one twip each.
+struct ScrollSteps {
+    int line = 1;
+    int page = 1;
+};
+ScrollSteps scrollSteps(double frameTwips);
+
+// The size a picture shows at when fitted to the frame: its own when it fits, else shrunk into
+// the frame with its proportions kept (never below a pixel).
+QSize fittedSize(QSize picture, QSize frame);
+
 } // namespace tq::imaging

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 
 #include <QBuffer>
+#include <QPalette>
 #include <QPushButton>
 
 namespace tq::imaging {
@@ -24,6 +25,12 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
                    controls::twipsToPixels(twips.width(), parent),
                    controls::twipsToPixels(twips.height(), parent));
     return b;
+}
+
+// A bitmap's name: as typed, with ".bmp" added when the name has no extension of its own.
+QString withBitmapExtension(const QString& path) {
+    const QString name = path.mid(path.lastIndexOf(u'\\') + 1);
+    return name.contains(u'.') ? path : path + QStringLiteral(".bmp");
 }
 
 } // namespace
@@ -81,11 +88,21 @@ void frmExtractIcon::cmdSaveIcon_Click() {
                                                        SaveFilter, last.left(cut), last.mid(cut));
     if (!chosen)
         return;
-    m_state.savePath = *chosen;
+    m_state.savePath = withBitmapExtension(*chosen);
+    // The icon as the box shows it, over the box's background, at the icon's own size (the
+    // system's icon size while no icon is shown), not the box's whole inner area.
+    const QSize own = m_state.icon.isIcon() ? m_state.icon.image().size() : QSize();
+    const int side = iconSize();
+    QImage picture = pctIcon->image().copy(0, 0, side, side);
+    if (own.isValid() && own != picture.size()) {
+        picture = QImage(own, QImage::Format_RGB32);
+        picture.fill(pctIcon->palette().color(QPalette::Button));
+        DrawIcon(picture, 0, 0, m_state.icon, own.width());
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    pctIcon->image().convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
     // Saving, like extracting, goes on quietly when the file cannot be written.
     try {
         m_platform.files().writeFile(m_state.savePath, bytes);

@@ -23,7 +23,8 @@ struct ExtractIconState {
 };
 
 // Extract Icon: takes the first icon out of a chosen icon file, program or library, shows it
-// at the system's icon size and saves the box as a Windows bitmap.
+// at the system's icon size and saves it as a Windows bitmap of its own size, under the name
+// typed with ".bmp" added when it has no extension.
 class frmExtractIcon : public QDialog {
 public:
     frmExtractIcon(platform::Platform& platform, ExtractIconState& state,

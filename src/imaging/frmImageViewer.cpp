@@ -11,6 +11,7 @@
 #include "platform/Failure.h"
 #include "platform/Platform.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace tq::imaging {
 
@@ -79,7 +81,7 @@ QString frmImageViewer::folderPath(const QString& name) const {
 
 void frmImageViewer::Form_Load() {
     cmdStopSlideShow->setEnabled(false);
-    for (const char* pattern : {"*.jpg", "*.bmp", "*.gif", "*.pcx"})
+    for (const char* pattern : {"*.jpg", "*.bmp", "*.gif", "*.pcx", "*.png"})
         Combo1->addItem(QString::fromLatin1(pattern));
     m_filling = true;
     File1->setPattern(QStringLiteral("*.jpg"));
@@ -136,7 +138,8 @@ void frmImageViewer::Combo1_Click() {
     if (text.isEmpty())
         return;
     static const QStringList known = {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"),
-                                      QStringLiteral("*.pcx"), QStringLiteral("*.gif")};
+                                      QStringLiteral("*.pcx"), QStringLiteral("*.gif"),
+                                      QStringLiteral("*.png")};
     m_filling = true;
     File1->setPattern(known.contains(text) ? text : QStringLiteral("*."));
     m_filling = false;
@@ -182,25 +185,11 @@ void frmImageViewer::decode(const QString& path,
 void frmImageViewer::showChosen(const QString& name, const QString& path, QImage image,
                                 const QString& error) {
     const bool shown = !image.isNull();
-    if (shown) {
-        const QSize pictureSize = image.size();
-        // Handed over, not shared: the pixmap takes the pixels without a copy.
+    // Handed over, not shared: the pixmap takes the pixels without a copy.
+    if (shown)
         setPicture(std::move(image));
-        const BarsShown bars = barsFor(pictureSize, frameSize());
-        VS->setVisible(bars.vertical);
-        HS->setVisible(bars.horizontal);
-        cmdNothing->setVisible(bars.corner);
-        // A shown bar reaches the picture's far edge and no further; a hidden bar keeps its
-        // range, so the offset stays as it was.
-        if (bars.vertical)
-            VS->setMaximum(scrollMaximum(controls::pixelsToTwips(pictureSize.height(), this),
-                                         controls::pixelsToTwips(frameSize().height(), this),
-                                         VS->minimum()));
-        if (bars.horizontal)
-            HS->setMaximum(scrollMaximum(controls::pixelsToTwips(pictureSize.width(), this),
-                                         controls::pixelsToTwips(frameSize().width(), this),
-                                         HS->minimum()));
-    }
+    else
+        clearPicture(); // not the last picture under this file's name
     lblCurrentFile->setText(path);
     if (!shown)
         m_platform.ui().messageBox(QStringLiteral("Cannot show %1: %2").arg(name, error), Title,
@@ -210,20 +199,74 @@ void frmImageViewer::showChosen(const QString& name, const QString& path, QImage
 void frmImageViewer::ShowSlide(const QString& path) {
     // A slide that cannot be shown is skipped without a message; the show goes on.
     decode(path, [this](QImage image, const QString&) {
-        if (!image.isNull())
+        if (image.isNull())
+            clearPicture();
+        else
             setPicture(std::move(image));
     });
 }
 
 void frmImageViewer::setPicture(QImage image) {
-    const QSize size = image.size();
-    Picture2->setPixmap(QPixmap::fromImage(std::move(image)));
+    m_shown = QPixmap::fromImage(std::move(image));
+    showPicture();
+}
+
+// A fitted picture stands at the frame's corner with no bars. At its own size a bar shows where
+// the picture is larger than the frame and reaches its far edge and no further; a hidden bar
+// keeps its range and value, so the offset stays as it was.
+void frmImageViewer::showPicture() {
+    const QSize frame = frameSize();
+    const QSize own = m_shown.size();
+    const QSize size = chkFitToWindow->isChecked() ? fittedSize(own, frame) : own;
+    Picture2->setPixmap(
+        size == own ? m_shown
+                    : m_shown.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     Picture2->resize(size);
+    const BarsShown bars = barsFor(size, frame);
+    VS->setVisible(bars.vertical);
+    HS->setVisible(bars.horizontal);
+    cmdNothing->setVisible(bars.corner);
+    if (bars.vertical)
+        VS->setMaximum(scrollMaximum(controls::pixelsToTwips(size.height(), this),
+                                     controls::pixelsToTwips(frame.height(), this), VS->minimum()));
+    if (bars.horizontal)
+        HS->setMaximum(scrollMaximum(controls::pixelsToTwips(size.width(), this),
+                                     controls::pixelsToTwips(frame.width(), this), HS->minimum()));
+    movePicture();
+}
+
+void frmImageViewer::clearPicture() {
+    m_shown = QPixmap();
+    Picture2->clear();
+    Picture2->resize(0, 0);
+    for (QWidget* bar :
+         {static_cast<QWidget*>(VS), static_cast<QWidget*>(HS), static_cast<QWidget*>(cmdNothing)})
+        bar->hide();
 }
 
 void frmImageViewer::movePicture() {
+    if (chkFitToWindow->isChecked()) {
+        Picture2->move(0, 0);
+        return;
+    }
     Picture2->move(-controls::twipsToPixels(HS->value(), this),
                    -controls::twipsToPixels(VS->value(), this));
+}
+
+// The wheel over the picture turns its bars as over the bars themselves: down and up the
+// vertical one, across the horizontal one when turned sideways, with Shift, or when only that
+// bar shows. Fine-grained wheels add up to whole clicks.
+void frmImageViewer::scrollByWheel(const QWheelEvent& wheel) {
+    const QPoint delta = wheel.angleDelta();
+    const bool across =
+        delta.x() != 0 || wheel.modifiers().testFlag(Qt::ShiftModifier) || VS->isHidden();
+    QScrollBar* bar = across ? HS : VS;
+    if (bar->isHidden())
+        return;
+    m_wheelAngle += delta.x() != 0 ? delta.x() : delta.y();
+    const int clicks = m_wheelAngle / 120;
+    m_wheelAngle -= clicks * 120;
+    bar->setValue(bar->value() - clicks * QApplication::wheelScrollLines() * bar->singleStep());
 }
 
 void frmImageViewer::HS_Change() {
@@ -288,6 +331,10 @@ void frmImageViewer::mnuDelete_Click() {
 }
 
 bool frmImageViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Picture1 && event->type() == QEvent::Wheel) {
+        scrollByWheel(*static_cast<QWheelEvent*>(event));
+        return true;
+    }
     // The menu works on the file last clicked: a right button neither selects nor moves the
     // current entry, and its release opens the menu.
     if (watched == File1->viewport() && event->type() == QEvent::MouseButtonPress &&

@@ -3,6 +3,7 @@
 #include "imaging/SlideShow.h"
 
 #include <QDialog>
+#include <QPixmap>
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+class QWheelEvent;
 
 namespace tq::controls {
 class DirListBox;
@@ -42,10 +44,12 @@ struct ViewerShell {
     std::function<void(const QStringList& paths, std::function<void()> deleted)> shellDelete;
 };
 
-// The Image Viewer: drive, folder and pattern choice, the picture in a scrolling frame, the
-// slide show, and a context menu on the file box (wallpaper, properties, delete). A picture
-// that would take more memory than pictureByteLimit allows on this machine is not decoded:
-// choosing it shows why, as for any picture that cannot be shown. Pictures are read and decoded
+// The Image Viewer: drive, folder and pattern choice, the picture in a scrolling frame (fitted
+// into it while "Fit to window" is ticked, as it is at load; else at its own size), the slide
+// show, and a context menu on the file box (wallpaper, properties, delete). A picture that
+// cannot be shown leaves the frame empty. A picture that would take more memory than
+// pictureByteLimit allows on this machine is not decoded: choosing it shows why, as for any
+// picture that cannot be shown. Pictures are read and decoded
 // through the executor: one that comes within its moment is shown before the click returns, a
 // later one when it comes (with the hourglass meanwhile), unless another was chosen since.
 // The handlers are public so tests drive the window without its event loop.
@@ -86,6 +90,7 @@ public:
     controls::DirListBox* Dir1 = nullptr;
     QComboBox* Combo1 = nullptr;
     QCheckBox* Check1 = nullptr;
+    QCheckBox* chkFitToWindow = nullptr;
     controls::FileListBox* File1 = nullptr;
     QPushButton* cmdSlideShow = nullptr;
     QPushButton* cmdStopSlideShow = nullptr;
@@ -114,15 +119,22 @@ private:
     // reason, when it cannot be shown) to `show`; a picture still on its way is dropped.
     void decode(const QString& path, std::function<void(QImage image, const QString& error)> show);
     void showChosen(const QString& name, const QString& path, QImage image, const QString& error);
+    // The picture shown, at its own size; showPicture puts it in the frame as "Fit to window"
+    // asks, clearPicture leaves the frame empty.
     void setPicture(QImage image);
+    void showPicture();
+    void clearPicture();
     QString folderPath(const QString& name) const;
     void movePicture();
+    void scrollByWheel(const QWheelEvent& wheel);
 
     platform::Platform& m_platform;
     jobs::Executor& m_executor;
     ViewerShell m_shell;
     int64_t m_pictureLimit; // bytes one decoded picture may take
     std::unique_ptr<SlideShow> m_slides;
+    QPixmap m_shown;               // the picture shown, at its own size
+    int m_wheelAngle = 0;          // of a wheel turned less than a click so far
     QString m_drive;               // the drive box's last good choice
     bool m_filling = false;        // the file box is being refilled by us
     bool m_revertingDrive = false; // the drive box goes back after a failed change

@@ -4,6 +4,7 @@
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
 #include "controls/Twips.h"
+#include "imaging/ScrollBars.h"
 #include "imaging/StartPicture.h"
 #include "imaging/frmImageViewer.h"
 #include "platform/Platform.h"
@@ -32,11 +33,12 @@ template <typename W> W* place(W* widget, const char* name, QRect twips) {
     return widget;
 }
 
-QScrollBar* scrollBar(QWidget* parent, Qt::Orientation orientation, int minimum) {
+QScrollBar* scrollBar(QWidget* parent, Qt::Orientation orientation, int minimum,
+                      const ScrollSteps& steps) {
     auto* bar = new QScrollBar(orientation, parent);
     bar->setRange(minimum, 32767);
-    bar->setSingleStep(20);
-    bar->setPageStep(20);
+    bar->setSingleStep(steps.line);
+    bar->setPageStep(steps.page);
     bar->setValue(minimum);
     return bar;
 }
@@ -56,8 +58,12 @@ void frmImageViewer::buildControls() {
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Check1 = place(new QCheckBox(QStringLiteral("Loop SlideShow"), this), "Check1",
                    {360, 3600, 1575, 255});
+    // Under the slide show's box, where the file box gives up a row.
+    chkFitToWindow = place(new QCheckBox(QStringLiteral("Fit to window"), this), "chkFitToWindow",
+                           {360, 3870, 1905, 255});
+    chkFitToWindow->setChecked(true);
     File1 = place(new controls::FileListBox(m_platform.files(), listBoxReads(m_executor), this),
-                  "File1", {0, 3960, 2295, 3015});
+                  "File1", {0, 4140, 2295, 2835});
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     cmdSlideShow = place(new QPushButton(QStringLiteral("&Slide Show"), this), "cmdSlideShow",
                          {0, 6960, 975, 255});
@@ -81,8 +87,14 @@ void frmImageViewer::buildControls() {
     inner->setGeometry(Picture1->contentsRect());
     Picture2 = place(new QLabel(inner), "Picture2", {0, 0, 7875, 1020});
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    HS = place(scrollBar(this, Qt::Horizontal, 1), "HS", {2280, 7200, 8175, 255});
-    VS = place(scrollBar(this, Qt::Vertical, 0), "VS", {10440, 240, 255, 6975});
+    // Steps in proportion to the frame: a wheel click moves a large photo a good way.
+    const QSize frame = Picture1->contentsRect().size();
+    HS = place(scrollBar(this, Qt::Horizontal, 1,
+                         scrollSteps(controls::pixelsToTwips(frame.width(), this))),
+               "HS", {2280, 7200, 8175, 255});
+    VS = place(scrollBar(this, Qt::Vertical, 0,
+                         scrollSteps(controls::pixelsToTwips(frame.height(), this))),
+               "VS", {10440, 240, 255, 6975});
     cmdNothing = place(new QPushButton(this), "cmdNothing", {10440, 7200, 255, 255});
     cmdNothing->setEnabled(false);
     for (QPushButton* b : {cmdSlideShow, cmdStopSlideShow, cmdExit, cmdNothing})
@@ -108,6 +120,8 @@ void frmImageViewer::buildControls() {
             File1_Click();
     });
     File1->viewport()->installEventFilter(this);
+    Picture1->installEventFilter(this);
+    connect(chkFitToWindow, &QCheckBox::toggled, this, [this] { showPicture(); });
     connect(HS, &QScrollBar::valueChanged, this, [this] { HS_Change(); });
     connect(VS, &QScrollBar::valueChanged, this, [this] { VS_Change(); });
     connect(cmdSlideShow, &QPushButton::clicked, this, [this] { cmdSlideShow_Click(); });

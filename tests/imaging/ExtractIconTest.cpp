@@ -81,13 +81,13 @@ TEST_F(ExtractIconTest, CancelKeepsEverything) {
     EXPECT_EQ(platform.fakeUi().fileDialogTitles.back(), QStringLiteral("Save Icon As..."));
 }
 
-// The box is saved as a Windows bitmap of its inner area under the path exactly as typed; the
-// next dialogs start at the paths chosen last, also after the dialog was closed and reopened
-// through the Tools menu.
-TEST_F(ExtractIconTest, SavesAsTypedAndRemembersPathsAcrossOpenings) {
+// The icon is saved as a Windows bitmap of its own size, over the box's background, under the
+// path as typed with ".bmp" added when the name has no extension; the next dialogs start at the
+// paths chosen last, also after the dialog was closed and reopened through the Tools menu.
+TEST_F(ExtractIconTest, SavesTheIconAsABitmapAndRemembersPathsAcrossOpenings) {
     tq::test::FakeFileManagerContext window(platform);
     auto tools = tq::installImagingCommands(window.commands(), window);
-    QImage saved;
+    QImage shown;
     int openings = 0;
     tools->runModal = [&](QDialog& dialog) {
         auto& d = static_cast<frmExtractIcon&>(dialog);
@@ -95,7 +95,7 @@ TEST_F(ExtractIconTest, SavesAsTypedAndRemembersPathsAcrossOpenings) {
             extract(d, QStringLiteral("C:\\Apps\\tool.exe"));
             platform.fakeUi().fileAnswers.push_back(QStringLiteral("C:\\Apps\\my icon"));
             d.cmdSaveIcon_Click();
-            saved = d.pctIcon->image();
+            shown = d.pctIcon->image();
         } else {
             platform.fakeUi().fileAnswers = {std::nullopt, std::nullopt};
             EXPECT_TRUE(d.pctIcon->image().pixel(20, 20) != icon.pixel(20, 20))
@@ -112,12 +112,35 @@ TEST_F(ExtractIconTest, SavesAsTypedAndRemembersPathsAcrossOpenings) {
     EXPECT_EQ(starts[0], QString());
     EXPECT_EQ(starts[1], QString());
     EXPECT_EQ(starts[2], QStringLiteral("C:\\Apps\\tool.exe"));
-    EXPECT_EQ(starts[3], QStringLiteral("C:\\Apps\\my icon"));
+    EXPECT_EQ(starts[3], QStringLiteral("C:\\Apps\\my icon.bmp"));
 
+    EXPECT_FALSE(platform.files().exists(QStringLiteral("C:\\Apps\\my icon")));
     QImage written;
-    ASSERT_TRUE(written.load(QString::fromStdString(platform.native(QStringLiteral("C:\\Apps\\my icon"))),
-                             "BMP"));
-    EXPECT_EQ(written.size(), saved.size());
-    EXPECT_EQ(written.pixel(20, 20), saved.pixel(20, 20));
-    EXPECT_EQ(written.pixel(0, 0), saved.pixel(0, 0));
+    ASSERT_TRUE(written.load(
+        QString::fromStdString(platform.native(QStringLiteral("C:\\Apps\\my icon.bmp"))), "BMP"));
+    EXPECT_EQ(written.size(), QSize(32, 32));
+    EXPECT_EQ(written.pixel(20, 20), shown.pixel(20, 20));
+    EXPECT_EQ(written.pixel(0, 0), shown.pixel(0, 0));
+}
+
+// A name typed with an extension keeps it; only a name without one gets ".bmp".
+TEST_F(ExtractIconTest, SavePathGetsTheBitmapExtensionOnlyWithoutOne) {
+    frmExtractIcon d(platform, state);
+    extract(d, QStringLiteral("C:\\Apps\\tool.exe"));
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"C:\\Apps\\a", "C:\\Apps\\a.bmp"},         {"C:\\Apps\\b.bmp", "C:\\Apps\\b.bmp"},
+        {"C:\\Apps\\c.BMP", "C:\\Apps\\c.BMP"},     {"C:\\Apps\\d.ico", "C:\\Apps\\d.ico"},
+        {"C:\\Apps.old\\e", "C:\\Apps.old\\e.bmp"},
+    };
+    platform.makeFolder(QStringLiteral("C:\\Apps.old"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform.fakeUi().fileAnswers.push_back(QString::fromLatin1(c.typed));
+        d.cmdSaveIcon_Click();
+        EXPECT_EQ(state.savePath, QString::fromLatin1(c.written));
+        EXPECT_TRUE(platform.files().exists(QString::fromLatin1(c.written)));
+    }
 }

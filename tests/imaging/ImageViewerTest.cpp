@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <atomic>
 
@@ -118,12 +120,14 @@ TEST_F(ImageViewerTest, LoadsFolderAndChoosesPatterns) {
     EXPECT_EQ(v->File1->names(), QStringList({"A.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}));
     EXPECT_TRUE(v->cmdSlideShow->isEnabled());
     EXPECT_FALSE(v->cmdStopSlideShow->isEnabled());
-    EXPECT_EQ(v->Combo1->count(), 4);
+    EXPECT_EQ(v->Combo1->count(), 5);
+    EXPECT_EQ(v->Combo1->itemText(4), QStringLiteral("*.png"));
 
     const struct {
         QString typed;
         QString pattern;
-    } cases[] = {{"*.bmp", "*.bmp"}, {"*.png", "*."}, {"", "*."}, {"*.gif", "*.gif"}};
+    } cases[] = {
+        {"*.bmp", "*.bmp"}, {"*.png", "*.png"}, {"*.tif", "*."}, {"", "*."}, {"*.gif", "*.gif"}};
     for (const auto& c : cases) {
         v->Combo1->setEditText(c.typed);
         v->Combo1_Click();
@@ -135,6 +139,7 @@ TEST_F(ImageViewerTest, LoadsFolderAndChoosesPatterns) {
 // the corner box shows with either.
 TEST_F(ImageViewerTest, ScrollBarsFollowThePictureSize) {
     auto v = open();
+    v->chkFitToWindow->setChecked(false); // each picture at its own size
     const QSize frame = v->frameSize();
     const struct {
         QSize size;
@@ -163,6 +168,7 @@ TEST_F(ImageViewerTest, ScrollBarsFollowThePictureSize) {
 // further; a smaller picture loaded afterwards keeps the offset.
 TEST_F(ImageViewerTest, ScrollingReachesTheFarEdgeAndKeepsTheOffset) {
     auto v = open();
+    v->chkFitToWindow->setChecked(false);
     const QSize frame = v->frameSize();
     write("big.bmp", frame + QSize(300, 200), "BMP");
     v->File1->setPattern(QStringLiteral("*.bmp"));
@@ -174,7 +180,7 @@ TEST_F(ImageViewerTest, ScrollingReachesTheFarEdgeAndKeepsTheOffset) {
     EXPECT_EQ(far.y() + v->Picture2->height(), frame.height());
     EXPECT_EQ(far.x() + v->Picture2->width(), frame.width());
     v->VS->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(v->VS->value(), v->VS->maximum() - 20);
+    EXPECT_EQ(v->VS->value(), v->VS->maximum() - v->VS->singleStep());
 
     const QPoint offset = v->Picture2->pos();
     click(*v, QStringLiteral("photo.bmp"));
@@ -259,6 +265,125 @@ TEST_F(ImageViewerTest, PicturesThatCannotBeShown) {
     platform.fakeClock().advance(3000);
     EXPECT_EQ(v->lblCurrentFile->text(), QStringLiteral("c.jpg (2/2)"));
     EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+// A picture that cannot be shown takes the place of the one shown before: the frame is empty
+// under the broken file's name, when clicked and as a slide (which says nothing).
+TEST_F(ImageViewerTest, APictureThatCannotBeShownEmptiesTheFrame) {
+    platform.writeFile(QStringLiteral("C:\\Pics\\zz.jpg"), "not a picture at all");
+    auto v = open();
+    v->File1->refreshFiles();
+    click(*v, QStringLiteral("c.jpg"));
+    ASSERT_EQ(v->Picture2->size(), QSize(40, 30));
+    click(*v, QStringLiteral("zz.jpg"));
+    EXPECT_EQ(v->lblCurrentFile->text(), QStringLiteral("C:\\Pics\\zz.jpg"));
+    EXPECT_TRUE(v->Picture2->pixmap().isNull());
+    EXPECT_TRUE(v->Picture2->size().isEmpty());
+
+    select(*v, {"c.jpg", "zz.jpg"});
+    const size_t messages = platform.fakeUi().messages.size();
+    v->cmdSlideShow_Click();
+    platform.fakeClock().advance(1500);
+    EXPECT_EQ(v->Picture2->size(), QSize(40, 30));
+    platform.fakeClock().advance(1500);
+    EXPECT_EQ(v->lblCurrentFile->text(), QStringLiteral("zz.jpg (2/2)"));
+    EXPECT_TRUE(v->Picture2->pixmap().isNull());
+    EXPECT_EQ(platform.fakeUi().messages.size(), messages);
+}
+
+// "Fit to window", on at load, shows a picture larger than the frame shrunk into it with its
+// proportions, at the frame's corner and without bars, and a smaller one at its own size. Off,
+// the picture shows at its own size with the bars it needs; on again, it fits again. The box
+// stands whole in the left column, clear of the boxes around it.
+TEST_F(ImageViewerTest, FitToWindowOrActualSize) {
+    auto v = open();
+    v->show();
+    QCheckBox* fit = v->chkFitToWindow;
+    EXPECT_TRUE(fit->isChecked());
+    EXPECT_EQ(fit->text(), QStringLiteral("Fit to window"));
+    EXPECT_TRUE(v->rect().contains(fit->geometry()));
+    for (const QWidget* other :
+         {static_cast<QWidget*>(v->Picture1), static_cast<QWidget*>(v->Check1),
+          static_cast<QWidget*>(v->File1), static_cast<QWidget*>(v->Combo1)})
+        EXPECT_FALSE(fit->geometry().intersects(other->geometry()))
+            << other->objectName().toStdString();
+    EXPECT_GE(fit->width(), fit->sizeHint().width());
+    EXPECT_GE(fit->height(), fit->fontMetrics().height());
+
+    const QSize frame = v->frameSize();
+    write("wide.bmp", QSize(frame.width() * 4, frame.height()), "BMP");
+    write("tall.bmp", QSize(frame.width(), frame.height() * 3), "BMP");
+    v->File1->setPattern(QStringLiteral("*.bmp"));
+    const struct {
+        const char* name;
+        QSize own;
+        QSize fitted;
+    } cases[] = {
+        {"wide.bmp", QSize(frame.width() * 4, frame.height()),
+         QSize(frame.width(), frame.height() / 4)},
+        {"tall.bmp", QSize(frame.width(), frame.height() * 3),
+         QSize(frame.width() / 3, frame.height())},
+        {"photo.bmp", QSize(20, 20), QSize(20, 20)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fit->setChecked(true);
+        click(*v, QString::fromLatin1(c.name));
+        EXPECT_NEAR(v->Picture2->width(), c.fitted.width(), 1);
+        EXPECT_NEAR(v->Picture2->height(), c.fitted.height(), 1);
+        EXPECT_EQ(v->Picture2->pos(), QPoint(0, 0));
+        EXPECT_FALSE(shown(v->VS) || shown(v->HS) || shown(v->cmdNothing));
+
+        fit->setChecked(false);
+        EXPECT_EQ(v->Picture2->size(), c.own);
+        EXPECT_EQ(shown(v->VS), c.own.height() > frame.height());
+        EXPECT_EQ(shown(v->HS), c.own.width() > frame.width());
+        fit->setChecked(true);
+        EXPECT_NEAR(v->Picture2->width(), c.fitted.width(), 1);
+        EXPECT_FALSE(shown(v->VS) || shown(v->HS));
+    }
+}
+
+// Scrolling a picture larger than the frame moves it a useful way: a wheel click over the
+// picture by the lines the desktop scrolls, a line being a tenth of the frame, downwards and
+// (sideways or with Shift) across; a click in the trough by the frame less a line. Thirty wheel
+// clicks take a tall photo down to its far edge.
+TEST_F(ImageViewerTest, WheelAndTroughScrollByUsefulSteps) {
+    auto v = open();
+    v->show();
+    v->chkFitToWindow->setChecked(false);
+    const QSize frame = v->frameSize();
+    write("long.bmp", QSize(frame.width() * 3 / 2, frame.height() * 8), "BMP");
+    v->File1->setPattern(QStringLiteral("*.bmp"));
+    click(*v, QStringLiteral("long.bmp"));
+    v->VS->setValue(v->VS->minimum());
+    v->HS->setValue(v->HS->minimum());
+    // To the frame, where a wheel turned over the picture arrives (the picture ignores it).
+    const auto wheel = [&](QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWheelEvent event(QPointF(10, 10), v->Picture1->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          angle, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(v->Picture1, &event);
+    };
+    const int line = frame.height() / 10;
+    const int lines = QApplication::wheelScrollLines();
+
+    const QPoint start = v->Picture2->pos();
+    wheel(QPoint(0, -120));
+    EXPECT_NEAR(start.y() - v->Picture2->y(), lines * line, 2);
+    wheel(QPoint(0, 120));
+    EXPECT_EQ(v->Picture2->pos(), start);
+    wheel(QPoint(-120, 0));
+    EXPECT_NEAR(start.x() - v->Picture2->x(), lines * frame.width() / 10, 2);
+    wheel(QPoint(0, 120), Qt::ShiftModifier);
+    EXPECT_EQ(v->Picture2->x(), start.x());
+
+    const int top = v->Picture2->y();
+    v->VS->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_NEAR(top - v->Picture2->y(), frame.height() - line, 2);
+
+    for (int click = 0; click < 30; ++click)
+        wheel(QPoint(0, -120));
+    EXPECT_EQ(v->Picture2->y() + v->Picture2->height(), frame.height());
 }
 
 // A picture is decoded only within the memory one picture may take: 512 MB, and no more than a
