@@ -6,11 +6,15 @@
 #include "controls/ListView.h"
 #include "controls/Twips.h"
 #include "platform/Platform.h"
+#include "tree/FolderReveal.h"
+#include "tree/FolderTree.h"
 
 #include <QCloseEvent>
 #include <QScopedValueRollback>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -53,6 +57,7 @@ void frmFileManager::Form_Load() {
     ListView1->items().clearRows();
 
     listStartFolder();
+    showStartInTree();
     GetDiskInfo();
 
     action(QStringLiteral("mnuAscending"))->setChecked(true);
@@ -73,8 +78,13 @@ void frmFileManager::Form_Load() {
         ReportError(m_platform.ui(), QStringLiteral("frmFileManager.Form_Load"), *refused);
 }
 
+// With no folder stored yet (a first start) the window opens on the user's home, as a file
+// manager is expected to, and failing that on the process's current directory.
 QString frmFileManager::startFolder() const {
-    return m_start ? m_start->folder : m_settings.directory(m_platform.files().currentDirectory());
+    if (m_start)
+        return m_start->folder;
+    const QString home = m_platform.files().homeFolder();
+    return m_settings.directory(home.isEmpty() ? m_platform.files().currentDirectory() : home);
 }
 
 // A stored folder (or one given on the command line) that cannot be listed any more (removed,
@@ -95,6 +105,27 @@ void frmFileManager::listStartFolder() {
     m_view->standEmpty(Location::folder(current));
 }
 
+// The tree opens down to the folder the list starts on and shows it selected, so that the
+// window's two halves agree from the start.
+void frmFileManager::showStartInTree() {
+    if (location().kind() == Location::Kind::Folder &&
+        revealFolderNode(*TreeView1, CurrentFolder()))
+        m_folderTree->followLocation(location());
+}
+
+// Two thirds of the screen's free area, centred; wider where the tree's quarter would cut its
+// names (the tree is built and opened to the start folder by now), as far as the screen goes.
+QRect frmFileManager::firstStartRect(const QRect& available) const {
+    const QAbstractItemView* tree = TreeView1; // sizeHintForColumn is public from here
+    const int treeNeeds = tree->sizeHintForColumn(0) + 2 * TreeView1->frameWidth() +
+                          TreeView1->verticalScrollBar()->sizeHint().width();
+    QSize size(available.width() * 2 / 3, available.height() * 2 / 3);
+    size.setWidth(std::min(available.width(), std::max(size.width(), 4 * treeNeeds + 4)));
+    QRect rect(QPoint(), size.expandedTo(minimumSize()));
+    rect.moveCenter(available.center());
+    return rect;
+}
+
 QRect frmFileManager::placementRect(const StartPlacement& placement) const {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -102,6 +133,8 @@ QRect frmFileManager::placementRect(const StartPlacement& placement) const {
         return controls::twipsToPixels(clampTwips(twips), this);
     };
 
+    if (placement.kind == StartPlacement::Kind::FirstStart)
+        return firstStartRect(available);
     QRect design(0, 0, px(WindowSettings::DesignWidth), px(WindowSettings::DesignHeight));
     design.moveCenter(available.center());
     if (placement.kind != StartPlacement::Kind::Bounds)

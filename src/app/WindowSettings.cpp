@@ -32,6 +32,13 @@ double WindowSettings::number(const char* key, double defaultValue) const {
     return value;
 }
 
+bool WindowSettings::stored(const char* key) const {
+    return !m_store
+                .value(platform::Ui::applicationTitle(), section, QString::fromLatin1(key),
+                       QString())
+                .isEmpty();
+}
+
 QString WindowSettings::directory(const QString& fallback) const {
     return m_store.value(platform::Ui::applicationTitle(), section, QStringLiteral("Directory"),
                          fallback);
@@ -49,6 +56,11 @@ StartPlacement WindowSettings::startPlacement() const {
         placement.kind = StartPlacement::Kind::Maximized;
     } else if (state != 0) {
         placement.kind = StartPlacement::Kind::Design;
+    } else if (!stored("MainLeft") && !stored("MainTop") && !stored("MainWidth") &&
+               !stored("MainHeight")) {
+        // The window has never been saved: 6500 twips square would be a small window with a
+        // tree too narrow to read.
+        placement.kind = StartPlacement::Kind::FirstStart;
     } else {
         placement.kind = StartPlacement::Kind::Bounds;
         placement.bounds = WindowBounds{number("MainLeft", 1000), number("MainTop", 1000),

@@ -20,10 +20,10 @@ struct WindowBounds {
     bool operator==(const WindowBounds&) const = default;
 };
 
-// How the main window opens: at stored bounds, maximized, or at its design placement
-// (centred, 11880 x 6615 twips).
+// How the main window opens: at stored bounds, maximized, at its design placement (centred,
+// 11880 x 6615 twips), or, with no placement stored yet, at a size that suits the screen.
 struct StartPlacement {
-    enum class Kind { Bounds, Maximized, Design };
+    enum class Kind { Bounds, Maximized, Design, FirstStart };
     Kind kind = Kind::Bounds;
     WindowBounds bounds; // for Kind::Bounds
 };
@@ -42,9 +42,9 @@ public:
     // "Directory", or `fallback` when it is absent.
     QString directory(const QString& fallback) const;
 
-    // "Maximized" 0 (or absent): the four bounds (defaults 1000, 1000, 6500, 6500); 1:
-    // maximized; any other number: the design placement. A value that does not read as a
-    // number counts as absent.
+    // "Maximized" 0 (or absent): the four bounds (defaults 1000, 1000, 6500, 6500), or the
+    // first start's placement when none of the four is stored; 1: maximized; any other
+    // number: the design placement. A value that does not read as a number counts as absent.
     StartPlacement startPlacement() const;
 
     // Saves the window (on closing with saving on, and at once on request): a normal window
@@ -65,6 +65,7 @@ public:
 
 private:
     double number(const char* key, double defaultValue) const;
+    bool stored(const char* key) const;
     void write(const char* key, const QString& value);
     void writeBounds(const WindowBounds& bounds);
 

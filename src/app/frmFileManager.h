@@ -39,8 +39,9 @@ class ThreadJobRunner;
 
 // The main window: the toolbar and the launch bar at the top, the folder tree in the left
 // quarter, the file list in the rest, the status bar at the bottom, and the menu bar with the
-// whole command map. Creating it runs the start-up (tree, the stored folder's listing, status
-// panels, sort order, caption, stored placement) and reports, once, a settings file the store
+// whole command map. Creating it runs the start-up (tree, the stored folder's listing (the
+// user's home on a first start) with the tree opened to it, status panels, sort order,
+// caption, stored placement) and reports, once, a settings file the store
 // refused to read; closing it saves the settings when "S&ave Settings On Exit" is checked;
 // "E&xit" ends the program without saving.
 //
@@ -159,7 +160,9 @@ public:
 
     // The placement `startPlacement` gives, on this window's screen: outer bounds in pixels.
     // Stored bounds are shrunk to a screen's free area and kept where its top edge can be
-    // reached; bounds that no screen shows are centred on this one.
+    // reached; bounds that no screen shows are centred on this one. A first start takes two
+    // thirds of the screen's free area, centred, widened (within the screen) until the tree's
+    // quarter shows its names whole.
     QRect placementRect(const StartPlacement& placement) const;
 
 protected:
@@ -175,12 +178,15 @@ private:
     void Form_Resize();
     void Form_Unload();
     void listStartFolder();
+    void showStartInTree();
+    QRect firstStartRect(const QRect& available) const;
     // The caption, the file count and "back" and "forward" follow the folder view; each text is
     // made here alone.
     void followFolderView();
     // Greys "back" and "forward" at the history's ends.
     void showHistory();
-    QString startFolder() const; // the stored folder, or the one given to start in
+    // The folder given to start in, or the stored one, or (none stored) the user's home.
+    QString startFolder() const;
     void applyPlacement();
     // Writes the window's settings; a store that cannot be written is reported once, through
     // the error box under `routine` (the procedure that saved: "Form_Unload", ...).

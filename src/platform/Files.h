@@ -129,6 +129,9 @@ public:
     virtual QString currentDirectory() = 0;
     virtual QString programFolder() = 0;
     virtual QString windowsFolder() = 0;
+    // The user's home folder as a Windows path with a trailing backslash; empty when the user
+    // has none or no drive holds it. (By default none.)
+    virtual QString homeFolder() { return QString(); }
 };
 
 // DosDateTimeToFileTime: the 100-ns intervals since 1601-01-01 of the calendar date and time

@@ -56,15 +56,14 @@ protected:
     int endCalls = 0;
 };
 
-// A first start with nothing stored: a normal window at 1000, 1000 twips, 6500 x 6500 twips,
+// A first start with nothing stored and no home folder: a normal window centred on the screen,
 // listing the process's current directory (C:\ here), sorted by name, with the start-up's
 // marks, captions and panel texts.
 TEST_F(MainWindowTest, FirstStartWithEmptyStore) {
     platform.fakeDrives().drive(u'C')->space = {5ULL << 30, 10ULL << 30, 6ULL << 30};
     auto w = start();
     EXPECT_FALSE(w->isMaximized());
-    EXPECT_EQ(w->pos(), QPoint(px(1000, *w), px(1000, *w)));
-    EXPECT_EQ(w->size(), QSize(px(6500, *w), px(6500, *w)));
+    EXPECT_EQ(w->geometry().center(), w->screen()->availableGeometry().center());
     EXPECT_EQ(w->CurrentFolder(), QStringLiteral("C:\\"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tamsel Quillon   --->  C:\\"));
     auto& rows = w->ListView1->items();
@@ -83,6 +82,51 @@ TEST_F(MainWindowTest, FirstStartWithEmptyStore) {
     EXPECT_EQ(w->panelText(3), QStringLiteral("0 Selected 0 Bytes"));
     EXPECT_FALSE(w->tbToolBar->button(QStringLiteral("back"))->isEnabled());
     EXPECT_TRUE(writes().isEmpty());
+}
+
+// A first start (nothing stored) opens on the user's home, the tree opened down to it and showing
+// it selected, in a window centred on the screen, two thirds of it or wider, wide enough that
+// the tree's quarter shows its names whole. The window's design is kept: the tree takes the left
+// quarter.
+TEST_F(MainWindowTest, FirstStartOpensOnTheHomeFolderAtASizeThatFitsTheScreen) {
+    platform.makeFolder(QStringLiteral("C:\\home"));
+    platform.makeFolder(QStringLiteral("C:\\home\\tester"));
+    platform.writeFile(QStringLiteral("C:\\home\\tester\\notes.txt"));
+    auto w = start();
+    w->show();
+    settle();
+    EXPECT_EQ(w->CurrentFolder(), QStringLiteral("C:\\home\\tester\\"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Tamsel Quillon   --->  C:\\home\\tester\\"));
+    ASSERT_EQ(w->ListView1->items().rowCountOf(), 1);
+    EXPECT_EQ(w->ListView1->items().cell(0, 0), QStringLiteral("notes.txt"));
+
+    QTreeWidget& tree = *w->TreeView1;
+    const QTreeWidgetItem* node = tree.currentItem();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(0), QStringLiteral("tester"));
+    EXPECT_TRUE(node->isSelected());
+    for (const QTreeWidgetItem* up = node->parent(); up; up = up->parent())
+        EXPECT_TRUE(up->isExpanded()) << up->text(0).toStdString();
+    EXPECT_TRUE(tree.viewport()->rect().contains(tree.visualItemRect(node)));
+
+    const QRect screen = w->screen()->availableGeometry();
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_TRUE(screen.contains(w->frameGeometry()));
+    QRect centred(QPoint(), w->size()); // the frame placed where the window's own area centres
+    centred.moveCenter(screen.center());
+    EXPECT_LE((w->pos() - centred.topLeft()).manhattanLength(), 2);
+    EXPECT_GE(w->width(), screen.width() * 2 / 3);
+    EXPECT_GE(w->height(), screen.height() * 2 / 3);
+    EXPECT_LE(static_cast<QAbstractItemView&>(tree).sizeHintForColumn(0), tree.viewport()->width());
+    EXPECT_NEAR(tree.width(), w->centralWidget()->width() / 4, 1);
+    EXPECT_TRUE(writes().isEmpty());
+}
+
+// A folder stored wins over the home folder.
+TEST_F(MainWindowTest, AStoredFolderWinsOverTheHomeFolder) {
+    platform.makeTree({{QStringLiteral("C:\\home\\tester\\")}});
+    set("Directory", QStringLiteral("C:\\Data\\"));
+    EXPECT_EQ(start()->CurrentFolder(), QStringLiteral("C:\\Data\\"));
 }
 
 // The stored folder is listed when it can be; one that is gone or is a file (an archive shown

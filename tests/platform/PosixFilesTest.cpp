@@ -1,3 +1,4 @@
+#include "platform/linux/PosixFiles.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/NativeNames.h"
@@ -251,6 +252,29 @@ TEST(PosixFiles, TheTrashsOwnFoldersAreRefused) {
     EXPECT_EQ(::stat((trash + "/files").c_str(), &st), 0);
     EXPECT_FALSE(f.exists(QStringLiteral("C:\\Bin")));
     EXPECT_FALSE(f.exists(QStringLiteral("C:\\Data\\Bin")));
+}
+
+// The home folder is named in the drive map's terms, with its trailing backslash; a home that
+// no drive holds, or none at all, gives no folder.
+TEST(PosixFiles, HomeFolderInTheDriveMapsTerms) {
+    test::FakePlatform p;
+    auto& files = static_cast<PosixFiles&>(p.files());
+    EXPECT_EQ(files.homeFolder(), QStringLiteral("C:\\home\\tester\\"));
+    const std::string c = p.native(QStringLiteral("C:\\"));
+    const struct {
+        std::string native;
+        QString expected;
+    } cases[] = {
+        {c, QStringLiteral("C:\\")},
+        {c + "/Users/ann/", QStringLiteral("C:\\Users\\ann\\")},
+        {p.tempRoot() + "/elsewhere", QString()},
+        {"relative/home", QString()},
+        {"", QString()},
+    };
+    for (const auto& one : cases) {
+        files.setHome(one.native);
+        EXPECT_EQ(files.homeFolder(), one.expected) << one.native;
+    }
 }
 
 TEST(DosDateTime, ConvertsWithoutZone) {

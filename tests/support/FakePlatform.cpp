@@ -297,6 +297,8 @@ FakePlatform::FakePlatform() : Platform(makeServices()) {
     c.volume.fileSystem = QStringLiteral("ext4");
     c.space = {4ULL << 30, 10ULL << 30, 5ULL << 30};
     fakeDrives().setDrives({c}, root + "/Trash/files");
+    // The user's home is C:\home\tester\, which a test makes when it wants one.
+    static_cast<PosixFiles&>(files()).setHome(root + "/C/home/tester");
 }
 
 std::string FakePlatform::tempRoot() const {

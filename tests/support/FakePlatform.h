@@ -177,8 +177,9 @@ public:
 };
 
 // The platform of the tests: real files under a temp folder, reached through a drive map of
-// temp folders (C: is <temp>/C, the Recycle Bin <temp>/Trash/files), fake registry, settings,
-// dialogs and clock. The native root of each drive is reachable for fixture set-up.
+// temp folders (C: is <temp>/C, the Recycle Bin <temp>/Trash/files, the user's home
+// C:\home\tester\, not made), fake registry, settings, dialogs and clock. The native root of each
+// drive is reachable for fixture set-up.
 class FakePlatform : public platform::Platform {
 public:
     FakePlatform();

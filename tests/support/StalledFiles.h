@@ -54,6 +54,7 @@ public:
     QString currentDirectory() override { return m_inner->currentDirectory(); }
     QString programFolder() override { return m_inner->programFolder(); }
     QString windowsFolder() override { return m_inner->windowsFolder(); }
+    QString homeFolder() override { return m_inner->homeFolder(); }
 
 private:
     std::unique_ptr<platform::Files> m_inner;

@@ -3,6 +3,7 @@
 #include "platform/Failure.h"
 #include "platform/NativeNames.h"
 #include "platform/linux/TrashGuard.h"
+#include "platform/linux/UserFolders.h"
 
 #include <QCoreApplication>
 
@@ -229,6 +230,16 @@ QString PosixFiles::programFolder() {
 
 QString PosixFiles::windowsFolder() {
     return m_windowsFolder;
+}
+
+QString PosixFiles::homeFolder() {
+    const std::string home = m_home ? *m_home : userHome();
+    if (home.empty() || home.front() != '/')
+        return QString();
+    const auto path = m_drives.map()->toVirtual(home);
+    if (!path)
+        return QString();
+    return path->endsWith(u'\\') ? *path : *path + u'\\';
 }
 
 } // namespace tq::platform

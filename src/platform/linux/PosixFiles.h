@@ -3,6 +3,8 @@
 #include "platform/Drives.h"
 #include "platform/Files.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 struct stat;
@@ -33,12 +35,18 @@ public:
     QString currentDirectory() override;
     QString programFolder() override;
     QString windowsFolder() override;
+    QString homeFolder() override;
+
+    // The native home folder homeFolder() names: the user's own unless set (tests set one of
+    // their drive map).
+    void setHome(std::string native) { m_home = std::move(native); }
 
 private:
     QString toVirtualFolder(const std::string& native);
 
     Drives& m_drives;
     QString m_windowsFolder;
+    std::optional<std::string> m_home;
 };
 
 // The attributes, size and time of a native entry's stat (its name tells whether it is hidden).
