@@ -6,9 +6,11 @@
 #include "archive/DialogLayout.h"
 #include "common/ErrorReporting.h"
 #include "common/Helpers.h"
+#include "common/Location.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
+#include "controls/ListModel.h"
 #include "platform/Platform.h"
 #include "platform/Zip32.h"
 #include "window/FileManagerContext.h"
@@ -20,12 +22,46 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace tq::archive {
 
 using platform::MsgButtons;
 using platform::MsgResult;
+
+namespace {
+
+QString folderOf(const QString& path) {
+    return path.left(path.lastIndexOf(u'\\') + 1);
+}
+
+// The deepest folder that holds every file (with its trailing backslash), so that the archive
+// names them as the user sees them there; files on several drives share none, and the first
+// file's folder is taken (the others are then stored by their names alone).
+QString sharedFolder(const QStringList& files) {
+    if (files.isEmpty())
+        return QString();
+    QString shared = folderOf(files.first());
+    for (const QString& file : files) {
+        const QString folder = folderOf(file);
+        qsizetype same = 0; // the length of the common part, up to a backslash
+        for (qsizetype i = 0; i < std::min(shared.size(), folder.size()); ++i) {
+            if (shared[i].toCaseFolded() != folder[i].toCaseFolded())
+                break;
+            if (shared[i] == u'\\')
+                same = i + 1;
+        }
+        if (same == 0)
+            return folderOf(files.first());
+        shared.truncate(same);
+    }
+    return shared;
+}
+
+} // namespace
 
 frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> messages,
                QWidget* parent)
@@ -55,6 +91,8 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
     place(cmdOk, 960, 2760, 975, 375);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     place(cmdCancel, 1920, 2760, 1095, 375);
+    cmdAdd = new QPushButton(QStringLiteral("&Add Selected Files"), this);
+    place(cmdAdd, 120, 1320, 2055, 375);
     List1 = new QListWidget(this);
     List1->setToolTip(QStringLiteral("Click On The Files You Want To Remove From The Combo List"));
     place(List1, 0, 3360, 6015, 1815);
@@ -64,12 +102,13 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
     place(Dir1, 3840, 360, 2175, 3015);
     File1 = new controls::FileListBox(platform.files(), listBoxReads(window.executor()), this);
     place(File1, 6000, 0, 2175, 5160);
+    File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (auto* name : {Image1, Label1, Label3, Label2})
         name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Steps start(platform.ui(), QStringLiteral("frmZip.Form_Load"));
     start([&] {
-        const QString folder = platform.files().currentDirectory();
+        const QString folder = startFolder();
         // A folder that answers late shows its files through Dir1_Change when it comes.
         const bool shown =
             Dir1->setPath(folder, {.shown = {}, .failed = [this](const platform::Failure& f) {
@@ -80,6 +119,7 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
         if (shown)
             File1->setPath(Dir1->path());
     });
+    collectTickedRows();
 
     connect(Drive1, &controls::DriveListBox::driveChanged, this, [this] { Drive1_Change(); });
     connect(Dir1, &controls::DirListBox::pathChanged, this, [this] { Dir1_Change(); });
@@ -87,6 +127,52 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+}
+
+QString frmZip::startFolder() {
+    const Location& shown = m_window.location();
+    switch (shown.kind()) {
+    case Location::Kind::None:
+    case Location::Kind::RecycleBin:
+        return m_window.platform().files().currentDirectory();
+    case Location::Kind::Archive:
+        return folderOf(shown.path());
+    default:
+        return shown.path();
+    }
+}
+
+void frmZip::collectTickedRows() {
+    if (m_window.location().kind() != Location::Kind::Folder)
+        return;
+    const controls::ListModel& rows = m_window.rows();
+    QStringList files;
+    for (int i = 0; i < rows.rowCountOf(); ++i)
+        if (rows.isChecked(i) && !rows.key(i).isEmpty())
+            files.append(rows.key(i));
+    collect(files);
+}
+
+void frmZip::collect(const QStringList& files) {
+    QSet<QString> collected;
+    for (int i = 0; i < List1->count(); ++i)
+        collected.insert(List1->item(i)->text().toCaseFolded());
+    for (const QString& file : files)
+        if (!collected.contains(file.toCaseFolded())) {
+            collected.insert(file.toCaseFolded());
+            List1->addItem(file);
+        }
+}
+
+void frmZip::cmdAdd_Click() {
+    // Pressing the button is the user's word for every file selected: no question per file.
+    QStringList files;
+    const QString folder = AddBackslash(File1->path());
+    for (int i = 0; i < File1->count(); ++i)
+        if (File1->item(i)->isSelected())
+            files.append(folder + File1->item(i)->text());
+    collect(files);
 }
 
 void frmZip::Drive1_Change() {
@@ -165,9 +251,13 @@ void frmZip::cmdOk_Click() {
     }
     auto zip = std::make_shared<CGZipFiles>(m_window.platform().zip32(), *m_messages);
     zip->setZipFileName(archivePath());
+    QStringList files;
+    for (int i = 0; i < List1->count(); ++i)
+        files.append(List1->item(i)->text());
+    zip->setRootDirectory(sharedFolder(files));
     try {
-        for (int i = 0; i < List1->count(); ++i)
-            zip->AddFile(List1->item(i)->text());
+        for (const QString& file : files)
+            zip->AddFile(file);
     } catch (const ArchiveError& error) {
         showError(error);
         return;

@@ -25,7 +25,10 @@ namespace tq::archive {
 struct ArchiveError;
 
 // "Zip Files": the user browses drives and folders, double-clicks files to collect them in
-// List1, names the archive in Text1 and presses "&Ok"; CGZipFiles makes the archive as a job.
+// List1 (or selects several and presses "&Add Selected Files"), names the archive in Text1 and
+// presses "&Ok"; CGZipFiles makes the archive as a job, naming each file relative to the
+// deepest folder that holds them all. The dialog opens on the window's folder with the files
+// ticked in its list already collected.
 // An archive of that name already there is overwritten (written anew with only the collected
 // files) only after a Yes to "Overwrite NAME?"; after a No it is unchanged and the dialog stays
 // open with its files.
@@ -43,6 +46,8 @@ public:
     void List1_Click();
     void cmdOk_Click();
     void cmdCancel_Click();
+    // Collects the files selected in File1, each once, without asking.
+    void cmdAdd_Click();
 
     QLabel* Image1;
     QLabel* Label1;
@@ -51,6 +56,7 @@ public:
     QLineEdit* Text1;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
+    QPushButton* cmdAdd;
     QListWidget* List1;
     controls::DriveListBox* Drive1;
     controls::DirListBox* Dir1;
@@ -63,6 +69,12 @@ protected:
 private:
     void showError(const ArchiveError& error);
     QString archivePath() const;
+    // The folder the window shows (an archive's own folder; the process's folder where the
+    // window shows none of its own).
+    QString startFolder();
+    void collectTickedRows();
+    // Appends the files not collected yet (compared without regard to case).
+    void collect(const QStringList& files);
 
     FileManagerContext& m_window;
     std::shared_ptr<ArchiveMessages> m_messages;

@@ -44,8 +44,9 @@ struct ZPOPT {
     // Only files modified on or after this day are archived: "MMDDYYYY" or "YYYY-MM-DD";
     // null: every file.
     const char* Date = nullptr;
-    // The folder stored names are relative to ("C:\DATA\"); "\" or null: the root of each
-    // name's own drive, so names are stored as their full paths without the drive.
+    // The folder stored names are relative to ("C:\DATA\"; a name outside it is stored by its
+    // own name alone); "\" or null: the root of each name's own drive, so names are stored as
+    // their full paths without the drive.
     const char* szRootDir = nullptr;
 };
 

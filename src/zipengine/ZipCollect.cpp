@@ -87,6 +87,8 @@ std::string ZipCollector::storedName(const QString& programPath) const {
         relative.chop(1);
     if (!m_root.isEmpty() && (relative + u'\\').toUpper().startsWith(m_root))
         relative = relative.mid(std::min(relative.size(), m_root.size()));
+    else if (!m_root.isEmpty())
+        relative = relative.mid(relative.lastIndexOf(u'\\') + 1); // outside the root folder
     else if (hasDrive(relative))
         relative = relative.mid(2);
     QStringList parts = relative.split(u'\\', Qt::SkipEmptyParts);

@@ -5,6 +5,7 @@
 #include "archive/frmZip.h"
 #include "controls/DirListBox.h"
 #include "controls/FileListBox.h"
+#include "controls/ListModel.h"
 #include "platform/ArchiveNames.h"
 #include "support/ZipTestTools.h"
 #include "support/context/FakeFileManagerContext.h"
@@ -131,7 +132,58 @@ TEST_F(ArchiveDialogsTest, ZipOkMakesTheArchiveOrReportsTheClassError) {
     EXPECT_EQ(p.fakeZip32().archives[0].argc, 3);
     std::string listing;
     EXPECT_EQ(run("unzip -Z1 " + quoted(p.native("C:\\Data\\pack.zip")), &listing), 0);
-    EXPECT_EQ(listing, "Data/a.txt\nData/b.txt\n");
+    EXPECT_EQ(listing, "a.txt\nb.txt\n");
+}
+
+// The archive names each file relative to the deepest folder that holds them all, never by its
+// full path; files on two drives share no folder and are named by their names alone.
+TEST_F(ArchiveDialogsTest, ZipNamesFilesBelowTheFolderTheyWereCollectedFrom) {
+    p.makeTree({{"C:\\Data\\Sub\\d.txt", 5}});
+    writeNative(p.native("D:\\e.txt"), "e");
+    struct Case {
+        std::vector<QString> files;
+        const char* listing;
+    };
+    for (const Case& c : {Case{{"C:\\Data\\Sub\\d.txt", "C:\\Data\\a.txt"}, "Sub/d.txt\na.txt\n"},
+                          Case{{"C:\\Data\\a.txt", "C:\\c.txt"}, "Data/a.txt\nc.txt\n"},
+                          Case{{"C:\\Data\\Sub\\d.txt", "D:\\e.txt"}, "d.txt\ne.txt\n"}}) {
+        ::unlink(p.native("D:\\out.zip").c_str());
+        frmZip dialog(ctx, messages);
+        dialog.Dir1->setPath("D:\\");
+        dialog.Text1->setText("out.zip");
+        for (const QString& file : c.files)
+            dialog.List1->addItem(file);
+        dialog.cmdOk_Click();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        std::string listing;
+        EXPECT_EQ(run("unzip -Z1 " + quoted(p.native("D:\\out.zip")), &listing), 0);
+        EXPECT_EQ(listing, c.listing);
+    }
+}
+
+// The dialog opens on the window's folder with the files ticked there already collected; files
+// selected together in its file list are collected at once, each once, without a question.
+TEST_F(ArchiveDialogsTest, ZipStartsOnTheShownFolderAndCollectsSeveralFilesAtOnce) {
+    p.makeTree({{"C:\\Data\\d.txt", 5}});
+    ctx.showFolder("C:\\Data\\");
+    controls::ListModel& rows = ctx.rows();
+    for (int i = 0; i < rows.rowCountOf(); ++i)
+        rows.setChecked(i, rows.cell(i, 0) == "b.txt");
+    frmZip dialog(ctx, messages);
+    EXPECT_EQ(dialog.Dir1->path(), "C:\\Data");
+    ASSERT_EQ(dialog.File1->names(), (QStringList{"a.txt", "b.txt", "d.txt"}));
+    auto collected = [&] {
+        QStringList texts;
+        for (int i = 0; i < dialog.List1->count(); ++i)
+            texts.append(dialog.List1->item(i)->text());
+        return texts;
+    };
+    EXPECT_EQ(collected(), QStringList{"C:\\Data\\b.txt"});
+    dialog.File1->item(0)->setSelected(true);
+    dialog.File1->item(1)->setSelected(true);
+    dialog.cmdAdd_Click();
+    EXPECT_EQ(collected(), (QStringList{"C:\\Data\\b.txt", "C:\\Data\\a.txt"}));
+    EXPECT_TRUE(p.fakeUi().messages.empty());
 }
 
 // An archive already there is never added to: "&Ok" asks before overwriting it (the name as
@@ -174,7 +226,7 @@ TEST_F(ArchiveDialogsTest, ZipAsksBeforeOverwritingAnExistingArchive) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     std::string listing;
     EXPECT_EQ(run("unzip -Z1 " + quoted(archive), &listing), 0);
-    EXPECT_EQ(listing, "Data/a.txt\n");
+    EXPECT_EQ(listing, "a.txt\n");
     EXPECT_TRUE(snapshot(p.native("C:\\Data")).count("pack.zip"));
     EXPECT_EQ(snapshot(p.native("C:\\Data")).size(), 3u); // a.txt, b.txt, pack.zip: no leftovers
 }
@@ -312,7 +364,7 @@ TEST_F(ArchiveDialogsTest, ZipAndUnzipAreJobsThatCancel) {
     EXPECT_EQ(ctx.jobs.titles.back(), "UnZip File");
     EXPECT_EQ(ctx.jobs.outcomes.back(), jobs::JobResult::Outcome::Cancelled);
     ASSERT_EQ(p.fakeUi().messages.size(), 1u);
-    EXPECT_TRUE(p.fakeUi().messages[0].text.startsWith("stopped at Data/big2.bin (not written)"))
+    EXPECT_TRUE(p.fakeUi().messages[0].text.startsWith("stopped at big2.bin (not written)"))
         << p.fakeUi().messages[0].text.toStdString();
     const auto got = snapshot(p.native("D:\\"));
     EXPECT_EQ(got, (std::map<std::string, QByteArray>{{"big0.bin", before.at("big0.bin")},
