@@ -9,9 +9,11 @@
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 #include "window/FileManagerContext.h"
 #include "window/ListBoxReads.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +23,8 @@
 namespace tq::archive {
 
 namespace {
+
+const QString KeepFoldersKey = QStringLiteral("UnzipKeepFolders");
 
 // After a Cancel on a replace question: what is in the folder now, and that the rest is not.
 QString cancelledText(const QString& archive, const QString& folder, const QStringList& written) {
@@ -61,6 +65,11 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    chkKeepFolders = new QCheckBox(QStringLiteral("Keep folders"), this);
+    place(chkKeepFolders, 2760, 1980, 3975, 315);
+    chkKeepFolders->setChecked(
+        platform.settings().value(platform::Ui::applicationTitle(), QStringLiteral("Settings"),
+                                  KeepFoldersKey, QStringLiteral("1")) != QStringLiteral("0"));
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     place(cmdOk, 3120, 2400, 1215, 375);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
@@ -82,6 +91,7 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
 
     connect(Drive1, &controls::DriveListBox::driveChanged, this, [this] { Drive1_Change(); });
     connect(Dir1, &controls::DirListBox::pathChanged, this, [this] { Dir1_Change(); });
+    connect(chkKeepFolders, &QCheckBox::clicked, this, [this] { chkKeepFolders_Click(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
@@ -104,12 +114,24 @@ void frmUnZip::Dir1_Change() {
     lblFolder->setText(AddBackslash(Dir1->path()));
 }
 
+void frmUnZip::chkKeepFolders_Click() {
+    try {
+        m_window.platform().settings().setValue(
+            platform::Ui::applicationTitle(), QStringLiteral("Settings"), KeepFoldersKey,
+            chkKeepFolders->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    } catch (const platform::Failure&) {
+        // A store that cannot be written still leaves the choice in force in this dialog.
+    }
+}
+
 void frmUnZip::cmdOk_Click() {
     auto unzip = std::make_shared<CGUnzipFiles>(m_window.platform().unzip32(),
                                                 m_window.platform().ui(), *m_messages);
     unzip->setZipFileName(m_archive);
     unzip->setExtractDir(Dir1->path());
-    unzip->setHonorDirectories(false);
+    // Kept, the archive's folders are made below the chosen one (never outside it, nor through a
+    // link); else every file goes into the chosen folder itself.
+    unzip->setHonorDirectories(chkKeepFolders->isChecked());
     // Files already in the folder are replaced only when the user says so.
     unzip->setOverWriteFiles(false);
     unzip->setPromptOverwrite(true);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -22,8 +23,10 @@ namespace tq::archive {
 // "UnZip File": the user picks the folder to unpack `archive` into and presses "&Ok";
 // CGUnzipFiles extracts as a job, asking before it replaces a file and for a password where
 // one is needed. A Cancel on a replace question stops the extraction, and the dialog then says
-// which files were extracted. The dialog stays open after each extraction. Handlers are public
-// so tests drive the dialog without running it.
+// which files were extracted. "Keep folders" (ticked unless the user unticked it last time: the
+// choice is kept in the settings store) makes the archive's folders below the chosen one;
+// unticked, every file goes into the chosen folder itself. The dialog stays open after each
+// extraction. Handlers are public so tests drive the dialog without running it.
 class frmUnZip : public QDialog {
     Q_OBJECT
 
@@ -34,6 +37,7 @@ public:
 
     void Drive1_Change();
     void Dir1_Change();
+    void chkKeepFolders_Click();
     void cmdOk_Click();
     void cmdCancel_Click();
     void cmdDone_Click();
@@ -42,6 +46,7 @@ public:
     controls::DirListBox* Dir1;
     QLabel* lblCaption;
     QLabel* lblFolder;
+    QCheckBox* chkKeepFolders;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
     QPushButton* cmdDone;

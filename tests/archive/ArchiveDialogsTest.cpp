@@ -10,6 +10,7 @@
 #include "support/ZipTestTools.h"
 #include "support/context/FakeFileManagerContext.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -240,6 +241,7 @@ TEST_F(ArchiveDialogsTest, UnzipShowsItsTextsExtractsAndAsksBeforeReplacing) {
               0);
     ctx.showFolder("C:\\Data\\", "pack.zip");
     frmUnZip dialog(ctx, messages, ctx.location().path() + ctx.selectedRowText());
+    dialog.chkKeepFolders->click();
     EXPECT_EQ(dialog.windowTitle(), "UnZip File");
     EXPECT_EQ(dialog.lblCaption->text(), "Unzip File: C:\\Data\\pack.zip To Folder:");
     dialog.Dir1->setPath("D:\\");
@@ -264,6 +266,33 @@ TEST_F(ArchiveDialogsTest, UnzipShowsItsTextsExtractsAndAsksBeforeReplacing) {
                                     "C:\\Data\\pack.zip Extracted Successfully to D:\\"}));
     EXPECT_EQ(readNative(p.native("D:\\a.txt")).size(), 10);
     EXPECT_EQ(readNative(p.native("D:\\b.txt")).size(), 1);
+}
+
+// "Keep folders", ticked at first, unpacks the archive's folders, so files of one name in two
+// folders both arrive; unticked (and so remembered) every file goes into the folder itself.
+TEST_F(ArchiveDialogsTest, UnzipKeepsTheArchivesFoldersUnlessUnticked) {
+    p.makeTree({{"C:\\Src\\a\\readme.txt", 1}, {"C:\\Src\\b\\readme.txt", 2}});
+    ASSERT_EQ(run("cd " + quoted(p.native("C:\\Src")) + " && zip -q -r ../Data/two.zip a b"), 0);
+    {
+        frmUnZip dialog(ctx, messages, "C:\\Data\\two.zip");
+        EXPECT_TRUE(dialog.chkKeepFolders->isChecked());
+        dialog.Dir1->setPath("D:\\");
+        dialog.cmdOk_Click();
+        EXPECT_EQ(snapshot(p.native("D:\\")),
+                  (std::map<std::string, QByteArray>{
+                      {"a/", {}}, {"a/readme.txt", "x"}, {"b/", {}}, {"b/readme.txt", "xx"}}));
+        dialog.chkKeepFolders->click();
+    }
+    EXPECT_EQ(p.fakeSettings().writes, QStringList{"UnzipKeepFolders=0"});
+    ::mkdir(p.native("D:\\Flat").c_str(), 0755);
+    frmUnZip dialog(ctx, messages, "C:\\Data\\two.zip");
+    EXPECT_FALSE(dialog.chkKeepFolders->isChecked());
+    dialog.Dir1->setPath("D:\\Flat");
+    p.fakeUi().messageAnswers = {MsgResult::No};
+    dialog.cmdOk_Click();
+    EXPECT_EQ(shownTexts()[1], "Overwrite D:\\Flat\\readme.txt?");
+    EXPECT_EQ(snapshot(p.native("D:\\Flat")),
+              (std::map<std::string, QByteArray>{{"readme.txt", "x"}}));
 }
 
 // A password-protected archive: one question for all its entries; a failed extraction shows the

@@ -93,6 +93,30 @@ TEST_F(HostileArchivesTest, NamesThatClimbOutAreKeptInside) {
     EXPECT_NE(messages.find("warning: ../evil.txt"), std::string::npos) << messages;
 }
 
+// Folder entries are kept inside as files are; one that names a link already in the target is
+// neither followed nor replaced, and nothing is written through it.
+TEST_F(HostileArchivesTest, FolderEntriesStayInsideAndNeverFollowALink) {
+    std::string messages;
+    const int result = unzip({{"../up/", ""},
+                              {"../up/f.txt", "1"},
+                              {"/abs/", ""},
+                              {"/abs/deep/g.txt", "2"},
+                              {"C:\\drive\\", ""},
+                              {"pre/", ""},
+                              {"pre/sub/", ""},
+                              {"pre/h.txt", "3"}},
+                             &messages);
+    EXPECT_NE(result, 0);
+    EXPECT_EQ(outsideTarget(), before);
+    const auto got = target();
+    EXPECT_EQ(got.at("up/f.txt"), "1") << messages;
+    EXPECT_EQ(got.at("abs/deep/g.txt"), "2");
+    EXPECT_TRUE(got.count("drive/"));
+    EXPECT_EQ(got.at("pre"), "-> " + QByteArray::fromStdString(p.native("C:\\Work\\Outside")));
+    EXPECT_FALSE(got.count("sub/") || got.count("h.txt") || got.count("pre/"));
+    EXPECT_NE(messages.find("is a symbolic link"), std::string::npos) << messages;
+}
+
 // Links that point out are not made; a link inside is, but nothing is written through it; a
 // link already in the target folder is replaced, not followed.
 TEST_F(HostileArchivesTest, LinksNeverLeadWritesOutside) {
