@@ -4,6 +4,7 @@
 #include "archive/ArchiveWork.h"
 #include "archive/CGUnzipFiles.h"
 #include "archive/DialogLayout.h"
+#include "archive/WrappingLabel.h"
 #include "common/ErrorReporting.h"
 #include "common/Helpers.h"
 #include "controls/DirListBox.h"
@@ -57,14 +58,10 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
     place(Drive1, 0, 0, 2655, 315);
     Dir1 = new controls::DirListBox(platform.files(), listBoxReads(window.executor()), this);
     place(Dir1, 0, 360, 2655, 2340);
-    lblCaption = new QLabel(this);
+    lblCaption = new WrappingLabel(this);
     place(lblCaption, 2760, 0, 3975, 495);
-    lblFolder = new QLabel(this);
+    lblFolder = new WrappingLabel(this);
     place(lblFolder, 2760, 600, 3975, 375);
-    for (QLabel* label : {lblCaption, lblFolder}) {
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
     chkKeepFolders = new QCheckBox(QStringLiteral("Keep folders"), this);
     place(chkKeepFolders, 2760, 1980, 3975, 315);
     chkKeepFolders->setChecked(
@@ -88,6 +85,7 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
     });
     lblCaption->setText(QStringLiteral("Unzip File: ") + m_archive + QStringLiteral(" To Folder:"));
     lblFolder->setText(AddBackslash(Dir1->path()));
+    layOutLabels();
 
     connect(Drive1, &controls::DriveListBox::driveChanged, this, [this] { Drive1_Change(); });
     connect(Dir1, &controls::DirListBox::pathChanged, this, [this] { Dir1_Change(); });
@@ -112,6 +110,21 @@ void frmUnZip::Drive1_Change() {
 
 void frmUnZip::Dir1_Change() {
     lblFolder->setText(AddBackslash(Dir1->path()));
+    layOutLabels();
+}
+
+void frmUnZip::layOutLabels() {
+    // Long paths take more lines than the design's two: the caption grows and the folder
+    // follows it, both above the check box.
+    const int bottom = chkKeepFolders->y();
+    const int caption = std::max(controls::twipsToPixels(495, this),
+                                 lblCaption->heightForWidth(lblCaption->width()));
+    lblCaption->resize(lblCaption->width(), std::min(caption, bottom - lblCaption->y()));
+    const int top = std::min(
+        lblCaption->y() + lblCaption->height() + controls::twipsToPixels(105, this), bottom);
+    const int folder =
+        std::max(controls::twipsToPixels(375, this), lblFolder->heightForWidth(lblFolder->width()));
+    lblFolder->setGeometry(lblFolder->x(), top, lblFolder->width(), std::min(folder, bottom - top));
 }
 
 void frmUnZip::chkKeepFolders_Click() {

@@ -56,6 +56,9 @@ protected:
     void reject() override;
 
 private:
+    // Gives the caption and the folder the lines their texts need.
+    void layOutLabels();
+
     FileManagerContext& m_window;
     std::shared_ptr<ArchiveMessages> m_messages;
     QString m_archive;

@@ -82,7 +82,7 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
                         this);
     place(Label3, 120, 840, 3495, 375);
     Label2 = new QLabel(QStringLiteral("Zip Name:"), this);
-    place(Label2, 120, 1920, 855, 255);
+    place(Label2, 120, 1920, 1815, 255); // wide enough for "Zip Name:" in today's fonts
     for (QLabel* label : {Label1, Label3})
         label->setWordWrap(true);
     Text1 = new QLineEdit(this);
@@ -92,7 +92,7 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     place(cmdCancel, 1920, 2760, 1095, 375);
     cmdAdd = new QPushButton(QStringLiteral("&Add Selected Files"), this);
-    place(cmdAdd, 120, 1320, 2055, 375);
+    place(cmdAdd, 120, 1380, 2055, 375);
     List1 = new QListWidget(this);
     List1->setToolTip(QStringLiteral("Click On The Files You Want To Remove From The Combo List"));
     place(List1, 0, 3360, 6015, 1815);

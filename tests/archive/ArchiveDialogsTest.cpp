@@ -295,6 +295,23 @@ TEST_F(ArchiveDialogsTest, UnzipKeepsTheArchivesFoldersUnlessUnticked) {
               (std::map<std::string, QByteArray>{{"readme.txt", "x"}}));
 }
 
+// Long paths wrap, inside a path where they must, and get the lines they need: the caption to its
+// end ("To Folder:"), then the folder, both above the check box.
+TEST_F(ArchiveDialogsTest, UnzipShowsLongPathsWhole) {
+    const QString folder = "C:\\Data\\Customer_correspondence_2026\\Quarterly_reports_and_notes";
+    p.makeTree({{folder + "\\"}});
+    frmUnZip dialog(ctx, messages, folder + "\\archive_with_a_rather_long_name.zip");
+    dialog.Dir1->setPath(folder);
+    for (QLabel* label : {dialog.lblCaption, dialog.lblFolder}) {
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, label->width(), 10000), Qt::TextWrapAnywhere, label->text());
+        EXPECT_GE(label->height(), needed.height()) << label->text().toStdString();
+        EXPECT_LE(label->geometry().right(), dialog.width());
+    }
+    EXPECT_LT(dialog.lblCaption->geometry().bottom(), dialog.lblFolder->y());
+    EXPECT_LT(dialog.lblFolder->geometry().bottom(), dialog.chkKeepFolders->y());
+}
+
 // A password-protected archive: one question for all its entries; a failed extraction shows the
 // library's messages instead of the success text.
 TEST_F(ArchiveDialogsTest, UnzipAsksOnceForThePasswordAndReportsFailures) {
