@@ -72,9 +72,6 @@ constexpr SizeRow SizeRows[] = {
 
 } // namespace
 
-CDriveInfo::CDriveInfo(platform::Platform& platform)
-    : CDriveInfo(platform.drives(), platform.files()) {}
-
 CDriveInfo::CDriveInfo(platform::Drives& drives, platform::Files& files) : m_drives(drives) {
     // Taken as it stands, without setDrive's normalisation: a current directory on a network
     // path gives a root no query accepts, and the instance starts not present.

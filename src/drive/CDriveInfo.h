@@ -2,7 +2,6 @@
 
 #include "platform/Drives.h"
 #include "platform/Files.h"
-#include "platform/Platform.h"
 
 #include <QString>
 
@@ -19,7 +18,6 @@ class CDriveInfo {
 public:
     // Starts on the drive of the current directory (its first three characters, e.g. "C:\"),
     // refreshed at once.
-    explicit CDriveInfo(platform::Platform& platform);
     CDriveInfo(platform::Drives& drives, platform::Files& files);
 
     // The root as normalised by setDrive (e.g. "C:\").

@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(CDriveInfoTest, StartsOnCurrentDriveAndReadsItsFacts) {
-    CDriveInfo info(fake);
+    CDriveInfo info(fake.drives(), fake.files());
     EXPECT_EQ(info.Drive(), QStringLiteral("C:\\"));
     EXPECT_TRUE(info.Present());
     EXPECT_EQ(info.Label(), QStringLiteral("SYSTEM"));
@@ -90,7 +90,7 @@ TEST_F(CDriveInfoTest, DriveIsNormalised) {
         {"\\\\Server\\Share", "\\\\Server\\Share\\"},
         {"\\\\Server\\Share\\", "\\\\Server\\Share\\"},
     };
-    CDriveInfo info(fake);
+    CDriveInfo info(fake.drives(), fake.files());
     for (const auto& c : cases) {
         info.setDrive(QString::fromUtf8(c.in));
         EXPECT_EQ(info.Drive(), QString::fromUtf8(c.root)) << c.in;
@@ -98,7 +98,7 @@ TEST_F(CDriveInfoTest, DriveIsNormalised) {
 }
 
 TEST_F(CDriveInfoTest, DriveWithoutMediumReadsNotPresentButKeepsItsType) {
-    CDriveInfo info(fake);
+    CDriveInfo info(fake.drives(), fake.files());
     info.setDrive(QStringLiteral("d:"));
     EXPECT_FALSE(info.Present());
     EXPECT_EQ(info.Label(), QString());
@@ -116,7 +116,7 @@ TEST_F(CDriveInfoTest, DriveWithoutMediumReadsNotPresentButKeepsItsType) {
 }
 
 TEST_F(CDriveInfoTest, RemovedMediumShowsInSpaceAtOnceAndInVolumeFactsAfterRefresh) {
-    CDriveInfo info(fake);
+    CDriveInfo info(fake.drives(), fake.files());
     info.setDrive(QStringLiteral("N:"));
     ASSERT_TRUE(info.Present());
     fake.fakeDrives().drive(u'N')->root.clear();
@@ -141,7 +141,7 @@ TEST_F(CDriveInfoTest, SerialNumberForms) {
         {0xFFFFFFFFu, "-1", "FFFF-FFFF"},
         {0, "0", ""},
     };
-    CDriveInfo info(fake);
+    CDriveInfo info(fake.drives(), fake.files());
     for (const auto& c : cases) {
         fake.fakeDrives().drive(u'C')->volume.serialNumber = c.serial;
         info.Refresh();
@@ -151,7 +151,7 @@ TEST_F(CDriveInfoTest, SerialNumberForms) {
 }
 
 TEST_F(CDriveInfoTest, FileSystemFlagNeedsEveryBitOfTheMask) {
-    CDriveInfo info(fake);
+    CDriveInfo info(fake.drives(), fake.files());
     EXPECT_EQ(info.FileSystemFlags(), 0x7u);
     EXPECT_TRUE(info.FileSystemFlag(0));
     EXPECT_TRUE(info.FileSystemFlag(0x5));
@@ -163,7 +163,7 @@ TEST_F(CDriveInfoTest, FileSystemFlagNeedsEveryBitOfTheMask) {
 }
 
 TEST_F(CDriveInfoTest, SettingLabelRereadsVolumeAndEmptyRemovesIt) {
-    CDriveInfo info(fake);
+    CDriveInfo info(fake.drives(), fake.files());
     info.setLabel(QStringLiteral("DATA"));
     EXPECT_EQ(info.Label(), QStringLiteral("DATA"));
     EXPECT_EQ(fake.fakeDrives().drive(u'C')->volume.label, QStringLiteral("DATA"));
@@ -174,7 +174,7 @@ TEST_F(CDriveInfoTest, SettingLabelRereadsVolumeAndEmptyRemovesIt) {
 }
 
 TEST_F(CDriveInfoTest, FailedLabelChangeChangesNothing) {
-    CDriveInfo info(fake);
+    CDriveInfo info(fake.drives(), fake.files());
     fake.fakeDrives().labelsWritable = false;
     fake.fakeDrives().drive(u'C')->volume.fileSystem = QStringLiteral("changed meanwhile");
     info.setLabel(QStringLiteral("DATA"));

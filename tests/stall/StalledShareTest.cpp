@@ -308,7 +308,7 @@ TEST_F(StalledShare, DISABLED_TheCallsOnTheWindowsThreadForComparison) {
         auto machine = platform::makeLinuxPlatform(platform::libzipServices());
         QElapsedTimer clock;
         clock.start();
-        CDriveInfo info(*machine);
+        CDriveInfo info(machine->drives(), machine->files());
         const uint32_t mask = machine->drives().logicalDrives();
         for (int i = 0; i < 26; ++i)
             if (mask & (1u << i))
