@@ -40,6 +40,7 @@ FolderReading::FolderReading(platform::Platform& platform, jobs::Executor& execu
 void FolderReading::list(const QString& path) {
     if (reading())
         abandon();
+    m_rereadTicket.abandon();
     const QString folder = AddBackslash(path);
     // Empty and hidden while read: the rows of the folder before never stand under this name.
     m_listing.startFill();
@@ -66,6 +67,30 @@ void FolderReading::list(const QString& path) {
     m_readingFolder = folder;
     m_slow.start();
     m_escape->setEnabled(true);
+}
+
+void FolderReading::reread(const QString& path,
+                           std::function<void(std::exception_ptr failure)> done) {
+    m_rereadTicket.abandon();
+    auto result = std::make_shared<Result>();
+    jobs::Call read;
+    read.volume = jobs::Executor::volumeOf(path);
+    read.work = [result, files = &m_platform.files(), clock = &m_platform.clock(),
+                 folder = AddBackslash(path)] {
+        try {
+            result->contents = ReadFolderFiles(*files, *clock, folder);
+        } catch (...) {
+            result->failure = std::current_exception();
+        }
+    };
+    read.done = [this, result, done = std::move(done)] {
+        if (!result->failure)
+            m_listing.ShowFolderFiles(std::move(*result->contents));
+        done(result->failure);
+    };
+    read.kind = jobs::CallKind::Ahead; // nobody waits: the rows shown stay until then
+    read.ticket = &m_rereadTicket;
+    m_executor.run(m_calls, std::move(read));
 }
 
 void FolderReading::prepare(platform::Platform& platform, jobs::Executor& executor,

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <exception>
 #include <functional>
 
 class QShortcut;
@@ -38,6 +39,14 @@ public:
     // failure is reported when it comes.
     void list(const QString& path);
 
+    // Reads the folder `path` names again without emptying the list or waiting for it: the list
+    // keeps its rows until the new ones come, and `done` then gets the failure (null when they
+    // were shown). No caption, no hourglass, no report: a change the user did not ask to see
+    // listed. A later list() or reread() drops it.
+    void reread(const QString& path, std::function<void(std::exception_ptr failure)> done);
+    bool rereading() const { return m_rereadTicket.pending(); }
+    void dropReread() { m_rereadTicket.abandon(); }
+
     // Starts finding out, off the window's thread, what a listing of `path` will look up (the
     // descriptions of its files' types) while the window goes on with other work, so that the
     // listing finds the answers ready. Reports nothing; the listing itself reports failures.
@@ -65,6 +74,7 @@ private:
     std::function<void()> m_lateShown;
     jobs::Caller m_calls;
     jobs::Ticket m_ticket;
+    jobs::Ticket m_rereadTicket;
     QTimer m_slow;
     QShortcut* m_escape = nullptr;
     QString m_readingFolder;

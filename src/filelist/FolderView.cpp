@@ -31,7 +31,8 @@ FolderView::FolderView(platform::Platform& platform, jobs::Executor& executor,
 FolderView::~FolderView() = default;
 
 void FolderView::navigate(const Location& to) {
-    // A row or marks asked for in the place before are not wanted here.
+    // A row or marks asked for in the place before are not wanted here, nor its rows read again.
+    m_reading->dropReread();
     m_rowWhenListed.clear();
     m_marksWhenListed.reset();
     const Location before = std::exchange(m_location, to);
@@ -96,6 +97,7 @@ void FolderView::showEmptyPlace() {
 
 void FolderView::refresh() {
     const controls::ListMarks marks = m_list.marks();
+    m_reading->dropReread();
     m_rowWhenListed.clear();
     m_marksWhenListed.reset();
     // My Computer lists what was shown before it: that folder is listed again.
@@ -138,6 +140,7 @@ void FolderView::listAgain(const Location& before) {
 }
 
 void FolderView::standEmpty(const Location& at) {
+    m_reading->dropReread();
     if (reading())
         m_reading->abandon();
     m_location = at;
@@ -203,13 +206,12 @@ void FolderView::rowsShown() {
         selectRow(wanted);
     if (const auto kept = std::exchange(m_marksWhenListed, std::nullopt))
         m_list.restoreMarks(*kept);
-    if (const int scroll = std::exchange(m_scrollWhenListed, -1); scroll >= 0)
-        m_list.verticalScrollBar()->setValue(scroll);
     emit listingChanged(m_list.items().rowCountOf());
 }
 
 void FolderView::watchLocation() {
     m_watch.reset();
+    m_changedMeanwhile = false;
     m_changes->setEnabled(false);
     switch (m_location.kind()) {
     case Location::Kind::Folder:
@@ -231,41 +233,40 @@ void FolderView::changeSeen() {
 }
 
 void FolderView::followChange() {
-    if (reading())
+    if (reading() || !m_location.lists() || m_location.isArchive())
         return; // a listing is on its way
-    const controls::ListMarks marks = m_list.marks();
-    const int scroll = m_list.verticalScrollBar()->value();
-    try {
-        list(m_location);
-    } catch (...) {
-        const platform::Failure failure = failureOf(std::current_exception());
-        if (failure.code != platform::errors::PathNotFound &&
-            failure.code != platform::errors::FileNotFound) {
-            m_list.endFill(); // shown, empty: the next change or F5 tries again
-            emit listingChanged(0);
+    if (m_reading->rereading()) {
+        // Read again once this read is in: a folder that never stops changing still shows.
+        m_changedMeanwhile = true;
+        return;
+    }
+    // The rows shown stay until the new ones come: the list neither empties nor waits.
+    const Location here = m_location;
+    m_reading->reread(here.path(), [this, here, marks = m_list.marks(),
+                                    scroll = m_list.verticalScrollBar()->value()](
+                                       std::exception_ptr failure) {
+        if (!here.sameAs(m_location))
+            return;
+        if (std::exchange(m_changedMeanwhile, false))
+            changeSeen();
+        if (!failure) {
+            m_list.restoreMarks(marks);
+            m_list.verticalScrollBar()->setValue(scroll);
+            emit listingChanged(m_list.items().rowCountOf());
             return;
         }
+        const int code = failureOf(failure).code;
+        if (code != platform::errors::PathNotFound && code != platform::errors::FileNotFound)
+            return; // kept as shown: the next change or F5 tries again
         // The folder went: the nearest folder above it that is still there is shown.
-        for (QString up = parentFolderOf(m_location.path()); !up.isEmpty();
-             up = parentFolderOf(up)) {
+        for (QString up = parentFolderOf(here.path()); !up.isEmpty(); up = parentFolderOf(up)) {
             try {
                 navigate(Location::folder(up));
                 return;
             } catch (...) {
             }
         }
-        m_list.endFill();
-        emit listingChanged(0);
-        return;
-    }
-    if (reading()) {
-        m_marksWhenListed = marks;
-        m_scrollWhenListed = scroll;
-        return;
-    }
-    m_list.restoreMarks(marks);
-    m_list.verticalScrollBar()->setValue(scroll);
-    emit listingChanged(m_list.items().rowCountOf());
+    });
 }
 
 } // namespace tq

@@ -121,7 +121,7 @@ private:
     std::optional<controls::ListMarks> m_marksWhenListed;
     std::unique_ptr<platform::FolderWatch> m_watch;
     std::unique_ptr<platform::Timer> m_changes; // gathers a watch's changes
-    int m_scrollWhenListed = -1;
+    bool m_changedMeanwhile = false;            // while the folder was read again
 };
 
 } // namespace tq
