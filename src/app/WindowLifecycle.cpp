@@ -4,14 +4,14 @@
 #include "common/ErrorReporting.h"
 #include "common/WindowTexts.h"
 #include "controls/ListView.h"
+#include "controls/TreeNodes.h"
 #include "controls/Twips.h"
 #include "platform/Platform.h"
-#include "tree/FolderReveal.h"
-#include "tree/FolderTree.h"
 
 #include <QCloseEvent>
-#include <QScopedValueRollback>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -57,7 +57,6 @@ void frmFileManager::Form_Load() {
     ListView1->items().clearRows();
 
     listStartFolder();
-    showStartInTree();
     GetDiskInfo();
 
     action(QStringLiteral("mnuAscending"))->setChecked(true);
@@ -105,19 +104,33 @@ void frmFileManager::listStartFolder() {
     m_view->standEmpty(Location::folder(current));
 }
 
-// The tree opens down to the folder the list starts on and shows it selected, so that the
-// window's two halves agree from the start.
-void frmFileManager::showStartInTree() {
-    if (location().kind() == Location::Kind::Folder &&
-        revealFolderNode(*TreeView1, CurrentFolder()))
-        m_folderTree->followLocation(location());
+// What the tree's names need: those shown now and those of the nodes down to the start folder,
+// which the tree opens only after the first paint, each a level deeper than the one above. A
+// name's room beside its text (picture, margins) is taken from a node that is shown.
+int frmFileManager::treeNamesWidth() const {
+    const QAbstractItemView* view = TreeView1; // sizeHintForColumn is public from here
+    int needs = view->sizeHintForColumn(0);
+    const QTreeWidgetItem* computer =
+        controls::findNodeByKey(*TreeView1, QStringLiteral("RDesktop"));
+    const QModelIndex first = TreeView1->model()->index(0, 0);
+    if (!computer || !first.isValid() || location().kind() != Location::Kind::Folder)
+        return needs;
+    const QFontMetrics metrics(TreeView1->font());
+    const int room =
+        view->sizeHintForIndex(first).width() - metrics.horizontalAdvance(first.data().toString());
+    int level = 2; // a drive's node: under My Computer, under the Desktop
+    for (const QTreeWidgetItem* up = computer->parent(); up; up = up->parent())
+        ++level;
+    for (const QString& name : CurrentFolder().mid(3).split(u'\\', Qt::SkipEmptyParts))
+        needs = std::max(needs, TreeView1->indentation() * ++level + room +
+                                    metrics.horizontalAdvance(name));
+    return needs;
 }
 
 // Two thirds of the screen's free area, centred; wider where the tree's quarter would cut its
-// names (the tree is built and opened to the start folder by now), as far as the screen goes.
+// names, as far as the screen goes.
 QRect frmFileManager::firstStartRect(const QRect& available) const {
-    const QAbstractItemView* tree = TreeView1; // sizeHintForColumn is public from here
-    const int treeNeeds = tree->sizeHintForColumn(0) + 2 * TreeView1->frameWidth() +
+    const int treeNeeds = treeNamesWidth() + 2 * TreeView1->frameWidth() +
                           TreeView1->verticalScrollBar()->sizeHint().width();
     QSize size(available.width() * 2 / 3, available.height() * 2 / 3);
     size.setWidth(std::min(available.width(), std::max(size.width(), 4 * treeNeeds + 4)));

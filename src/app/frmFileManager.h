@@ -40,10 +40,9 @@ class ThreadJobRunner;
 // The main window: the toolbar and the launch bar at the top, the folder tree in the left
 // quarter, the file list in the rest, the status bar at the bottom, and the menu bar with the
 // whole command map. Creating it runs the start-up (tree, the stored folder's listing (the
-// user's home on a first start) with the tree opened to it, status panels, sort order,
-// caption, stored placement) and reports, once, a settings file the store
-// refused to read; closing it saves the settings when "S&ave Settings On Exit" is checked;
-// "E&xit" ends the program without saving.
+// user's home on a first start), status panels, sort order, caption, stored placement) and
+// reports, once, a settings file the store refused to read; closing it saves the settings when
+// "S&ave Settings On Exit" is checked; "E&xit" ends the program without saving.
 //
 // Features reach the window through its FileManagerContext side and install their commands
 // into its command map; the operations below delegate to the classes that do the work. Every
@@ -178,7 +177,7 @@ private:
     void Form_Resize();
     void Form_Unload();
     void listStartFolder();
-    void showStartInTree();
+    int treeNamesWidth() const;
     QRect firstStartRect(const QRect& available) const;
     // The caption, the file count and "back" and "forward" follow the folder view; each text is
     // made here alone.

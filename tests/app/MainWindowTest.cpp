@@ -3,6 +3,7 @@
 #include "controls/Twips.h"
 #include "jobs/InlineExecutor.h"
 #include "support/FakePlatform.h"
+#include "support/VolumeGate.h"
 #include "zipview/ZipBytes.h"
 
 #include <QAction>
@@ -101,8 +102,9 @@ TEST_F(MainWindowTest, FirstStartOpensOnTheHomeFolderAtASizeThatFitsTheScreen) {
     EXPECT_EQ(w->ListView1->items().cell(0, 0), QStringLiteral("notes.txt"));
 
     QTreeWidget& tree = *w->TreeView1;
+    // The tree opens down to the start folder once the window has painted.
+    ASSERT_TRUE(test::runEventsUntil([&] { return tree.currentItem() != nullptr; }));
     const QTreeWidgetItem* node = tree.currentItem();
-    ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->text(0), QStringLiteral("tester"));
     EXPECT_TRUE(node->isSelected());
     for (const QTreeWidgetItem* up = node->parent(); up; up = up->parent())
