@@ -1,7 +1,8 @@
 # Start-up: the program from main() to its window's first paint, on a first run (empty settings
-# store) started in a folder of 1,000 files, beside a bare main window with two tree widgets
-# that ends at its first paint. Both on the X display, or on a virtual X server started here
-# when there is none (TQ_BENCH_QPA=offscreen measures without any display).
+# store) in a home folder of 1,000 files (a first run opens on the home), beside a bare main
+# window with two tree widgets that ends at its first paint. Both on the X display, or on a
+# virtual X server started here when there is none (TQ_BENCH_QPA=offscreen measures without any
+# display).
 set -euo pipefail
 server=""
 trap '[ -n "$server" ] && kill "$server" 2>/dev/null || true' EXIT
@@ -26,13 +27,15 @@ for i in $(seq 1000); do
     : > "$folder/file$i${e:+.$e}"
 done
 config=$TQ_BENCH_WORK/startup-config
+cache=${XDG_CACHE_HOME:-$HOME/.cache} # the fonts' caches stay where they are
 run() { # the fastest of $2 runs of program $1, as printed by the program (ms) and as wall time (s)
     local best_in= best_wall=
     for _ in $(seq "$2"); do
         rm -rf "$config"
         local t0 t1 inner
         t0=$(date +%s.%N)
-        inner=$(cd "$folder" && XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$TQ_BENCH_WORK "$1" 2>/dev/null)
+        inner=$(cd "$folder" && HOME=$folder XDG_CACHE_HOME=$cache XDG_CONFIG_HOME=$config \
+            XDG_RUNTIME_DIR=$TQ_BENCH_WORK "$1" 2>/dev/null)
         t1=$(date +%s.%N)
         local wall; wall=$(echo "$t1 - $t0" | bc -l)
         if [ -z "$best_in" ] || (( $(echo "$inner < $best_in" | bc -l) )); then best_in=$inner; fi
