@@ -1,5 +1,6 @@
 // Re-sorting a file list of 100,000 rows, as a column-header click does: by the names and by
-// the size texts, in the model alone and in a shown list painted afterwards.
+// the sizes (their bytes, as a folder's rows give them), in the model alone and in a shown list
+// painted afterwards.
 #include "filelist/ListSorting.h"
 #include "controls/ListView.h"
 #include "support/BenchMain.h"
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
+
+#include <string_view>
 
 namespace {
 
@@ -22,7 +25,10 @@ void fill(tq::controls::ListModel& rows) {
     QRandomGenerator random(20261215);
     rows.clearColumns();
     for (const char* key : {"nam", "xtn", "siz", "typ", "dat", "tim", "atr"})
-        rows.addColumn({QLatin1String(key), QLatin1String(key), 1000});
+        rows.addColumn({QLatin1String(key), QLatin1String(key), 1000,
+                        tq::controls::ColumnAlignment::Left,
+                        key == std::string_view("siz") ? tq::controls::ColumnOrder::Value
+                                                       : tq::controls::ColumnOrder::Text});
     rows.beginBatch();
     rows.clearRows();
     for (int i = 0; i < RowCount; ++i) {
@@ -31,8 +37,9 @@ void fill(tq::controls::ListModel& rows) {
                              QString::number(random.bounded(1000000)) + u'.' + ext;
         tq::controls::ListRow row;
         row.key = QStringLiteral("C:\\Data\\") + name;
-        row.cells << name << ext.toLower()
-                  << locale.toString(static_cast<qlonglong>(random.bounded(1 << 30)))
+        const qlonglong size = random.bounded(1 << 30);
+        row.values = {0, 0, size};
+        row.cells << name << ext.toLower() << locale.toString(size)
                   << ext.toUpper() + QStringLiteral(" File") << QStringLiteral("12/15/26")
                   << QStringLiteral("2:30:05 PM") << QStringLiteral(".....a");
         rows.addRow(std::move(row));

@@ -125,17 +125,34 @@ void ListModel::forEachText(int column,
     });
 }
 
-bool ListModel::before(const QString& a, const QString& b) const {
-    const int c = m_collation.compare(a, b);
+namespace {
+
+int64_t valueOf(const ListRow& row, int column) {
+    return static_cast<size_t>(column) < row.values.size() ? row.values[column] : NoValue;
+}
+
+} // namespace
+
+bool ListModel::byValue() const {
+    return m_sortColumn >= 0 && m_sortColumn < columnCountOf() &&
+           m_columns[m_sortColumn].order == ColumnOrder::Value;
+}
+
+bool ListModel::before(const ListRow& a, const ListRow& b) const {
+    int c = 0;
+    if (byValue()) {
+        const int64_t x = valueOf(a, m_sortColumn), y = valueOf(b, m_sortColumn);
+        c = x < y ? -1 : x > y ? 1 : 0;
+    } else {
+        c = m_collation.compare(a.cells.value(m_sortColumn), b.cells.value(m_sortColumn));
+    }
     return m_order == Qt::AscendingOrder ? c < 0 : c > 0;
 }
 
 int ListModel::sortedPlace(const ListRow& row) const {
-    const QString text = row.cells.value(m_sortColumn);
-    auto it = std::upper_bound(m_rows.begin(), m_rows.end(), text,
-                               [this](const QString& t, const ListRow& r) {
-                                   return before(t, r.cells.value(m_sortColumn));
-                               });
+    auto it = std::upper_bound(
+        m_rows.begin(), m_rows.end(), row,
+        [this](const ListRow& r, const ListRow& other) { return before(r, other); });
     return static_cast<int>(it - m_rows.begin());
 }
 
@@ -213,25 +230,30 @@ void ListModel::endBatch() {
     endResetModel();
 }
 
-// The rows are ordered by their texts of the sort column, without a text made per row where the
-// source keeps that column's texts whole (the names).
+// The rows are ordered by the sort column's values, or by its texts without a text made per row
+// where the source keeps that column's texts whole (the names).
 void ListModel::sortRows(std::vector<uint32_t>* oldToNew) {
     const bool ascending = m_order == Qt::AscendingOrder;
     if (m_source) {
         std::vector<uint32_t> before;
         if (oldToNew)
             before = m_shown;
-        std::vector<QStringView> texts;
-        std::vector<QString> made;
-        if (!m_source->columnViews(m_sortColumn, texts)) {
-            const int n = m_source->rowCount();
-            made.reserve(static_cast<size_t>(n));
-            for (int i = 0; i < n; ++i)
-                made.push_back(m_sortColumn < columnCountOf() ? m_source->cell(i, m_sortColumn)
-                                                              : QString());
-            texts.assign(made.begin(), made.end());
+        std::vector<int64_t> values;
+        if (byValue() && m_source->columnValues(m_sortColumn, values)) {
+            sortByValues(m_shown, values, ascending);
+        } else {
+            std::vector<QStringView> texts;
+            std::vector<QString> made;
+            if (!m_source->columnViews(m_sortColumn, texts)) {
+                const int n = m_source->rowCount();
+                made.reserve(static_cast<size_t>(n));
+                for (int i = 0; i < n; ++i)
+                    made.push_back(m_sortColumn < columnCountOf() ? m_source->cell(i, m_sortColumn)
+                                                                  : QString());
+                texts.assign(made.begin(), made.end());
+            }
+            m_collation.sort(m_shown, texts, ascending);
         }
-        m_collation.sort(m_shown, texts, ascending);
         if (oldToNew) {
             std::vector<uint32_t> sourceToNew(m_shown.size());
             for (size_t at = 0; at < m_shown.size(); ++at)
@@ -245,11 +267,19 @@ void ListModel::sortRows(std::vector<uint32_t>* oldToNew) {
     const size_t n = m_rows.size();
     std::vector<uint32_t> order(n);
     std::iota(order.begin(), order.end(), 0u);
-    std::vector<QString> made;
-    made.reserve(n);
-    for (const auto& r : m_rows)
-        made.push_back(r.cells.value(m_sortColumn));
-    m_collation.sort(order, std::vector<QStringView>(made.begin(), made.end()), ascending);
+    if (byValue()) {
+        std::vector<int64_t> values;
+        values.reserve(n);
+        for (const auto& r : m_rows)
+            values.push_back(valueOf(r, m_sortColumn));
+        sortByValues(order, values, ascending);
+    } else {
+        std::vector<QString> made;
+        made.reserve(n);
+        for (const auto& r : m_rows)
+            made.push_back(r.cells.value(m_sortColumn));
+        m_collation.sort(order, std::vector<QStringView>(made.begin(), made.end()), ascending);
+    }
     std::vector<ListRow> sorted;
     sorted.reserve(n);
     for (const uint32_t i : order)
@@ -287,28 +317,26 @@ void ListModel::setSortColumn(int column) {
     if (m_sortColumn == column)
         return;
     m_sortColumn = column;
-    if (m_sorted && !m_batch) {
+    if (m_sorted && !m_batch)
         resort();
-    }
+    emit sortChanged();
 }
 
 void ListModel::setSortOrder(Qt::SortOrder order) {
     if (m_order == order)
         return;
     m_order = order;
-    if (m_sorted && !m_batch) {
+    if (m_sorted && !m_batch)
         resort();
-    }
+    emit sortChanged();
 }
 
 void ListModel::setSorted(bool on) {
-    const bool was = m_sorted;
     m_sorted = on;
-    if (on && !m_batch) {
-        // Setting it on sorts even when it already was on, as a list control does.
+    // Setting it on sorts even when it already was on, as a list control does.
+    if (on && !m_batch)
         resort();
-    }
-    Q_UNUSED(was);
+    emit sortChanged();
 }
 
 void ListModel::sortBy(int column, Qt::SortOrder order) {

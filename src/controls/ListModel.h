@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,23 +15,32 @@ namespace tq::controls {
 
 enum class ColumnAlignment { Left, Right, Center };
 
+// How a column's rows are put in order: by their texts, or by the values the texts show (a
+// size by its bytes, a date or time by the moment it names).
+enum class ColumnOrder { Text, Value };
+
 struct ListColumn {
     QString key;
     QString text;
     double widthTwips = 0;
     ColumnAlignment alignment = ColumnAlignment::Left;
+    ColumnOrder order = ColumnOrder::Text;
 };
 
 struct ListRow {
     QString key;       // may be empty (archive rows have none)
     QStringList cells; // cells[0] is the row's text, then the sub-items
     bool checked = false;
+    // By column: the value a column of ColumnOrder::Value sorts the row by. A column past the
+    // end, or a row without a value there (an empty date), takes NoValue, which sorts first.
+    std::vector<int64_t> values = {};
 };
 
 // The rows and columns of a report-view list, with the list's sort settings. While sorting is
-// on, rows stay in sorted order: the column's texts compared without regard to case in the
-// user's locale (texts, not values: "1,024" before "512"), in every locale including C (see
-// CaselessOrder). Row indices are positions in the shown order; a re-sort moves the views'
+// on, rows stay in sorted order: a text column's texts compared without regard to case in the
+// user's locale, in every locale including C (see CaselessOrder); a value column's values
+// (ListRow::values, ListRowSource::columnValues) as numbers. Rows that compare equal keep the
+// order they had. Row indices are positions in the shown order; a re-sort moves the views'
 // current row and selection with their rows.
 //
 // Rows are either the model's own (addRow) or, after setRows, those of a ListRowSource whose
@@ -97,6 +107,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+signals:
+    // The sort column, order or on/off changed (the header's sort arrow follows them).
+    void sortChanged();
+
 private:
     // Sorts the rows; `oldToNew`, when given, receives each row's new place by its old one.
     void sortRows(std::vector<uint32_t>* oldToNew = nullptr);
@@ -104,7 +118,8 @@ private:
     void resort();
     void ownRows(); // turns a source's rows into the model's own
     int sortedPlace(const ListRow& row) const;
-    bool before(const QString& a, const QString& b) const;
+    bool byValue() const; // the sort column sorts by value
+    bool before(const ListRow& a, const ListRow& b) const;
 
     std::vector<ListColumn> m_columns;
     std::vector<ListRow> m_rows; // the model's own rows, when there is no source

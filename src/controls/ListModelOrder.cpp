@@ -231,6 +231,19 @@ void sortByUnits(std::vector<uint32_t>& order, const std::vector<QStringView>& k
 
 } // namespace
 
+// Signed values become unsigned keys of the same order by flipping the sign bit; the radix
+// sort is stable both ways.
+void sortByValues(std::vector<uint32_t>& order, const std::vector<int64_t>& values,
+                  bool ascending) {
+    std::vector<Keyed> keyed;
+    keyed.reserve(order.size());
+    for (const uint32_t i : order)
+        keyed.push_back({{static_cast<uint64_t>(values[i]) ^ (uint64_t(1) << 63), 0}, i});
+    radixSortByFirst(keyed, ascending);
+    for (size_t i = 0; i < keyed.size(); ++i)
+        order[i] = keyed[i].row;
+}
+
 CaselessOrder::CaselessOrder(const QLocale& locale)
     : m_collator(locale), m_locale(locale), m_c(locale.language() == QLocale::C) {
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);

@@ -40,4 +40,8 @@ private:
     mutable const std::array<uint8_t, 128>* m_rank = nullptr; // ranks of printable ASCII
 };
 
+// Sorts `order` (indices into `values`) stably by their values; equal values keep their order,
+// in either direction.
+void sortByValues(std::vector<uint32_t>& order, const std::vector<int64_t>& values, bool ascending);
+
 } // namespace tq::controls

@@ -9,6 +9,9 @@
 
 namespace tq::controls {
 
+// The value of a row that shows none in a column sorted by value: before every other.
+constexpr int64_t NoValue = INT64_MIN;
+
 // Rows kept outside a ListModel in their own compact form, whose texts are made only when they
 // are asked for: when drawn (the visible rows only), read or sorted by.
 class ListRowSource {
@@ -24,6 +27,15 @@ public:
     virtual bool columnViews(int column, std::vector<QStringView>& texts) const {
         Q_UNUSED(column);
         Q_UNUSED(texts);
+        return false;
+    }
+
+    // The values a column of ColumnOrder::Value sorts by, one per row (NoValue for a row that
+    // shows none); false (and `values` untouched) when the source has none for that column, which
+    // then sorts by its texts.
+    virtual bool columnValues(int column, std::vector<int64_t>& values) const {
+        Q_UNUSED(column);
+        Q_UNUSED(values);
         return false;
     }
 

@@ -31,6 +31,16 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), m_model(new ListModel(t
             return;
         m_userWidths[m_view][m_model->column(column).key] = pixelsToTwips(size, this);
     });
+    connect(m_model, &ListModel::sortChanged, this, &ListView::showSortArrow);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ListView::showSortArrow);
+    showSortArrow();
+}
+
+// The header only shows the arrow: the view's own sorting stays off, the model sorts.
+void ListView::showSortArrow() {
+    header()->setSortIndicatorShown(m_model->isSorted());
+    header()->setSortIndicator(m_model->isSorted() ? m_model->sortColumn() : -1,
+                               m_model->sortOrder());
 }
 
 void ListView::clearColumns() {
@@ -39,9 +49,9 @@ void ListView::clearColumns() {
 }
 
 void ListView::addColumn(const QString& key, const QString& text, double widthTwips,
-                         ColumnAlignment alignment) {
+                         ColumnAlignment alignment, ColumnOrder order) {
     const QScopedValueRollback ours(m_applyingWidths, true);
-    m_model->addColumn(ListColumn{key, text, widthTwips, alignment});
+    m_model->addColumn(ListColumn{key, text, widthTwips, alignment, order});
     if (!m_model->inBatch())
         header()->resizeSection(m_model->columnCountOf() - 1, twipsToPixels(widthTwips, this));
 }

@@ -18,6 +18,7 @@ struct ListMarks {
 
 // A report-view list: keyed columns with twip widths, rows with a key, a text, sub-items and a
 // check box, sort settings, grid lines and full-row selection. The rows live in a ListModel.
+// While the rows are sorted, the sorted column's header shows the sort arrow of the order.
 class ListView : public QTreeView {
     Q_OBJECT
 public:
@@ -29,7 +30,8 @@ public:
     // Columns, widths in twips.
     void clearColumns();
     void addColumn(const QString& key, const QString& text, double widthTwips,
-                   ColumnAlignment alignment = ColumnAlignment::Left);
+                   ColumnAlignment alignment = ColumnAlignment::Left,
+                   ColumnOrder order = ColumnOrder::Text);
 
     // Filling: hides the list and batches the rows; endFill sorts and shows it again. `view`
     // names the kind of listing ("Folder", "Archive"). When a fill ends, each column is as wide
@@ -80,6 +82,7 @@ protected:
 
 private:
     void applyColumnWidths();
+    void showSortArrow();
     int fittedWidth(int column, TextWidthEstimate& estimate);
 
     ListModel* m_model;

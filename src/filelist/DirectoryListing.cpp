@@ -37,12 +37,17 @@ void DirectoryListing::startFill() {
     m_list.items().clearRows();
     m_list.clearColumns();
     using controls::ColumnAlignment;
+    using controls::ColumnOrder;
+    // Sizes sort by their bytes, dates and times by the moments they show (FolderRows).
     m_list.addColumn(QStringLiteral("nam"), QStringLiteral("Name:"), 2100);
     m_list.addColumn(QStringLiteral("xtn"), QStringLiteral("Ext:"), 500);
-    m_list.addColumn(QStringLiteral("siz"), QStringLiteral("Size:"), 1160, ColumnAlignment::Right);
+    m_list.addColumn(QStringLiteral("siz"), QStringLiteral("Size:"), 1160, ColumnAlignment::Right,
+                     ColumnOrder::Value);
     m_list.addColumn(QStringLiteral("typ"), QStringLiteral("Type:"), 2100);
-    m_list.addColumn(QStringLiteral("dat"), QStringLiteral("Date:"), 1100);
-    m_list.addColumn(QStringLiteral("tim"), QStringLiteral("Time:"), 1100);
+    m_list.addColumn(QStringLiteral("dat"), QStringLiteral("Date:"), 1100, ColumnAlignment::Left,
+                     ColumnOrder::Value);
+    m_list.addColumn(QStringLiteral("tim"), QStringLiteral("Time:"), 1100, ColumnAlignment::Left,
+                     ColumnOrder::Value);
     m_list.addColumn(QStringLiteral("atr"), QStringLiteral("Attr:"), 640);
 }
 

@@ -81,6 +81,25 @@ bool FolderRows::columnViews(int column, std::vector<QStringView>& texts) const 
     return true;
 }
 
+bool FolderRows::columnValues(int column, std::vector<int64_t>& values) const {
+    if (column != Size && column != Date && column != Time)
+        return false;
+    constexpr int64_t SecsPerDay = 86400;
+    values.clear();
+    values.reserve(m_contents.files.size());
+    for (const FolderFile& file : m_contents.files) {
+        if (column == Size)
+            values.push_back(file.size);
+        else if (column == Time)
+            values.push_back(file.localSecs < 0 ? controls::NoValue : file.localSecs);
+        else
+            values.push_back(file.localDay == FolderFile::NoDay
+                                 ? controls::NoValue
+                                 : file.localDay * SecsPerDay + std::max(file.localSecs, 0));
+    }
+    return true;
+}
+
 // Only the names and sizes differ from row to row; the other columns give each distinct text
 // once, at the first row that shows it.
 void FolderRows::forEachText(int column, const std::vector<uint32_t>& rows,

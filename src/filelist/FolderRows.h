@@ -23,6 +23,9 @@ public:
     QString key(int row) const override;
     QString cell(int row, int column) const override;
     bool columnViews(int column, std::vector<QStringView>& texts) const override;
+    // Size: the bytes; Date: the local day and time of the last write, in seconds; Time: the
+    // seconds since local midnight.
+    bool columnValues(int column, std::vector<int64_t>& values) const override;
     void forEachText(int column, const std::vector<uint32_t>& rows,
                      const std::function<void(uint32_t, QStringView)>& take) const override;
 

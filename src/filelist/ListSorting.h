@@ -18,8 +18,8 @@ struct SortMenuItems {
 };
 
 // Sorting of the file list by a clicked column header or by the sort menus, with the menus'
-// check marks. Sorting compares the column's texts (see ListModel). The owner connects the items
-// to the commands; the items are made checkable here.
+// check marks. Each column sorts by its texts or by its values (see ListModel). The owner
+// connects the items to the commands; the items are made checkable here.
 class ListSorting {
 public:
     ListSorting(controls::ListModel& rows, SortMenuItems items);

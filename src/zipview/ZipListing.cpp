@@ -35,14 +35,20 @@ void ZipListing::LoadZip2(const QString& archive) {
     m_list.items().clearRows();
     m_list.clearColumns();
     using controls::ColumnAlignment;
+    using controls::ColumnOrder;
+    // Sizes and the ratio sort by their numbers, dates and times by the moments they show
+    // (ZipRowBuilder gives each row its values).
+    const auto left = ColumnAlignment::Left, right = ColumnAlignment::Right;
     m_list.addColumn(QStringLiteral("nam"), QStringLiteral("Name"), 1800);
     m_list.addColumn(QStringLiteral("ext"), QStringLiteral("Ext"), 500);
-    m_list.addColumn(QStringLiteral("siz"), QStringLiteral("Size"), 1200, ColumnAlignment::Right);
+    m_list.addColumn(QStringLiteral("siz"), QStringLiteral("Size"), 1200, right,
+                     ColumnOrder::Value);
     m_list.addColumn(QStringLiteral("typ"), QStringLiteral("Type"), 1000);
-    m_list.addColumn(QStringLiteral("cmp"), QStringLiteral("Comp"), 1200, ColumnAlignment::Right);
-    m_list.addColumn(QStringLiteral("rat"), QStringLiteral("Ratio"), 800);
-    m_list.addColumn(QStringLiteral("dat"), QStringLiteral("Date"), 1000);
-    m_list.addColumn(QStringLiteral("tim"), QStringLiteral("Time"), 1200);
+    m_list.addColumn(QStringLiteral("cmp"), QStringLiteral("Comp"), 1200, right,
+                     ColumnOrder::Value);
+    m_list.addColumn(QStringLiteral("rat"), QStringLiteral("Ratio"), 800, left, ColumnOrder::Value);
+    m_list.addColumn(QStringLiteral("dat"), QStringLiteral("Date"), 1000, left, ColumnOrder::Value);
+    m_list.addColumn(QStringLiteral("tim"), QStringLiteral("Time"), 1200, left, ColumnOrder::Value);
     m_list.addColumn(QStringLiteral("mtd"), QStringLiteral("Method"), 1000);
     m_list.addColumn(QStringLiteral("enc"), QStringLiteral("Encoded"), 1000);
     m_list.addColumn(QStringLiteral("pth"), QStringLiteral("Path"), 2000);

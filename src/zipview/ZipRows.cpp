@@ -71,7 +71,11 @@ const QString& ZipRowBuilder::ratioText(float ratio) {
 // each distinct word is formatted once.
 controls::ListRow ZipRowBuilder::row(const ZipEntry& entry) {
     QString date, time;
+    int64_t moment = controls::NoValue, timeOfDay = controls::NoValue; // in ms
     if (const auto days = dosStampToDate(entry.dosDate, entry.dosTime)) {
+        moment = std::llround(*days * MsPerDay);
+        const auto msPerDay = static_cast<int64_t>(MsPerDay);
+        timeOfDay = (moment % msPerDay + msPerDay) % msPerDay;
         auto d = m_dates.find(entry.dosDate);
         auto t = m_times.find(entry.dosTime);
         if (d == m_dates.end() || t == m_times.end()) {
@@ -86,14 +90,24 @@ controls::ListRow ZipRowBuilder::row(const ZipEntry& entry) {
     }
     const QString& ext = extensionOf(entry.name);
     const QString size = m_numbers.size(entry.uncompressedSize);
+    const float ratio = savingRatio(entry.compressedSize, entry.uncompressedSize);
     controls::ListRow row;
+    // The values the number and time columns sort by, by column (Size, Comp, Ratio, Date, Time).
+    constexpr int64_t none = controls::NoValue;
+    row.values = {none,
+                  none,
+                  static_cast<int64_t>(entry.uncompressedSize),
+                  none,
+                  static_cast<int64_t>(entry.compressedSize),
+                  std::isfinite(ratio) ? std::llround(double(ratio) * 1e6) : none,
+                  moment,
+                  timeOfDay};
     row.cells.reserve(11);
     row.cells << entry.name << ext << size << typeOf(ext)
               << (entry.compressedSize == entry.uncompressedSize
                       ? size
                       : m_numbers.size(entry.compressedSize))
-              << ratioText(savingRatio(entry.compressedSize, entry.uncompressedSize)) << date
-              << time << methodLabel(entry.method, entry.flags)
+              << ratioText(ratio) << date << time << methodLabel(entry.method, entry.flags)
               << (entry.flags & 1 ? m_encrypted : m_plain) << entry.path;
     return row;
 }

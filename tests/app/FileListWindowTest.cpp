@@ -101,14 +101,14 @@ TEST_F(FileListWindowTest, CheckedPanelFollowsTheKeyboardAndARefresh) {
 }
 
 TEST_F(FileListWindowTest, HeaderClicksToggleOrderAndOptionsMarks) {
-    clickHeader(2); // "Size:": by size text, descending
-    EXPECT_EQ(names(), QStringList({"Archive.ZIP", "b.bin", "a.txt"})); // "512", "2,048", "1,000"
+    clickHeader(2); // "Size:": by size, descending
+    EXPECT_EQ(names(), QStringList({"b.bin", "a.txt", "Archive.ZIP"})); // 2,048, 1,000, 512
     EXPECT_TRUE(checked("mnuDescending"));
     EXPECT_FALSE(checked("mnuAscending"));
     EXPECT_TRUE(checked("mnuRAscending"));
     EXPECT_FALSE(checked("mnuRDescending"));
     clickHeader(2);
-    EXPECT_EQ(names(), QStringList({"a.txt", "b.bin", "Archive.ZIP"}));
+    EXPECT_EQ(names(), QStringList({"Archive.ZIP", "a.txt", "b.bin"}));
     EXPECT_TRUE(checked("mnuAscending"));
     EXPECT_FALSE(checked("mnuDescending"));
 }
@@ -124,7 +124,7 @@ TEST_F(FileListWindowTest, ContextDescendingFromThePopup) {
     ASSERT_EQ(p.fakeUi().popups.size(), 1u);
     EXPECT_EQ(p.fakeUi().popups[0].menuName, QStringLiteral("mnuRightClick"));
     EXPECT_EQ(list().items().sortColumn(), 2);
-    EXPECT_EQ(names(), QStringList({"Archive.ZIP", "b.bin", "a.txt"}));
+    EXPECT_EQ(names(), QStringList({"b.bin", "a.txt", "Archive.ZIP"}));
     EXPECT_TRUE(checked("mnuDescending"));
     EXPECT_TRUE(checked("mnuRDescending"));
     EXPECT_FALSE(checked("mnuAscending"));

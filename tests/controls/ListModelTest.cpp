@@ -61,5 +61,44 @@ TEST(ListModel, SortsWithoutRegardToCaseInEveryLocale) {
     QLocale::setDefault(saved);
 }
 
+// A column that sorts by value puts the rows in the order of their values, whatever their texts
+// say; a row without a value comes first, rows of equal values keep their order both ways.
+// Rows sorted in a batch and rows added one by one to a sorted list land alike.
+TEST(ListModel, ValueColumnsSortByTheirValues) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::vector<int64_t> values;
+    } unsorted[] = {
+        {"nine", "9", {0, 9}},    {"forty", "40", {0, 40}},
+        {"none", "", {}},         {"large", "3,000,000", {0, 3000000}},
+        {"first", "29", {0, 29}}, {"second", "29", {0, 29}},
+    };
+    const auto filled = [&](ListModel& rows, bool batch) {
+        rows.addColumn({QStringLiteral("nam"), QStringLiteral("Name:"), 2100});
+        rows.addColumn({QStringLiteral("siz"), QStringLiteral("Size:"), 1160,
+                        ColumnAlignment::Right, ColumnOrder::Value});
+        if (batch)
+            rows.beginBatch();
+        else
+            rows.sortBy(1, Qt::AscendingOrder);
+        for (const auto& r : unsorted)
+            rows.addRow(
+                {QString(), {QLatin1String(r.name), QLatin1String(r.text)}, false, r.values});
+        if (batch) {
+            rows.sortBy(1, Qt::AscendingOrder);
+            rows.endBatch();
+        }
+    };
+    const QStringList ascending{"none", "nine", "first", "second", "forty", "large"};
+    ListModel batch, oneByOne;
+    filled(batch, true);
+    filled(oneByOne, false);
+    EXPECT_EQ(names(batch), ascending);
+    EXPECT_EQ(names(oneByOne), ascending);
+    batch.setSortOrder(Qt::DescendingOrder);
+    EXPECT_EQ(names(batch), QStringList({"large", "forty", "first", "second", "nine", "none"}));
+}
+
 } // namespace
 } // namespace tq::controls

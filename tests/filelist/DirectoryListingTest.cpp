@@ -4,7 +4,11 @@
 #include "controls/ListView.h"
 #include "support/FakePlatform.h"
 
+#include <QHeaderView>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -145,6 +149,44 @@ TEST_F(ListingFixture, RowsTakeSortedPlacesWhenSortingIsOn) {
     for (int i = 0; i < list.items().rowCountOf(); ++i)
         names << list.items().row(i).cells[0];
     EXPECT_EQ(names, (QStringList{"a.txt", "b.txt", "C.txt"}));
+}
+
+// Sizes sort by their bytes (9, 29, 40, 3,000,000, not as the texts 29, 3,000,000, 40, 9),
+// dates by the day and time they show (two files of one day by their times), times by the time
+// of day, both ways; the sorted header shows the arrow of the order.
+TEST_F(ListingFixture, SizesDatesAndTimesSortByWhatTheyShow) {
+    const QDate day(2024, 5, 17);
+    p.makeTree({{"C:\\s\\nine.txt", 9, QDateTime(day, QTime(21, 0))},
+                {"C:\\s\\forty.txt", 40, QDateTime(day.addDays(-400), QTime(8, 0))},
+                {"C:\\s\\large.txt", 3000000, QDateTime(day, QTime(9, 30))},
+                {"C:\\s\\twenty-nine.txt", 29, QDateTime(day.addDays(3), QTime(1, 0))}});
+    listing.FillListView1WithFiles(QStringLiteral("C:\\s"));
+    const auto order = [&](int column, Qt::SortOrder direction) {
+        list.items().sortBy(column, direction);
+        QStringList names;
+        for (int i = 0; i < list.items().rowCountOf(); ++i)
+            names << list.items().cell(i, 0).section(u'.', 0, 0);
+        return names.join(u' ');
+    };
+    const struct {
+        int column;
+        const char* ascending;
+    } cases[] = {
+        {2, "nine twenty-nine forty large"},
+        {4, "forty large nine twenty-nine"},
+        {5, "twenty-nine forty large nine"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(order(c.column, Qt::AscendingOrder), QLatin1String(c.ascending)) << c.column;
+        QStringList descending = QString::fromLatin1(c.ascending).split(u' ');
+        std::reverse(descending.begin(), descending.end());
+        EXPECT_EQ(order(c.column, Qt::DescendingOrder), descending.join(u' ')) << c.column;
+        EXPECT_TRUE(list.header()->isSortIndicatorShown());
+        EXPECT_EQ(list.header()->sortIndicatorSection(), c.column);
+        EXPECT_EQ(list.header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    }
+    list.items().setSorted(false);
+    EXPECT_FALSE(list.header()->isSortIndicatorShown());
 }
 
 TEST(GetExt, NeedsTwoCharactersAfterTheLastPoint) {

@@ -46,7 +46,8 @@ TEST_F(SortingFixture, NamesIgnoreCase) {
     EXPECT_EQ(names(), QStringList({"A.txt", "b.txt", "c.txt", "d.txt"}));
 }
 
-// Sizes sort by their texts: "1,024" before "2,048" before "512" before "90".
+// A column of texts sorts sizes by their texts (these rows give no values): "1,024" before
+// "2,048" before "512" before "90".
 TEST_F(SortingFixture, HeaderClicksToggleOrderAndOptionsMarksOnly) {
     sorting.columnClicked(2);
     EXPECT_EQ(rows.sortColumn(), 2);

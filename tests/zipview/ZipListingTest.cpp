@@ -205,5 +205,48 @@ TEST(ZipListing, AnArchiveThatAnswersLateIsListedWhenItComes) {
     }
 }
 
+// Sizes, packed sizes and ratios sort by their numbers, dates and times by the moments they
+// show, as in a folder; an entry without a date comes first.
+TEST(ZipListing, NumberAndTimeColumnsSortByValue) {
+    Window w;
+    const auto stamp = [](int year, int month, int day) {
+        return uint16_t((year - 1980) << 9 | month << 5 | day);
+    };
+    const auto clock = [](int hour, int minute) { return uint16_t(hour << 11 | minute << 5); };
+    const QByteArray bytes =
+        entry({.name = "nine",
+               .data = QByteArray(9, 'n'),
+               .date = stamp(2021, 5, 2),
+               .time = clock(21, 0)}) +
+        entry({.name = "forty",
+               .data = QByteArray(4, 'f'),
+               .method = 8,
+               .date = stamp(2019, 1, 1),
+               .time = clock(8, 0),
+               .uncompressed = 40}) +
+        entry({.name = "large",
+               .data = QByteArray(300, 'l'),
+               .method = 8,
+               .date = stamp(2021, 5, 2),
+               .time = clock(9, 30),
+               .uncompressed = 3000000}) +
+        entry({.name = "undated", .data = QByteArray(29, 'u'), .date = 0, .time = 0});
+    w.platform.writeFile(QStringLiteral("C:\\Data\\pack.zip"), bytes);
+    w.load(QStringLiteral("C:\\Data\\pack.zip"));
+    const auto order = [&](int column, Qt::SortOrder direction) {
+        w.list.items().sortBy(column, direction);
+        QStringList names;
+        for (int i = 0; i < w.rows(); ++i)
+            names << w.row(i).at(0);
+        return names.join(u' ');
+    };
+    EXPECT_EQ(order(2, Qt::AscendingOrder), "nine undated forty large");
+    EXPECT_EQ(order(2, Qt::DescendingOrder), "large forty undated nine");
+    EXPECT_EQ(order(4, Qt::AscendingOrder), "forty nine undated large");
+    EXPECT_EQ(order(5, Qt::DescendingOrder), "large forty nine undated");
+    EXPECT_EQ(order(6, Qt::AscendingOrder), "undated forty large nine");
+    EXPECT_EQ(order(7, Qt::AscendingOrder), "undated forty large nine");
+}
+
 } // namespace
 } // namespace tq
