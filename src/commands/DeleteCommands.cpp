@@ -42,9 +42,11 @@ void mnuPermDel_Click(FileManagerContext& window) {
     if (name.isEmpty())
         return;
     const QString path = window.location().path() + name;
+    // Yes destroys the file: Enter answers No.
     const auto answer = window.platform().ui().messageBox(
         QStringLiteral("Are You Sure You Want To Delete File: ") + path + u'?',
-        QStringLiteral("Delete File"), platform::MsgButtons::YesNo);
+        QStringLiteral("Delete File"), platform::MsgButtons::YesNo, platform::MsgIcon::None,
+        platform::MsgDefault::Button2);
     if (answer != platform::MsgResult::Yes) {
         refreshAfter(window, QStringLiteral("mnuPermDel_Click"));
         return;

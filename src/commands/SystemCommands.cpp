@@ -8,9 +8,11 @@ namespace tq {
 
 namespace {
 
+// Yes ends the session and whatever is unsaved in it: Enter answers No.
 bool confirmed(FileManagerContext& window, const QString& question, const QString& title) {
-    return window.platform().ui().messageBox(question, title, platform::MsgButtons::YesNo) ==
-           platform::MsgResult::Yes;
+    return window.platform().ui().messageBox(
+               question, title, platform::MsgButtons::YesNo, platform::MsgIcon::None,
+               platform::MsgDefault::Button2) == platform::MsgResult::Yes;
 }
 
 } // namespace

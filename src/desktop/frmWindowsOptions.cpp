@@ -203,7 +203,8 @@ void frmWindowsOptions::cmdApplyRes_Click() {
     case platform::DisplayChange::Restart:
         if (ui.messageBox(QStringLiteral("This Change Will Not Take Effect Until You Reboot. "
                                          "Reboot Now?"),
-                          QString(), platform::MsgButtons::YesNo) == platform::MsgResult::Yes)
+                          QString(), platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                          platform::MsgDefault::Button2) == platform::MsgResult::Yes)
             m_services.desktop.reboot();
         break;
     case platform::DisplayChange::Failed:

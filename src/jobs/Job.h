@@ -45,8 +45,9 @@ public:
     // buttons), so check cancelled() after asking.
     platform::MsgResult ask(const QString& text, const QString& title = QString(),
                             platform::MsgButtons buttons = platform::MsgButtons::OkOnly,
-                            platform::MsgIcon icon = platform::MsgIcon::None) {
-        return askMessage(text, title, buttons, icon);
+                            platform::MsgIcon icon = platform::MsgIcon::None,
+                            platform::MsgDefault defaultButton = platform::MsgDefault::Button1) {
+        return askMessage(text, title, buttons, icon, defaultButton);
     }
     // An input box, as platform::Ui::inputBox: the text typed, or nullopt when the user cancelled
     // (or the job was cancelled while it waited).
@@ -62,8 +63,8 @@ public:
 
 protected:
     virtual platform::MsgResult askMessage(const QString& text, const QString& title,
-                                           platform::MsgButtons buttons,
-                                           platform::MsgIcon icon) = 0;
+                                           platform::MsgButtons buttons, platform::MsgIcon icon,
+                                           platform::MsgDefault defaultButton) = 0;
     virtual std::optional<QString> askInput(const QString& prompt, const QString& title,
                                             const QString& defaultText,
                                             platform::InputEcho echo) = 0;

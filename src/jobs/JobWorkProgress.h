@@ -16,9 +16,11 @@ public:
     void progress(int64_t done, int64_t total, const QString& current) override {
         m_context.progress(done, total, current);
     }
-    platform::MsgResult ask(const QString& text, const QString& title, platform::MsgButtons buttons,
-                            platform::MsgIcon icon) override {
-        return m_context.ask(text, title, buttons, icon);
+    platform::MsgResult
+    ask(const QString& text, const QString& title, platform::MsgButtons buttons,
+        platform::MsgIcon icon,
+        platform::MsgDefault defaultButton = platform::MsgDefault::Button1) override {
+        return m_context.ask(text, title, buttons, icon, defaultButton);
     }
 
 private:

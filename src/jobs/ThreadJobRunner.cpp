@@ -71,9 +71,10 @@ public:
 
 protected:
     MsgResult askMessage(const QString& text, const QString& title, MsgButtons buttons,
-                         MsgIcon icon) override {
-        std::optional<MsgResult> answer = answered<MsgResult>(
-            [=](platform::Ui& ui) { return ui.messageBox(text, title, buttons, icon); });
+                         MsgIcon icon, platform::MsgDefault defaultButton) override {
+        std::optional<MsgResult> answer = answered<MsgResult>([=](platform::Ui& ui) {
+            return ui.messageBox(text, title, buttons, icon, defaultButton);
+        });
         return answer.value_or(MsgResult::Cancel);
     }
     std::optional<QString> askInput(const QString& prompt, const QString& title,

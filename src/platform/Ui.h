@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QMenu;
 class QWidget;
@@ -18,6 +19,36 @@ enum class MsgIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, I
 enum class MsgResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 // How an input box shows what is typed: as typed, or each character as a dot (passwords).
 enum class InputEcho { Normal, Password };
+// Which of a message box's buttons Enter presses: the first ("Yes", "Ok"), the second ("No",
+// "Cancel") or the third.
+enum class MsgDefault { Button1 = 0, Button2 = 256, Button3 = 512 };
+
+// The answers of a message box's buttons, in their order.
+inline std::vector<MsgResult> buttonAnswers(MsgButtons buttons) {
+    using R = MsgResult;
+    switch (buttons) {
+    case MsgButtons::OkOnly:
+        return {R::Ok};
+    case MsgButtons::OkCancel:
+        return {R::Ok, R::Cancel};
+    case MsgButtons::AbortRetryIgnore:
+        return {R::Abort, R::Retry, R::Ignore};
+    case MsgButtons::YesNoCancel:
+        return {R::Yes, R::No, R::Cancel};
+    case MsgButtons::YesNo:
+        return {R::Yes, R::No};
+    case MsgButtons::RetryCancel:
+        return {R::Retry, R::Cancel};
+    }
+    return {R::Ok};
+}
+
+// The answer Enter gives: that of the default button, or of the first where the box has fewer.
+inline MsgResult defaultAnswer(MsgButtons buttons, MsgDefault defaultButton) {
+    const std::vector<MsgResult> answers = buttonAnswers(buttons);
+    const size_t index = static_cast<size_t>(defaultButton) / 256;
+    return index < answers.size() ? answers[index] : answers.front();
+}
 
 // Every message box, input box, file dialog and pop-up menu goes through here, so tests can
 // answer them. A message box given no title shows the application title "Tamsel Quillon".
@@ -27,11 +58,15 @@ public:
 
     static QString applicationTitle() { return QStringLiteral("Tamsel Quillon"); }
 
+    // A question whose Yes destroys something makes "No" (MsgDefault::Button2) its default.
     MsgResult messageBox(const QString& text, const QString& title = QString(),
-                         MsgButtons buttons = MsgButtons::OkOnly, MsgIcon icon = MsgIcon::None) {
-        return showMessage(text, title.isEmpty() ? applicationTitle() : title, buttons, icon);
+                         MsgButtons buttons = MsgButtons::OkOnly, MsgIcon icon = MsgIcon::None,
+                         MsgDefault defaultButton = MsgDefault::Button1) {
+        return showMessage(text, title.isEmpty() ? applicationTitle() : title, buttons, icon,
+                           defaultButton);
     }
-    // The text typed, or nullopt when the user cancelled.
+    // The text typed, or nullopt when the user cancelled. `defaultText` starts in the field,
+    // selected.
     std::optional<QString> inputBox(const QString& prompt, const QString& title = QString(),
                                     const QString& defaultText = QString(),
                                     InputEcho echo = InputEcho::Normal) {
@@ -64,7 +99,7 @@ public:
 
 protected:
     virtual MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,
-                                  MsgIcon icon) = 0;
+                                  MsgIcon icon, MsgDefault defaultButton) = 0;
     virtual std::optional<QString> showInput(const QString& prompt, const QString& title,
                                              const QString& defaultText, InputEcho echo) = 0;
 

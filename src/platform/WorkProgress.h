@@ -20,7 +20,7 @@ public:
     virtual void progress(int64_t done, int64_t total, const QString& current) = 0;
     // A question answered on the window's thread; the work waits for the answer.
     virtual MsgResult ask(const QString& text, const QString& title, MsgButtons buttons,
-                          MsgIcon icon) = 0;
+                          MsgIcon icon, MsgDefault defaultButton = MsgDefault::Button1) = 0;
 };
 
 } // namespace tq::platform

@@ -339,9 +339,9 @@ public:
 
 protected:
     MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,
-                          MsgIcon icon) override {
+                          MsgIcon icon, platform::MsgDefault defaultButton) override {
         whileOpen();
-        return FakeUi::showMessage(text, title, buttons, icon);
+        return FakeUi::showMessage(text, title, buttons, icon, defaultButton);
     }
 };
 

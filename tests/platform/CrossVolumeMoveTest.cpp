@@ -39,7 +39,7 @@ public:
         if (m_fail)
             throw Failure(errors::DiskFull, errorText(errors::DiskFull));
     }
-    MsgResult ask(const QString&, const QString&, MsgButtons, MsgIcon) override {
+    MsgResult ask(const QString&, const QString&, MsgButtons, MsgIcon, MsgDefault) override {
         return MsgResult::No;
     }
 
@@ -67,7 +67,7 @@ public:
     explicit Watching(std::string folder) : m_folder(std::move(folder)) {}
     bool cancelled() override { return false; }
     void progress(int64_t, int64_t, const QString&) override { seen.push_back(namesIn(m_folder)); }
-    MsgResult ask(const QString&, const QString&, MsgButtons, MsgIcon) override {
+    MsgResult ask(const QString&, const QString&, MsgButtons, MsgIcon, MsgDefault) override {
         return MsgResult::No;
     }
     std::vector<std::vector<std::string>> seen;

@@ -52,6 +52,14 @@ TEST_F(FormatDialogFixture, StartAsksBeforeFormatting) {
     EXPECT_FALSE(dialog.lastOutcome().has_value());
 }
 
+// Enter on the question answers Cancel: erasing the disk needs the OK button itself.
+TEST_F(FormatDialogFixture, TheQuestionDefaultsToCancel) {
+    ui.messageAnswers = {MsgResult::Cancel};
+    dialog.cmdStart->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].defaultAnswer, MsgResult::Cancel);
+}
+
 // On OK the call goes out with the dialog's label and quick switch; the dialog holds until the
 // answer and then shows how it went.
 TEST_F(FormatDialogFixture, OutcomeShowsInTheDialog) {

@@ -273,6 +273,32 @@ TEST_F(TrashFixture, MoveTakesEachSourceToItsDestination) {
     EXPECT_TRUE(p.fakeUi().messages.empty());
 }
 
+// The shell's questions default to No where Yes deletes for good (a deletion without undo, a
+// file no trash can take, emptying the bin) and to Yes where the bin can give the file back.
+TEST_F(TrashFixture, QuestionsThatDeleteForGoodDefaultToNo) {
+    touchNative(top + "/C/sent.txt");
+    touchNative(top + "/C/gone.txt");
+    touchNative(vol + "/.Trash-" + uid, "a file where the trash folder would be");
+    touchNative(vol + "/kept.txt");
+    p.fakeUi().messageAnswers = {MsgResult::Yes, MsgResult::No, MsgResult::Yes, MsgResult::No,
+                                 MsgResult::No};
+    deleteWithUndo(QStringLiteral("C:\\sent.txt"));
+    FileOperation forGood;
+    forGood.operation = fo::Delete;
+    forGood.from = QStringList{QStringLiteral("C:\\gone.txt")};
+    shell->fileOperation(forGood);
+    deleteWithUndo(QStringLiteral("E:\\kept.txt"));
+    shell->emptyRecycleBin(nullptr, QString(), sherb::NoProgressUi);
+    const auto& asked = p.fakeUi().messages;
+    ASSERT_EQ(asked.size(), 5u);
+    const MsgResult defaults[] = {MsgResult::Yes, MsgResult::No, MsgResult::Yes, MsgResult::No,
+                                  MsgResult::No};
+    for (size_t i = 0; i < asked.size(); ++i)
+        EXPECT_EQ(asked[i].defaultAnswer, defaults[i]) << asked[i].text.toStdString();
+    EXPECT_TRUE(existsNative(top + "/C/gone.txt"));
+    EXPECT_TRUE(existsNative(vol + "/kept.txt"));
+}
+
 TEST_F(TrashFixture, MissingFileIsReportedByTheShell) {
     EXPECT_EQ(deleteWithUndo(QStringLiteral("C:\\Data\\gone.txt")), shellresult::FileNotFound);
     ASSERT_EQ(p.fakeUi().messages.size(), 1u);

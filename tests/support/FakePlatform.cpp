@@ -153,8 +153,9 @@ void FakeSettings::setValue(const QString& application, const QString& section, 
 // ---- FakeUi
 
 MsgResult FakeUi::showMessage(const QString& text, const QString& title, MsgButtons buttons,
-                              MsgIcon icon) {
-    messages.push_back({text, title, buttons, icon});
+                              MsgIcon icon, MsgDefault defaultButton) {
+    messages.push_back({text, title, buttons, icon, defaultButton,
+                        platform::defaultAnswer(buttons, defaultButton)});
     if (whileBoxOpen) {
         mostOpenBoxes = std::max(mostOpenBoxes, ++openBoxes);
         whileBoxOpen();
@@ -178,10 +179,11 @@ MsgResult FakeUi::showMessage(const QString& text, const QString& title, MsgButt
                                           : MsgResult::Abort;
 }
 
-std::optional<QString> FakeUi::showInput(const QString& prompt, const QString&, const QString&,
-                                         platform::InputEcho echo) {
+std::optional<QString> FakeUi::showInput(const QString& prompt, const QString&,
+                                         const QString& defaultText, platform::InputEcho echo) {
     inputPrompts.push_back(prompt);
     inputEchoes.push_back(echo);
+    inputDefaults.push_back(defaultText);
     if (inputAnswers.empty()) {
         ADD_FAILURE() << "FakeUi: unscripted input box \"" << prompt.toStdString() << "\"";
         return std::nullopt;

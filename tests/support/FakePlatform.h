@@ -100,6 +100,8 @@ struct ShownMessage {
     QString title;
     platform::MsgButtons buttons;
     platform::MsgIcon icon;
+    platform::MsgDefault defaultButton = platform::MsgDefault::Button1;
+    platform::MsgResult defaultAnswer = platform::MsgResult::Ok; // what Enter would answer
 };
 
 struct ShownPopup {
@@ -134,6 +136,7 @@ public:
     std::vector<ShownMessage> messages;
     std::vector<QString> inputPrompts;
     std::vector<platform::InputEcho> inputEchoes; // how each input box showed what was typed
+    std::vector<QString> inputDefaults; // the text each input box started with
     std::vector<QString> fileDialogTitles;
     std::vector<QString> fileDialogStarts; // the folder or file each file dialog started at
     std::vector<ShownPopup> popups;
@@ -148,7 +151,8 @@ public:
 
 protected:
     platform::MsgResult showMessage(const QString& text, const QString& title,
-                                    platform::MsgButtons buttons, platform::MsgIcon icon) override;
+                                    platform::MsgButtons buttons, platform::MsgIcon icon,
+                                    platform::MsgDefault defaultButton) override;
     std::optional<QString> showInput(const QString& prompt, const QString& title,
                                      const QString& defaultText, platform::InputEcho echo) override;
 };

@@ -34,8 +34,8 @@ public:
 
 protected:
     MsgResult askMessage(const QString& text, const QString& title, MsgButtons buttons,
-                         MsgIcon icon) override {
-        return m_ui.messageBox(text, title, buttons, icon);
+                         MsgIcon icon, platform::MsgDefault defaultButton) override {
+        return m_ui.messageBox(text, title, buttons, icon, defaultButton);
     }
     std::optional<QString> askInput(const QString& prompt, const QString& title,
                                     const QString& defaultText, platform::InputEcho echo) override {

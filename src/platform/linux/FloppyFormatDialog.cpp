@@ -93,8 +93,10 @@ void FloppyFormatDialog::reject() {
 void FloppyFormatDialog::startFormat() {
     if (m_busy)
         return;
+    // Erasing is what Ok does: Enter answers Cancel.
     if (m_ui.messageBox(QStringLiteral("Formatting will erase ALL data on this disk."),
-                        windowTitle(), MsgButtons::OkCancel, MsgIcon::Exclamation) != MsgResult::Ok)
+                        windowTitle(), MsgButtons::OkCancel, MsgIcon::Exclamation,
+                        MsgDefault::Button2) != MsgResult::Ok)
         return;
     m_busy = true;
     cmdStart->setEnabled(false);

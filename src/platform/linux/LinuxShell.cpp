@@ -99,9 +99,9 @@ FreedesktopTrash LinuxShell::trashOf(const QString& root) const {
 }
 
 MsgResult LinuxShell::ask(WorkProgress* progress, const QString& text, const QString& title,
-                          MsgButtons buttons, MsgIcon icon) {
-    return progress ? progress->ask(text, title, buttons, icon)
-                    : m_ui.messageBox(text, title, buttons, icon);
+                          MsgButtons buttons, MsgIcon icon, MsgDefault defaultButton) {
+    return progress ? progress->ask(text, title, buttons, icon, defaultButton)
+                    : m_ui.messageBox(text, title, buttons, icon, defaultButton);
 }
 
 void LinuxShell::reportError(WorkProgress* progress, uint16_t flags, const QString& verb,
@@ -178,8 +178,10 @@ int LinuxShell::deleteFiles(FileOperation& op, WorkProgress* progress) {
                         : QStringLiteral("Are you sure you want to permanently delete these %1 "
                                          "items?"))
                       .arg(sources.size());
+        // A deletion for good answers No on Enter; one to the bin can be undone.
         if (ask(progress, text, sources.size() == 1 ? ConfirmDelete : ConfirmMultiple,
-                MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
+                MsgButtons::YesNo, MsgIcon::Question,
+                undo ? MsgDefault::Button1 : MsgDefault::Button2) != MsgResult::Yes) {
             op.anyOperationsAborted = true;
             return shellresult::Cancelled;
         }
@@ -194,12 +196,12 @@ int LinuxShell::deleteFiles(FileOperation& op, WorkProgress* progress) {
             if (undo && trash.trash(s.native) == FreedesktopTrash::Outcome::Trashed)
                 continue;
             // Never deleted unasked: a file no trash can take is deleted for good only on Yes.
-            if (undo &&
-                ask(progress,
-                    QStringLiteral("\"%1\" cannot be moved to the Recycle Bin. Do you "
-                                   "want to delete it permanently?")
-                        .arg(s.name),
-                    ConfirmDelete, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes) {
+            if (undo && ask(progress,
+                            QStringLiteral("\"%1\" cannot be moved to the Recycle Bin. Do you "
+                                           "want to delete it permanently?")
+                                .arg(s.name),
+                            ConfirmDelete, MsgButtons::YesNo, MsgIcon::Exclamation,
+                            MsgDefault::Button2) != MsgResult::Yes) {
                 op.anyOperationsAborted = true;
                 result = shellresult::Cancelled;
                 continue;
@@ -276,7 +278,8 @@ int LinuxShell::emptyRecycleBin(QWidget*, const QString& root, uint32_t flags,
         ask(progress,
             QStringLiteral("Are you sure you want to permanently delete all items in the "
                            "Recycle Bin?"),
-            ConfirmMultiple, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+            ConfirmMultiple, MsgButtons::YesNo, MsgIcon::Question,
+            MsgDefault::Button2) != MsgResult::Yes)
         return shellresult::Cancelled;
     try {
         return trash.emptyAll(progress) ? 0 : shellresult::Cancelled;

@@ -52,7 +52,7 @@ private:
 
     FreedesktopTrash trashOf(const QString& root) const;
     MsgResult ask(WorkProgress* progress, const QString& text, const QString& title,
-                  MsgButtons buttons, MsgIcon icon);
+                  MsgButtons buttons, MsgIcon icon, MsgDefault defaultButton = MsgDefault::Button1);
     void reportError(WorkProgress* progress, uint16_t flags, const QString& verb,
                      const QString& name, const Failure& failure);
     std::vector<Source> existingSources(FileOperation& operation, WorkProgress* progress,

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -19,9 +20,33 @@ QString qtFileFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
-MsgResult QtUi::showMessage(const QString& text, const QString& title, MsgButtons buttons,
-                            MsgIcon icon) {
-    QMessageBox box(owner());
+namespace {
+
+QMessageBox::StandardButton standardButtonOf(MsgResult answer) {
+    using SB = QMessageBox::StandardButton;
+    switch (answer) {
+    case MsgResult::Ok:
+        return SB::Ok;
+    case MsgResult::Cancel:
+        return SB::Cancel;
+    case MsgResult::Abort:
+        return SB::Abort;
+    case MsgResult::Retry:
+        return SB::Retry;
+    case MsgResult::Ignore:
+        return SB::Ignore;
+    case MsgResult::Yes:
+        return SB::Yes;
+    case MsgResult::No:
+        return SB::No;
+    }
+    return SB::Ok;
+}
+
+} // namespace
+
+void setUpMessageBox(QMessageBox& box, const QString& text, const QString& title,
+                     MsgButtons buttons, MsgIcon icon, MsgDefault defaultButton) {
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -41,60 +66,47 @@ MsgResult QtUi::showMessage(const QString& text, const QString& title, MsgButton
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
-    using SB = QMessageBox::StandardButton;
-    struct Choice {
-        SB button;
-        MsgResult result;
-    };
-    std::vector<Choice> choices;
-    switch (buttons) {
-    case MsgButtons::OkOnly:
-        choices = {{SB::Ok, MsgResult::Ok}};
-        break;
-    case MsgButtons::OkCancel:
-        choices = {{SB::Ok, MsgResult::Ok}, {SB::Cancel, MsgResult::Cancel}};
-        break;
-    case MsgButtons::AbortRetryIgnore:
-        choices = {{SB::Abort, MsgResult::Abort},
-                   {SB::Retry, MsgResult::Retry},
-                   {SB::Ignore, MsgResult::Ignore}};
-        break;
-    case MsgButtons::YesNoCancel:
-        choices = {
-            {SB::Yes, MsgResult::Yes}, {SB::No, MsgResult::No}, {SB::Cancel, MsgResult::Cancel}};
-        break;
-    case MsgButtons::YesNo:
-        choices = {{SB::Yes, MsgResult::Yes}, {SB::No, MsgResult::No}};
-        break;
-    case MsgButtons::RetryCancel:
-        choices = {{SB::Retry, MsgResult::Retry}, {SB::Cancel, MsgResult::Cancel}};
-        break;
-    }
     QMessageBox::StandardButtons set;
-    for (const auto& c : choices)
-        set |= c.button;
+    for (const MsgResult answer : buttonAnswers(buttons))
+        set |= standardButtonOf(answer);
     box.setStandardButtons(set);
-    box.setDefaultButton(choices.front().button);
+    box.setDefaultButton(standardButtonOf(defaultAnswer(buttons, defaultButton)));
+}
+
+MsgResult QtUi::showMessage(const QString& text, const QString& title, MsgButtons buttons,
+                            MsgIcon icon, MsgDefault defaultButton) {
+    QMessageBox box(owner());
+    setUpMessageBox(box, text, title, buttons, icon, defaultButton);
     const int answer = box.exec();
-    for (const auto& c : choices)
-        if (answer == c.button)
-            return c.result;
+    const std::vector<MsgResult> answers = buttonAnswers(buttons);
+    for (const MsgResult a : answers)
+        if (answer == standardButtonOf(a))
+            return a;
     // Closed with Escape or the close box: the cancelling answer where there is one.
-    for (const auto& c : choices)
-        if (c.result == MsgResult::Cancel || c.result == MsgResult::No)
-            return c.result;
-    return choices.front().result;
+    for (const MsgResult a : answers)
+        if (a == MsgResult::Cancel || a == MsgResult::No)
+            return a;
+    return answers.front();
+}
+
+void setUpInputDialog(QInputDialog& dialog, const QString& prompt, const QString& title,
+                      const QString& defaultText, InputEcho echo) {
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextEchoMode(echo == InputEcho::Password ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setTextValue(defaultText);
+    // A text given to start with is selected, so typing replaces it and the arrows keep it.
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->selectAll();
 }
 
 std::optional<QString> QtUi::showInput(const QString& prompt, const QString& title,
                                        const QString& defaultText, InputEcho echo) {
-    bool ok = false;
-    const QLineEdit::EchoMode mode =
-        echo == InputEcho::Password ? QLineEdit::Password : QLineEdit::Normal;
-    const QString text = QInputDialog::getText(owner(), title, prompt, mode, defaultText, &ok);
-    if (!ok)
+    QInputDialog dialog(owner());
+    setUpInputDialog(dialog, prompt, title, defaultText, echo);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtUi::openFileDialog(const QString& title, const QString& filter,

@@ -2,6 +2,9 @@
 
 #include "platform/Ui.h"
 
+class QInputDialog;
+class QMessageBox;
+
 namespace tq::platform {
 
 // The Ui service with Qt's own dialogs, modal to the owner window.
@@ -23,13 +26,21 @@ public:
 
 protected:
     MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,
-                          MsgIcon icon) override;
+                          MsgIcon icon, MsgDefault defaultButton) override;
     std::optional<QString> showInput(const QString& prompt, const QString& title,
                                      const QString& defaultText, InputEcho echo) override;
 
 private:
     int m_busy = 0;
 };
+
+// The message box as the Ui shows it: title, text, icon, the buttons and the one Enter presses.
+void setUpMessageBox(QMessageBox& box, const QString& text, const QString& title,
+                     MsgButtons buttons, MsgIcon icon, MsgDefault defaultButton);
+// The input box as the Ui shows it: its field starts with `defaultText`, selected, and shows
+// what is typed as `echo` says.
+void setUpInputDialog(QInputDialog& dialog, const QString& prompt, const QString& title,
+                      const QString& defaultText, InputEcho echo = InputEcho::Normal);
 
 // "Text files|*.txt|All|*.*" -> "Text files (*.txt);;All (*.*)".
 QString qtFileFilter(const QString& filter);
