@@ -12,8 +12,9 @@ class ListView;
 // Prints the names in `list` on the default printer: the heading "    Path Of:  " followed by
 // CurrentFolder with one trailing backslash, an empty line, then each row's text on a line of
 // its own in the list's present order, and ends the document. Then it empties the list and
-// shows "Done!!". Each step that fails is passed over without a word, so without a printer
-// nothing is printed but the list is still emptied and "Done!!" still shown.
+// shows "Done!!". Without a printer (none set up, or none that takes the heading) it prints
+// nothing, keeps the list and says so: "No Printer Is Available, The File List Was Not
+// Printed". Once the heading is printed, each step that fails is passed over without a word.
 void PrintLW(FileManagerContext& window, controls::ListView& list);
 void PrintLW(FileManagerContext& window, controls::ListModel& rows);
 

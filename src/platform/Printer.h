@@ -11,6 +11,10 @@ class Printer {
 public:
     virtual ~Printer() = default;
 
+    // Whether there is a default printer to print on (asked afresh: the user may add one or
+    // choose another meanwhile).
+    virtual bool hasPrinter() = 0;
+
     // Prints `text` as one line and moves to the next. Throws Failure when there is no printer
     // or it cannot take the line.
     virtual void printLine(const QString& text) = 0;

@@ -71,15 +71,24 @@ TEST_F(PrintFixture, AnArchiveViewPrintsTheArchivePathAndItsEntries) {
     expectDone();
 }
 
-// Without a printer nothing is printed and nothing reported, but the list is still emptied
-// and "Done!!" still shown.
-TEST_F(PrintFixture, WithoutAPrinterTheListIsStillEmptied) {
-    printer.installed = false;
-    ctx.showFolder("C:\\Data\\");
-    ctx.choose("mnuPrintFList");
-    EXPECT_TRUE(printer.documents.empty());
-    EXPECT_TRUE(printer.pending.isEmpty());
-    expectDone();
+// Without a printer, or with one that cannot start the document, nothing is printed, the list
+// keeps its rows and the message says so; "Done!!" is not shown.
+TEST_F(PrintFixture, WithoutAPrinterTheListStaysAndTheMessageSaysSo) {
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed);
+        printer.installed = installed;
+        printer.failing = installed;
+        ui.messages.clear();
+        ctx.showFolder("C:\\Data\\");
+        ctx.choose("mnuPrintFList");
+        EXPECT_TRUE(printer.documents.empty());
+        EXPECT_TRUE(printer.pending.isEmpty());
+        EXPECT_EQ(ctx.list.items().rowCountOf(), 2);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "No Printer Is Available, The File List Was Not Printed");
+        EXPECT_EQ(ui.messages[0].title, "Tamsel Quillon");
+        EXPECT_EQ(ui.messages[0].buttons, MsgButtons::OkOnly);
+    }
 }
 
 } // namespace

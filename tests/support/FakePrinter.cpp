@@ -11,13 +11,13 @@ platform::Failure noPrinter() {
 } // namespace
 
 void FakePrinter::printLine(const QString& text) {
-    if (!installed)
+    if (!installed || failing)
         throw noPrinter();
     pending << text;
 }
 
 void FakePrinter::endDoc() {
-    if (!installed)
+    if (!installed || failing)
         throw noPrinter();
     if (pending.isEmpty())
         return;

@@ -10,13 +10,16 @@
 namespace tq::test {
 
 // A default printer that keeps what it was given: the lines of the open document and the
-// documents ended. Without `installed` every call fails as with no printer configured.
+// documents ended. Without `installed` every call fails as with no printer configured; with
+// `failing` the printer is there but every call fails (it cannot start a job).
 class FakePrinter : public platform::Printer {
 public:
+    bool hasPrinter() override { return installed; }
     void printLine(const QString& text) override;
     void endDoc() override;
 
     bool installed = true;
+    bool failing = false;
     QStringList pending;                // lines of the document not yet ended
     std::vector<QStringList> documents; // the documents sent to the spooler, in order
 };

@@ -29,6 +29,10 @@ LinuxPrinter::~LinuxPrinter() {
     }
 }
 
+bool LinuxPrinter::hasPrinter() {
+    return !m_pdfFile.isEmpty() || !QPrinterInfo::defaultPrinter().isNull();
+}
+
 void LinuxPrinter::beginDoc() {
     std::unique_ptr<QPrinter> printer;
     if (m_pdfFile.isEmpty()) {

@@ -17,6 +17,8 @@ public:
     explicit LinuxPrinter(QString pdfFile = QString());
     ~LinuxPrinter() override;
 
+    // True with a default printer configured, or a PDF file standing in for it.
+    bool hasPrinter() override;
     // Throws Failure 482 "Printer error" when no printer is configured or it cannot start a job.
     void printLine(const QString& text) override;
     void endDoc() override;
