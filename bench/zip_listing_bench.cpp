@@ -41,7 +41,7 @@ void BM_ListZip(benchmark::State& state) {
     list.items().setSorted(true);
     list.show();
     tq::jobs::InlineExecutor executor; // the listing itself is timed, on this thread
-    tq::ZipListing listing(*platform, executor, list,
+    tq::ZipListing listing(platform->files(), platform->registry(), platform->ui(), executor, list,
                            [&caption](const QString& text) { caption = text; });
     for (auto _ : state) {
         listing.LoadZip2(currentFolder);

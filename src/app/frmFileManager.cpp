@@ -54,7 +54,8 @@ frmFileManager::frmFileManager(platform::Platform& platform, jobs::Executor& exe
     m_jobs = std::make_unique<jobs::ThreadJobRunner>(m_platform.ui());
     action(QStringLiteral("mnuRefresh1"))->setShortcut(QKeySequence(Qt::Key_F5));
     m_zipListing = std::make_unique<ZipListing>(
-        m_platform, m_executor, *ListView1, [this](const QString& c) { setWindowTitle(c); },
+        m_platform.files(), m_platform.registry(), m_platform.ui(), m_executor, *ListView1,
+        [this](const QString& c) { setWindowTitle(c); },
         [this](int rows) { setPanelText(2, fileCountText(rows)); });
     m_view = std::make_unique<FolderView>(
         m_platform, m_executor, *ListView1, *this,

@@ -2,7 +2,7 @@
 
 #include "common/ErrorReporting.h"
 #include "controls/ListView.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
 #include "zipview/ZipDirectoryReader.h"
 #include "zipview/ZipRows.h"
 
@@ -23,11 +23,12 @@ struct ZipListing::Reading {
     std::vector<std::exception_ptr> failures;
 };
 
-ZipListing::ZipListing(platform::Platform& platform, jobs::Executor& executor,
-                       controls::ListView& list, std::function<void(const QString&)> setCaption,
+ZipListing::ZipListing(platform::Files& files, platform::Registry& registry, platform::Ui& ui,
+                       jobs::Executor& executor, controls::ListView& list,
+                       std::function<void(const QString&)> setCaption,
                        std::function<void(int)> lateShown)
-    : m_platform(platform), m_executor(executor), m_list(list), m_setCaption(std::move(setCaption)),
-      m_lateShown(std::move(lateShown)) {}
+    : m_files(files), m_registry(registry), m_ui(ui), m_executor(executor), m_list(list),
+      m_setCaption(std::move(setCaption)), m_lateShown(std::move(lateShown)) {}
 
 void ZipListing::LoadZip2(const QString& archive) {
     m_ticket.abandon(); // an archive still on its way is not wanted any more
@@ -58,7 +59,7 @@ void ZipListing::LoadZip2(const QString& archive) {
     auto late = std::make_shared<bool>(false);
     jobs::Call read;
     read.volume = jobs::Executor::volumeOf(archive);
-    read.work = [reading, files = &m_platform.files(), archive] {
+    read.work = [reading, files = &m_files, archive] {
         // A read that fails ends the walk; the entries found before it are still listed.
         std::unique_ptr<platform::ReadableFile> file;
         try {
@@ -91,11 +92,11 @@ void ZipListing::LoadZip2(const QString& archive) {
 }
 
 void ZipListing::show(Reading& reading) {
-    Steps step(m_platform.ui(), QStringLiteral("frmFileManager.LoadZip2"));
+    Steps step(m_ui, QStringLiteral("frmFileManager.LoadZip2"));
     for (const std::exception_ptr& failure : reading.failures)
         step([&] { std::rethrow_exception(failure); });
     // Type descriptions are looked up afresh for each listing, as for folders.
-    ZipRowBuilder rows(m_platform);
+    ZipRowBuilder rows(m_registry, m_ui);
     for (const ZipEntry& entry : reading.entries)
         step([&] { m_list.items().addRow(rows.row(entry)); });
     m_list.endFill();

@@ -7,8 +7,10 @@
 #include <functional>
 
 namespace tq::platform {
-class Platform;
-}
+class Files;
+class Registry;
+class Ui;
+} // namespace tq::platform
 namespace tq::controls {
 class ListView;
 }
@@ -23,7 +25,8 @@ class ZipListing {
 public:
     // `setCaption` sets the main window's caption; `lateShown` (optional) is told the row count
     // when the rows of an archive that answered late are in.
-    ZipListing(platform::Platform& platform, jobs::Executor& executor, controls::ListView& list,
+    ZipListing(platform::Files& files, platform::Registry& registry, platform::Ui& ui,
+               jobs::Executor& executor, controls::ListView& list,
                std::function<void(const QString&)> setCaption,
                std::function<void(int rows)> lateShown = {});
 
@@ -40,7 +43,9 @@ private:
     struct Reading;
     void show(Reading& reading);
 
-    platform::Platform& m_platform;
+    platform::Files& m_files;
+    platform::Registry& m_registry;
+    platform::Ui& m_ui;
     jobs::Executor& m_executor;
     controls::ListView& m_list;
     std::function<void(const QString&)> m_setCaption;

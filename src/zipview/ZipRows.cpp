@@ -1,7 +1,7 @@
 #include "zipview/ZipRows.h"
 
 #include "common/FileTypes.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
 #include "zipview/ZipDirectoryReader.h"
 
 #include <QLocale>
@@ -37,8 +37,8 @@ QDateTime dateTimeFromDays(double days) {
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)), Qt::UTC);
 }
 
-ZipRowBuilder::ZipRowBuilder(platform::Platform& platform)
-    : m_platform(platform), m_numbers(QLocale()), m_encrypted(QStringLiteral("True")),
+ZipRowBuilder::ZipRowBuilder(platform::Registry& registry, platform::Ui& ui)
+    : m_registry(registry), m_ui(ui), m_numbers(QLocale()), m_encrypted(QStringLiteral("True")),
       m_plain(QStringLiteral("False")) {}
 
 // GetExt depends only on what follows a name's last point, and most entries share a handful of
@@ -55,7 +55,7 @@ const QString& ZipRowBuilder::extensionOf(const QString& name) {
 const QString& ZipRowBuilder::typeOf(const QString& ext) {
     auto it = m_types.find(ext);
     if (it == m_types.end())
-        it = m_types.insert(ext, GetFileType(m_platform.registry(), m_platform.ui(), ext));
+        it = m_types.insert(ext, GetFileType(m_registry, m_ui, ext));
     return *it;
 }
 

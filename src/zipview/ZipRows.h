@@ -13,8 +13,9 @@
 #include <optional>
 
 namespace tq::platform {
-class Platform;
-}
+class Registry;
+class Ui;
+} // namespace tq::platform
 
 namespace tq {
 
@@ -34,7 +35,7 @@ QDateTime dateTimeFromDays(double days);
 // an entry's name must outlive the builder (the texts of its extension are remembered by view).
 class ZipRowBuilder {
 public:
-    explicit ZipRowBuilder(platform::Platform& platform);
+    ZipRowBuilder(platform::Registry& registry, platform::Ui& ui);
 
     controls::ListRow row(const ZipEntry& entry);
 
@@ -43,7 +44,8 @@ private:
     const QString& typeOf(const QString& ext);
     const QString& ratioText(float ratio);
 
-    platform::Platform& m_platform;
+    platform::Registry& m_registry;
+    platform::Ui& m_ui;
     LocaleFormats m_formats;
     ZipNumberFormat m_numbers;
     QString m_encrypted, m_plain;

@@ -25,7 +25,12 @@ struct Window {
     controls::ListView list;
     QString currentFolder;
     QString caption;
-    ZipListing listing{platform, executor, list, [this](const QString& c) { caption = c; }};
+    ZipListing listing{platform.files(),
+                       platform.registry(),
+                       platform.ui(),
+                       executor,
+                       list,
+                       [this](const QString& c) { caption = c; }};
 
     Window() { platform.makeFolder(QStringLiteral("C:\\Data")); }
 
@@ -187,7 +192,8 @@ TEST(ZipListing, AnArchiveThatAnswersLateIsListedWhenItComes) {
         controls::ListView list;
         std::optional<int> lateRows;
         ZipListing listing(
-            platform, executor, list, [](const QString&) {}, [&](int rows) { lateRows = rows; });
+            platform.files(), platform.registry(), platform.ui(), executor, list,
+            [](const QString&) {}, [&](int rows) { lateRows = rows; });
         listing.LoadZip2(QStringLiteral("C:\\slow.zip"));
         EXPECT_EQ(list.items().columnCountOf(), 11) << movedOn;
         EXPECT_EQ(list.items().rowCountOf(), 0) << movedOn;
