@@ -60,18 +60,25 @@ void mnuRRenameFolder_Click(FileManagerContext& window) {
                                .value_or(QString());
     if (answer.isEmpty())
         return;
-    Steps(platform.ui(), QStringLiteral("frmFileManager.mnuRRenameFolder_Click"))([&] {
-        checkName(answer);
-        QString own = current;
-        if (own.endsWith(u'\\'))
-            own.chop(1);
-        const qsizetype cut = own.lastIndexOf(u'\\');
-        // A drive's root has no parent to be renamed in.
-        if (cut < 0 || own.isEmpty())
-            throw Failure(platform::errors::PathFileAccessError,
-                          platform::errorText(platform::errors::PathFileAccessError));
-        platform.files().rename(own, AddBackslash(own.left(cut)) + answer);
-    });
+    QString renamed;
+    const bool done =
+        Steps(platform.ui(), QStringLiteral("frmFileManager.mnuRRenameFolder_Click"))([&] {
+            checkName(answer);
+            QString own = current;
+            if (own.endsWith(u'\\'))
+                own.chop(1);
+            const qsizetype cut = own.lastIndexOf(u'\\');
+            // A drive's root has no parent to be renamed in.
+            if (cut < 0 || own.isEmpty())
+                throw Failure(platform::errors::PathFileAccessError,
+                              platform::errorText(platform::errors::PathFileAccessError));
+            renamed = AddBackslash(own.left(cut)) + answer;
+            platform.files().rename(own, renamed);
+        });
+    // The window stays in the folder under its new name; its old name names nothing now.
+    if (done)
+        Steps(platform.ui(), QStringLiteral("frmFileManager.mnuRRenameFolder_Click"))(
+            [&] { window.navigate(Location::folder(renamed)); });
 }
 
 void mnuFolder_Click(FileManagerContext& window) {

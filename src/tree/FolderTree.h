@@ -114,6 +114,7 @@ private:
     // The watches of `node` and the nodes under it end (they are about to go).
     void forgetNodes(QTreeWidgetItem* node);
     void followChanges();
+    void watchShownNode(QTreeWidgetItem* node);
     void mergeChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level);
     // The pictures and font of child nodes, found once per level.
     struct ChildLooks {

@@ -61,6 +61,7 @@ void FolderTree::selectNode(QTreeWidgetItem* node) {
     // be read or is gone is reported as a refresh reports it.
     try {
         m_nodeFolder = BuildFullPath(nodeFullPath(node));
+        watchShownNode(node);
         m_host.navigate(nodeLocation(node, m_host.location()));
     } catch (...) {
         const platform::Failure failure = failureOf(std::current_exception());
@@ -116,6 +117,7 @@ void FolderTree::followLocation(const Location& here) {
     m_tree.setCurrentItem(node);
     m_tree.scrollToItem(node);
     m_nodeFolder = BuildFullPath(nodeFullPath(node));
+    watchShownNode(node);
 }
 
 QTreeWidgetItem* FolderTree::loadedNodeOf(const Location& here) const {

@@ -54,6 +54,16 @@ void FolderTree::followChanges() {
     for (QTreeWidgetItem* node : changed)
         if (m_watches.count(node)) // still in the tree: a node that goes ends its watch
             refreshNode(node);
+    // A place the tree could not show before (a folder renamed, then shown under its new name)
+    // may have its node now.
+    if (!m_tree.currentItem())
+        followLocation(m_host.location());
+}
+
+void FolderTree::watchShownNode(QTreeWidgetItem* node) {
+    // A node without children counts as read: a folder made in it then gives it its first.
+    if (node && node->childCount() == 0 && !m_watches.count(node))
+        watchNode(node);
 }
 
 void FolderTree::refreshNode(QTreeWidgetItem* node) {

@@ -136,14 +136,15 @@ TEST_F(RenameFixture, NewFolderRefusesWhatIsNotOneName) {
     EXPECT_TRUE(p.files().stat("C:\\Data\\Old\\" + QString(255, u'n')).isFolder());
 }
 
-TEST_F(RenameFixture, RenameFolderRenamesWithinItsParentAndRefreshesNothing) {
+// The window stays in the renamed folder, under its new name: the old one names nothing.
+TEST_F(RenameFixture, RenameFolderRenamesWithinItsParentAndGoesToTheNewName) {
     ctx.showFolder("C:\\Data\\Old\\");
     p.fakeUi().inputAnswers = {QString("New")};
     ctx.choose("mnuRRenameFolder");
     EXPECT_EQ(p.fakeUi().inputPrompts.back(), "Enter The New Name For C:\\Data\\Old\\");
     EXPECT_TRUE(p.files().exists("C:\\Data\\New"));
     EXPECT_FALSE(p.files().exists("C:\\Data\\Old"));
-    EXPECT_EQ(ctx.current, "C:\\Data\\Old\\");
+    EXPECT_EQ(ctx.current, "C:\\Data\\New\\");
     EXPECT_EQ(ctx.refreshCount, 0);
 
     // A drive's root has no parent: refused and reported.

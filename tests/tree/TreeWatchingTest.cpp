@@ -14,6 +14,7 @@ protected:
         for (const char* folder : {"C:\\Alpha", "C:\\Beta", "C:\\Beta\\Inner", "C:\\Gamma"})
             platform.makeFolder(QLatin1String(folder));
         computer = new QTreeWidgetItem(QStringList(QStringLiteral("My Computer")));
+        controls::setNodeKey(computer, QStringLiteral("RDesktop"));
         widget.addTopLevelItem(computer);
         drive = new QTreeWidgetItem(QStringList(QStringLiteral("(C:)")));
         computer->addChild(drive);
@@ -75,6 +76,27 @@ TEST_F(WatchingTest, ARemovedSelectedFolderGivesItsNodeToItsParent) {
     // The drive's node, and the folder the list showed (the folder view's to follow).
     EXPECT_EQ(platform.fakeWatcher().watched(), (QStringList{"C:\\", "C:\\Beta\\Inner\\"}));
     changed("C:\\Beta"); // a late word from the watch that went changes nothing
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
+}
+
+// A folder made in the selected folder, which had none, gives its node its first child; a
+// folder shown under a name the tree did not have yet (renamed) gets its node selected once
+// its parent's change is read.
+TEST_F(WatchingTest, NewAndRenamedFoldersShowInTheTree) {
+    QTreeWidgetItem* gamma = child(drive, QStringLiteral("Gamma"));
+    widget.setCurrentItem(gamma);
+    platform.makeFolder(QStringLiteral("C:\\Gamma\\Made"));
+    changed("C:\\Gamma");
+    EXPECT_EQ(childTexts(gamma), QStringList{"Made"});
+
+    std::filesystem::rename(platform.native(QStringLiteral("C:\\Alpha")),
+                            platform.native(QStringLiteral("C:\\Omega")));
+    host.navigate(Location::folder(QStringLiteral("C:\\Omega")));
+    tree.followLocation(host.location());
+    EXPECT_EQ(widget.currentItem(), nullptr);
+    changed("C:\\");
+    ASSERT_TRUE(widget.currentItem());
+    EXPECT_EQ(widget.currentItem()->text(0), QStringLiteral("Omega"));
     EXPECT_TRUE(platform.fakeUi().messages.empty());
 }
 
