@@ -81,29 +81,37 @@ void FolderTree::expandNode(QTreeWidgetItem* node) {
 }
 
 void FolderTree::readChildren(QTreeWidgetItem* node) {
+    // Its answer replaces the placeholder, if the node is still unread then.
+    readLevel(node, [this, node](const std::vector<TreeChild>& level) {
+        if (node->childCount() != 1 || node->child(0)->childCount() != 0)
+            return;
+        delete node->takeChild(0);
+        addChildren(node, level);
+        watchNode(node);
+    });
+}
+
+void FolderTree::readLevel(QTreeWidgetItem* node,
+                           std::function<void(const std::vector<TreeChild>&)> use) {
     if (m_pendingReads.count(node))
-        return; // still being read: its answer replaces the placeholder
+        return; // still being read: its answer is on its way
     const QString folder = BuildFullPath(nodeFullPath(node));
     auto level = std::make_shared<std::vector<TreeChild>>();
     // The folder may be on a volume that does not answer: it is read off this thread. An answer
-    // within a moment fills the node before this returns; a later one replaces the placeholder
-    // when it comes, if the node is still there and still unread.
+    // within a moment is used before this returns; a later one when it comes, if the node is
+    // still there and still stands for the folder.
     jobs::Ticket ticket;
     const bool inTime = m_host.executor().run(
         m_calls, {jobs::Executor::volumeOf(folder),
                   [level, files = &m_platform.files(), folder] {
                       *level = readTreeLevel(*files, folder);
                   },
-                  [this, node, level, folder] {
+                  [this, node, level, folder, use = std::move(use)] {
                       // A late answer finds its node again: the tree may have changed meanwhile.
                       const bool late = m_pendingReads.erase(node) > 0;
                       if (late && (!holdsNode(node) || BuildFullPath(nodeFullPath(node)) != folder))
                           return;
-                      if (node->childCount() != 1 || node->child(0)->childCount() != 0)
-                          return;
-                      delete node->takeChild(0);
-                      addChildren(node, *level);
-                      watchNode(node);
+                      use(*level);
                   },
                   jobs::CallKind::Contents, &ticket});
     if (!inTime)

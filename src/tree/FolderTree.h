@@ -104,6 +104,9 @@ private:
     void onExpandedChanged(QTreeWidgetItem* node, bool expanded);
     // Reads the node's children (off this thread) and puts them in place of its placeholder.
     void readChildren(QTreeWidgetItem* node);
+    // Reads the node's folder's children off this thread and hands them to `use` (before this
+    // returns when they come within the executor's moment), unless the node went meanwhile.
+    void readLevel(QTreeWidgetItem* node, std::function<void(const std::vector<TreeChild>&)> use);
     void addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level);
     bool holdsNode(const QTreeWidgetItem* node) const;
     void abandonReads();

@@ -67,29 +67,15 @@ void FolderTree::watchShownNode(QTreeWidgetItem* node) {
 }
 
 void FolderTree::refreshNode(QTreeWidgetItem* node) {
-    if (!node || m_pendingReads.count(node))
+    if (!node)
         return;
     if (node->childCount() == 1 && node->child(0)->text(0).isEmpty())
         return; // not read yet: its expansion reads it
-    const QString folder = BuildFullPath(nodeFullPath(node));
-    if (folder.isEmpty())
+    if (BuildFullPath(nodeFullPath(node)).isEmpty())
         return; // a place, not a folder
-    auto level = std::make_shared<std::vector<TreeChild>>();
-    jobs::Ticket ticket;
-    const bool inTime = m_host.executor().run(
-        m_calls, {jobs::Executor::volumeOf(folder),
-                  [level, files = &m_platform.files(), folder] {
-                      *level = readTreeLevel(*files, folder);
-                  },
-                  [this, node, level, folder] {
-                      const bool late = m_pendingReads.erase(node) > 0;
-                      if (late && (!holdsNode(node) || BuildFullPath(nodeFullPath(node)) != folder))
-                          return;
-                      mergeChildren(node, *level);
-                  },
-                  jobs::CallKind::Contents, &ticket});
-    if (!inTime)
-        m_pendingReads.emplace(node, ticket);
+    readLevel(node, [this, node](const std::vector<TreeChild>& level) {
+        mergeChildren(node, level);
+    });
 }
 
 // Both the children shown and the level read are in the level's order, so one walk keeps the
