@@ -44,7 +44,9 @@ void BM_ListFolder(benchmark::State& state) {
     list.items().setSorted(true);
     list.show();
     QString currentFolder;
-    tq::DirectoryListing listing(*platform, list, currentFolder);
+    tq::DirectoryListing listing(
+        {platform->files(), platform->clock(), platform->registry(), platform->ui()}, list,
+        currentFolder);
     listing.FillListView1WithFiles(path); // once untimed: fonts, type lookups, caches warm
     for (auto _ : state) {
         listing.FillListView1WithFiles(path);

@@ -52,7 +52,9 @@ void BM_FilesAppearWhileShown(benchmark::State& state) {
     list->items().setSorted(true);
     window.resize(900, 700);
     window.show();
-    tq::FolderView view(*platform, executor, *list, window, [](const QString&) {});
+    tq::FolderView view({platform->files(), platform->clock(), platform->registry(), platform->ui(),
+                         platform->drives(), platform->folderWatcher()},
+                        executor, *list, window, [](const QString&) {});
     const QString path = *platform->drives().map()->toVirtual(folder);
     int listings = 0;
     QObject::connect(&view, &tq::FolderView::listingChanged, [&] { ++listings; });

@@ -47,7 +47,7 @@ frmFileManager::frmFileManager(platform::Platform& platform, jobs::Executor& exe
     m_platform.ui().setOwner(this);
     endProgram = [] { QCoreApplication::exit(0); };
     // The start folder's types are looked up meanwhile, while the window is built.
-    FolderReading::prepare(m_platform, m_executor, startFolder());
+    FolderReading::prepare(m_platform.files(), m_platform.registry(), m_executor, startFolder());
 
     buildControls();
     m_commands = std::make_unique<CommandMap>(*menuBar(), mainMenuTree());
@@ -58,8 +58,9 @@ frmFileManager::frmFileManager(platform::Platform& platform, jobs::Executor& exe
         [this](const QString& c) { setWindowTitle(c); },
         [this](int rows) { setPanelText(2, fileCountText(rows)); });
     m_view = std::make_unique<FolderView>(
-        m_platform, m_executor, *ListView1, *this,
-        [this](const QString& archive) {
+        FolderViewServices{m_platform.files(), m_platform.clock(), m_platform.registry(),
+                           m_platform.ui(), m_platform.drives(), m_platform.folderWatcher()},
+        m_executor, *ListView1, *this, [this](const QString& archive) {
             // The zip reader's own caption is LoadZip2's alone: a listing for the view keeps
             // the one the view's place gives.
             const QString caption = windowTitle();

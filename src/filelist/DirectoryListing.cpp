@@ -4,7 +4,6 @@
 #include "common/Helpers.h"
 #include "controls/ListView.h"
 #include "filelist/FolderRows.h"
-#include "platform/Platform.h"
 
 namespace tq {
 
@@ -17,19 +16,19 @@ QString AttributeText(uint32_t attributes) {
     return text;
 }
 
-DirectoryListing::DirectoryListing(platform::Platform& platform, controls::ListView& list,
+DirectoryListing::DirectoryListing(const ListingServices& services, controls::ListView& list,
                                    QString& currentFolder)
-    : m_platform(platform), m_list(list), m_currentFolder(&currentFolder) {}
+    : m_services(services), m_list(list), m_currentFolder(&currentFolder) {}
 
-DirectoryListing::DirectoryListing(platform::Platform& platform, controls::ListView& list)
-    : m_platform(platform), m_list(list) {}
+DirectoryListing::DirectoryListing(const ListingServices& services, controls::ListView& list)
+    : m_services(services), m_list(list) {}
 
 void DirectoryListing::FillListView1WithFiles(const QString& path) {
     const QString folder = AddBackslash(path);
     if (m_currentFolder)
         *m_currentFolder = folder;
     startFill(); // hidden and empty while the folder is read, and after a failure
-    ShowFolderFiles(ReadFolderFiles(m_platform.files(), m_platform.clock(), folder));
+    ShowFolderFiles(ReadFolderFiles(m_services.files, m_services.clock, folder));
 }
 
 void DirectoryListing::startFill() {
@@ -57,7 +56,7 @@ void DirectoryListing::ShowFolderFiles(FolderContents contents) {
     QStringList types;
     types.reserve(contents.exts.size());
     for (const QString& ext : contents.exts)
-        types << GetFileType(m_platform.registry(), m_platform.ui(), ext);
+        types << GetFileType(m_services.registry, m_services.ui, ext);
     m_list.items().setRows(std::make_shared<FolderRows>(std::move(contents), std::move(types)));
     m_list.endFill();
 }

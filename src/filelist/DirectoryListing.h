@@ -7,13 +7,24 @@
 #include <cstdint>
 
 namespace tq::platform {
-class Platform;
-}
+class Clock;
+class Files;
+class Registry;
+class Ui;
+} // namespace tq::platform
 namespace tq::controls {
 class ListView;
 }
 
 namespace tq {
+
+// What a listing reads and looks up; four services, so they travel as one.
+struct ListingServices {
+    platform::Files& files;
+    platform::Clock& clock;
+    platform::Registry& registry;
+    platform::Ui& ui;
+};
 
 // The six-letter attribute text: one of "rhsvda" per set bit 0..5, "." per clear bit.
 QString AttributeText(uint32_t attributes);
@@ -30,10 +41,10 @@ QString AttributeText(uint32_t attributes);
 //     list as they are (FolderRows), whose cells are made only when drawn.
 class DirectoryListing {
 public:
-    DirectoryListing(platform::Platform& platform, controls::ListView& list,
+    DirectoryListing(const ListingServices& services, controls::ListView& list,
                      QString& currentFolder);
     // A listing for the owner of the location (FolderView), which keeps where the list is itself.
-    DirectoryListing(platform::Platform& platform, controls::ListView& list);
+    DirectoryListing(const ListingServices& services, controls::ListView& list);
 
     // Sets `currentFolder` (when given) to AddBackslash(path) first, then lists it. The list is
     // hidden while filled and shown when done. A folder that cannot be listed throws
@@ -49,7 +60,7 @@ public:
     void startFill();
 
 private:
-    platform::Platform& m_platform;
+    ListingServices m_services;
     controls::ListView& m_list;
     QString* m_currentFolder = nullptr;
 };

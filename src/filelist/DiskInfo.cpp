@@ -3,7 +3,7 @@
 #include "common/Helpers.h"
 #include "common/LocaleFormats.h"
 #include "filelist/StatusTexts.h"
-#include "platform/Platform.h"
+#include "platform/Clock.h"
 
 namespace tq {
 
@@ -11,14 +11,15 @@ static double wordsToDouble(uint64_t value) {
     return LargeIntToDouble(static_cast<uint32_t>(value), static_cast<uint32_t>(value >> 32));
 }
 
-DiskInfoTexts diskInfoTexts(platform::Platform& platform, const QString& currentFolder) {
+DiskInfoTexts diskInfoTexts(platform::Drives& drives, platform::Clock& clock,
+                            const QString& currentFolder) {
     std::optional<platform::DiskSpace> space;
     // The figures are a courtesy: any failure shows zeros and nothing is reported.
     try {
-        space = platform.drives().diskFreeSpace(currentFolder.left(3));
+        space = drives.diskFreeSpace(currentFolder.left(3));
     } catch (...) {
     }
-    return diskInfoTexts(space, platform.clock().now(), currentFolder);
+    return diskInfoTexts(space, clock.now(), currentFolder);
 }
 
 DiskInfoTexts diskInfoTexts(const std::optional<platform::DiskSpace>& space, const QDateTime& now,

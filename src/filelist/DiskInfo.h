@@ -8,7 +8,7 @@
 #include <optional>
 
 namespace tq::platform {
-class Platform;
+class Clock;
 }
 
 namespace tq {
@@ -21,7 +21,8 @@ struct DiskInfoTexts {
 
 // The drive of `currentFolder` (its first three characters are the root) and the clock's time.
 // The free figure is the space available to the user, as file managers and `df` show it.
-DiskInfoTexts diskInfoTexts(platform::Platform& platform, const QString& currentFolder);
+DiskInfoTexts diskInfoTexts(platform::Drives& drives, platform::Clock& clock,
+                            const QString& currentFolder);
 // The same from a space query already made (nullopt: it failed) and the time `now`.
 DiskInfoTexts diskInfoTexts(const std::optional<platform::DiskSpace>& space, const QDateTime& now,
                             const QString& currentFolder);

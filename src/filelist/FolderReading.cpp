@@ -7,7 +7,7 @@
 #include "filelist/DirectoryListing.h"
 #include "filelist/FolderContents.h"
 #include "platform/Failure.h"
-#include "platform/Platform.h"
+#include "platform/Ui.h"
 
 #include <QShortcut>
 #include <QWidget>
@@ -23,11 +23,12 @@ struct FolderReading::Result {
     std::exception_ptr failure;
 };
 
-FolderReading::FolderReading(platform::Platform& platform, jobs::Executor& executor,
-                             DirectoryListing& listing, controls::ListView& list, QWidget& window,
+FolderReading::FolderReading(platform::Files& files, platform::Clock& clock, platform::Ui& ui,
+                             jobs::Executor& executor, DirectoryListing& listing,
+                             controls::ListView& list, QWidget& window,
                              std::function<void()> lateShown)
-    : m_platform(platform), m_executor(executor), m_listing(listing), m_list(list),
-      m_window(window), m_lateShown(std::move(lateShown)) {
+    : m_files(files), m_clock(clock), m_ui(ui), m_executor(executor), m_listing(listing),
+      m_list(list), m_window(window), m_lateShown(std::move(lateShown)) {
     m_slow.setSingleShot(true);
     m_slow.setInterval(500);
     connect(&m_slow, &QTimer::timeout, this, [this] { showReading(); });
@@ -48,7 +49,7 @@ void FolderReading::list(const QString& path) {
     auto late = std::make_shared<bool>(false);
     jobs::Call read;
     read.volume = jobs::Executor::volumeOf(folder);
-    read.work = [result, files = &m_platform.files(), clock = &m_platform.clock(), folder] {
+    read.work = [result, files = &m_files, clock = &m_clock, folder] {
         try {
             result->contents = ReadFolderFiles(*files, *clock, folder);
         } catch (...) {
@@ -75,8 +76,7 @@ void FolderReading::reread(const QString& path,
     auto result = std::make_shared<Result>();
     jobs::Call read;
     read.volume = jobs::Executor::volumeOf(path);
-    read.work = [result, files = &m_platform.files(), clock = &m_platform.clock(),
-                 folder = AddBackslash(path)] {
+    read.work = [result, files = &m_files, clock = &m_clock, folder = AddBackslash(path)] {
         try {
             result->contents = ReadFolderFiles(*files, *clock, folder);
         } catch (...) {
@@ -93,21 +93,20 @@ void FolderReading::reread(const QString& path,
     m_executor.run(m_calls, std::move(read));
 }
 
-void FolderReading::prepare(platform::Platform& platform, jobs::Executor& executor,
-                            const QString& path) {
+void FolderReading::prepare(platform::Files& files, platform::Registry& registry,
+                            jobs::Executor& executor, const QString& path) {
     // The first files stand for the folder: a huge one is not read twice over.
     constexpr int Files = 20000;
     jobs::Caller caller; // gone at once: the worker ends on its own, with no answer to give
-    executor.run(
-        caller,
-        {QString(),
-         [files = &platform.files(), registry = &platform.registry(), folder = AddBackslash(path)] {
-             try {
-                 PrefetchFileTypes(*registry, FolderExtensions(*files, folder, Files));
-             } catch (...) {
-             }
-         },
-         [] {}, jobs::CallKind::Ahead});
+    executor.run(caller, {QString(),
+                          [files = &files, registry = &registry, folder = AddBackslash(path)] {
+                              try {
+                                  PrefetchFileTypes(*registry,
+                                                    FolderExtensions(*files, folder, Files));
+                              } catch (...) {
+                              }
+                          },
+                          [] {}, jobs::CallKind::Ahead});
 }
 
 void FolderReading::showReading() {
@@ -116,7 +115,7 @@ void FolderReading::showReading() {
     m_showingReading = true;
     m_captionBefore = m_window.windowTitle();
     m_window.setWindowTitle(QStringLiteral("Reading ") + m_readingFolder);
-    m_platform.ui().setBusyCursor(true);
+    m_ui.setBusyCursor(true);
 }
 
 void FolderReading::stopWaiting() {
@@ -125,7 +124,7 @@ void FolderReading::stopWaiting() {
     if (m_showingReading) {
         m_showingReading = false;
         m_window.setWindowTitle(m_captionBefore);
-        m_platform.ui().setBusyCursor(false);
+        m_ui.setBusyCursor(false);
     }
 }
 
@@ -148,8 +147,7 @@ void FolderReading::show(Result& result, bool late) {
         const platform::Failure failure = failureOf(result.failure);
         // A drive without medium stays quiet, as its node does when selected.
         if (failure.code != platform::errors::DiskNotReady)
-            ReportError(m_platform.ui(), QStringLiteral("frmFileManager.FillListView1WithFiles"),
-                        failure);
+            ReportError(m_ui, QStringLiteral("frmFileManager.FillListView1WithFiles"), failure);
         m_list.endFill();
     } else {
         m_listing.ShowFolderFiles(std::move(*result.contents));

@@ -19,8 +19,11 @@ namespace controls {
 class ListView;
 }
 namespace platform {
-class Platform;
-}
+class Clock;
+class Files;
+class Registry;
+class Ui;
+} // namespace platform
 
 // Lists folders for the main window with the folder read through the executor, since it may be
 // on a volume that does not answer (a stalled share, a dying stick). A read that comes back
@@ -31,8 +34,9 @@ class Platform;
 // (and `lateShown` called) when they come. Listing another folder or pressing Esc abandons it.
 class FolderReading : public QObject {
 public:
-    FolderReading(platform::Platform& platform, jobs::Executor& executor, DirectoryListing& listing,
-                  controls::ListView& list, QWidget& window, std::function<void()> lateShown);
+    FolderReading(platform::Files& files, platform::Clock& clock, platform::Ui& ui,
+                  jobs::Executor& executor, DirectoryListing& listing, controls::ListView& list,
+                  QWidget& window, std::function<void()> lateShown);
 
     // Lists the folder `path` names (its trailing backslash added) into the list. Throws
     // platform::Failure when the folder cannot be listed and says so within the moment; a later
@@ -50,8 +54,8 @@ public:
     // Starts finding out, off the window's thread, what a listing of `path` will look up (the
     // descriptions of its files' types) while the window goes on with other work, so that the
     // listing finds the answers ready. Reports nothing; the listing itself reports failures.
-    static void prepare(platform::Platform& platform, jobs::Executor& executor,
-                        const QString& path);
+    static void prepare(platform::Files& files, platform::Registry& registry,
+                        jobs::Executor& executor, const QString& path);
 
     // A read still on its way.
     bool reading() const { return m_ticket.pending(); }
@@ -66,7 +70,9 @@ private:
     void show(Result& result, bool late);
     void stopWaiting();
 
-    platform::Platform& m_platform;
+    platform::Files& m_files;
+    platform::Clock& m_clock;
+    platform::Ui& m_ui;
     jobs::Executor& m_executor;
     DirectoryListing& m_listing;
     controls::ListView& m_list;

@@ -2,7 +2,8 @@
 
 #include "common/ErrorReporting.h"
 #include "common/Helpers.h"
-#include "platform/Platform.h"
+#include "platform/Clock.h"
+#include "platform/Drives.h"
 
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -12,14 +13,15 @@
 
 namespace tq {
 
-FolderView::FolderView(platform::Platform& platform, jobs::Executor& executor,
+FolderView::FolderView(const FolderViewServices& services, jobs::Executor& executor,
                        controls::ListView& list, QWidget& window, ArchiveLister listArchive,
                        QObject* parent)
-    : QObject(parent), m_platform(platform), m_list(list), m_listArchive(std::move(listArchive)),
-      m_listing(platform, list) {
-    m_reading = std::make_unique<FolderReading>(m_platform, executor, m_listing, m_list, window,
-                                                [this] { rowsShown(); });
-    m_changes = m_platform.clock().makeTimer();
+    : QObject(parent), m_services(services), m_list(list), m_listArchive(std::move(listArchive)),
+      m_listing({services.files, services.clock, services.registry, services.ui}, list) {
+    m_reading =
+        std::make_unique<FolderReading>(services.files, services.clock, services.ui, executor,
+                                        m_listing, m_list, window, [this] { rowsShown(); });
+    m_changes = m_services.clock.makeTimer();
     m_changes->setEnabled(false);
     m_changes->setInterval(WatchDelayMs);
     m_changes->setHandler([this] {
@@ -166,7 +168,7 @@ void FolderView::moveInHistory(int step, const QString& routine) {
     if (!place)
         return;
     const QScopedValueRollback moving(m_movingInHistory, true);
-    if (!Steps(m_platform.ui(), routine)([&] { navigate(*place); })) {
+    if (!Steps(m_services.ui, routine)([&] { navigate(*place); })) {
         m_history.undoMove(step);
         listAgain(before);
     }
@@ -222,9 +224,9 @@ void FolderView::watchLocation() {
         return;
     }
     const QString& folder = m_location.path();
-    if (m_platform.drives().driveType(folder.left(3)) == platform::drivetype::Remote)
+    if (m_services.drives.driveType(folder.left(3)) == platform::drivetype::Remote)
         return;
-    m_watch = m_platform.folderWatcher().watch(folder, [this] { changeSeen(); });
+    m_watch = m_services.folderWatcher.watch(folder, [this] { changeSeen(); });
 }
 
 void FolderView::changeSeen() {

@@ -19,8 +19,22 @@ class QWidget;
 namespace tq {
 
 namespace platform {
-class Platform;
-}
+class Clock;
+class Drives;
+class Files;
+class Registry;
+class Ui;
+} // namespace platform
+
+// The services the folder view, its listing and its reading use; six, so one struct.
+struct FolderViewServices {
+    platform::Files& files;
+    platform::Clock& clock;
+    platform::Registry& registry;
+    platform::Ui& ui;
+    platform::Drives& drives;
+    platform::FolderWatcher& folderWatcher;
+};
 
 // The one owner of where the window is: the location the file list shows, its listing and the
 // places visited. Everything that moves the window asks navigate(), back() or forward(); the
@@ -44,8 +58,9 @@ public:
     using ArchiveLister = std::function<void(const QString& archive)>;
 
     // `window` shows the "Reading" caption while a slow folder is read, and owns Esc for it.
-    FolderView(platform::Platform& platform, jobs::Executor& executor, controls::ListView& list,
-               QWidget& window, ArchiveLister listArchive, QObject* parent = nullptr);
+    FolderView(const FolderViewServices& services, jobs::Executor& executor,
+               controls::ListView& list, QWidget& window, ArchiveLister listArchive,
+               QObject* parent = nullptr);
     ~FolderView() override;
 
     const Location& location() const { return m_location; }
@@ -108,7 +123,7 @@ private:
     // Lists the location again after a change seen by the watch.
     void followChange();
 
-    platform::Platform& m_platform;
+    FolderViewServices m_services;
     controls::ListView& m_list;
     ArchiveLister m_listArchive;
     DirectoryListing m_listing;

@@ -18,7 +18,7 @@ TEST(CheckedRowsPanel, FollowsChecksAndRebuiltRows) {
     p.writeFile(QStringLiteral("C:\\Data\\b.bin"), QByteArray(2048, 'b'));
     controls::ListView list;
     QString currentFolder;
-    DirectoryListing listing{p, list, currentFolder};
+    DirectoryListing listing{{p.files(), p.clock(), p.registry(), p.ui()}, list, currentFolder};
     QStringList shown;
     CheckedRowsPanel panel(p.files(), list.items(), [&](const QString& text) { shown << text; });
     listing.FillListView1WithFiles(QStringLiteral("C:\\Data"));

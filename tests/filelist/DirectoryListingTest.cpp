@@ -21,7 +21,7 @@ struct ListingFixture : ::testing::Test {
     test::FakePlatform p;
     controls::ListView list;
     QString currentFolder;
-    DirectoryListing listing{p, list, currentFolder};
+    DirectoryListing listing{{p.files(), p.clock(), p.registry(), p.ui()}, list, currentFolder};
 
     int rowNamed(const QString& name) {
         for (int i = 0; i < list.items().rowCountOf(); ++i)

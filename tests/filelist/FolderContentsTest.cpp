@@ -26,7 +26,7 @@ TEST(FolderContents, ReadOnAWorkerShownOnTheWindowsThread) {
     controls::ListView direct;
     direct.items().setSorted(true);
     QString current;
-    DirectoryListing listing(p, direct, current);
+    DirectoryListing listing({p.files(), p.clock(), p.registry(), p.ui()}, direct, current);
     listing.FillListView1WithFiles(QStringLiteral("C:\\w"));
 
     FolderContents contents;
@@ -41,7 +41,7 @@ TEST(FolderContents, ReadOnAWorkerShownOnTheWindowsThread) {
     controls::ListView shown;
     shown.items().setSorted(true);
     QString untouched = QStringLiteral("C:\\elsewhere\\");
-    DirectoryListing second(p, shown, untouched);
+    DirectoryListing second({p.files(), p.clock(), p.registry(), p.ui()}, shown, untouched);
     second.ShowFolderFiles(std::move(contents));
     EXPECT_EQ(untouched, QStringLiteral("C:\\elsewhere\\"));
     const auto a = rowsOf(direct), b = rowsOf(shown);

@@ -21,7 +21,10 @@ struct FolderViewFixture : ::testing::Test {
     QWidget window;
     controls::ListView* list = new controls::ListView(&window);
     QStringList archiveLoads;
-    FolderView view{p, executor, *list, window,
+    FolderView view{{p.files(), p.clock(), p.registry(), p.ui(), p.drives(), p.folderWatcher()},
+                    executor,
+                    *list,
+                    window,
                     [this](const QString& archive) { archiveLoads << archive; }};
     QSignalSpy moved{&view, &FolderView::locationChanged};
     QSignalSpy listed{&view, &FolderView::listingChanged};

@@ -81,7 +81,7 @@ struct ListingTexts : ::testing::Test {
     std::vector<QStringList> listed(int column) {
         controls::ListView list;
         QString current;
-        DirectoryListing listing(p, list, current);
+        DirectoryListing listing({p.files(), p.clock(), p.registry(), p.ui()}, list, current);
         list.items().sortBy(column, Qt::AscendingOrder);
         listing.FillListView1WithFiles(QStringLiteral("C:\\t"));
         std::vector<QStringList> rows;

@@ -15,7 +15,7 @@ struct TotalsFixture : ::testing::Test {
     test::FakePlatform p;
     controls::ListView list;
     QString currentFolder;
-    DirectoryListing listing{p, list, currentFolder};
+    DirectoryListing listing{{p.files(), p.clock(), p.registry(), p.ui()}, list, currentFolder};
 
     void SetUp() override {
         p.makeFolder(QStringLiteral("C:\\Data"));

@@ -49,7 +49,7 @@ TEST(DiskInfo, DriveFiguresAndClock) {
     test::FakePlatform p;
     // 2.5 GB available to the user of 3 GB free: the rest is kept for the superuser.
     p.fakeDrives().drive(u'C')->space = {(5ULL << 30) / 2, 10ULL << 30, 3ULL << 30};
-    const DiskInfoTexts texts = diskInfoTexts(p, QStringLiteral("C:\\Data\\"));
+    const DiskInfoTexts texts = diskInfoTexts(p.drives(), p.clock(), QStringLiteral("C:\\Data\\"));
     EXPECT_EQ(texts.driveSpace, QStringLiteral("C: 10.00 GB (2.50 GB Free)"));
     EXPECT_EQ(texts.dateTime, QStringLiteral("12/15/26  2:30:05 PM"));
 }
@@ -58,9 +58,9 @@ TEST(DiskInfo, FailedQueryShowsZeros) {
     test::FakePlatform p;
     // A drive without medium, and a folder on no drive at all.
     p.fakeDrives().drive(u'C')->root.clear();
-    EXPECT_EQ(diskInfoTexts(p, QStringLiteral("C:\\")).driveSpace,
+    EXPECT_EQ(diskInfoTexts(p.drives(), p.clock(), QStringLiteral("C:\\")).driveSpace,
               QStringLiteral("C: 0 bytes (0 bytes Free)"));
-    EXPECT_EQ(diskInfoTexts(p, QStringLiteral("Q:\\x\\")).driveSpace,
+    EXPECT_EQ(diskInfoTexts(p.drives(), p.clock(), QStringLiteral("Q:\\x\\")).driveSpace,
               QStringLiteral("Q: 0 bytes (0 bytes Free)"));
 }
 

@@ -10,7 +10,9 @@ namespace tq::test {
 
 FakeFileManagerContext::FakeFileManagerContext(FakePlatform& platform)
     : jobs(platform.ui()), m_platform(platform), m_commands(m_menuBar, mainMenuTree()),
-      m_view(platform, m_executor, list, list,
+      m_view({platform.files(), platform.clock(), platform.registry(), platform.ui(),
+              platform.drives(), platform.folderWatcher()},
+             m_executor, list, list,
              [this](const QString& archive) { zipLoads.push_back(archive); }) {
     // As the window: the caption and the file count follow the view.
     const auto follow = [this] {
