@@ -20,9 +20,16 @@ namespace tq {
 
 using namespace controls;
 
-FolderTree::FolderTree(QTreeWidget& tree, FileManagerContext& host, Images images,
-                       QObject* parent)
-    : QObject(parent), m_tree(tree), m_platform(host.platform()), m_host(host),
+namespace {
+
+TreeServices treeServices(platform::Platform& p) {
+    return {p.files(), p.drives(), p.ui(), p.clock(), p.folderWatcher()};
+}
+
+} // namespace
+
+FolderTree::FolderTree(QTreeWidget& tree, FileManagerContext& host, Images images, QObject* parent)
+    : QObject(parent), m_tree(tree), m_services(treeServices(host.platform())), m_host(host),
       m_images(std::move(images)) {
     // Children are ordered by EnumFilesUnder; the view's own sorting would compare case first.
     m_tree.setSortingEnabled(false);
@@ -68,7 +75,7 @@ void FolderTree::onExpandedChanged(QTreeWidgetItem* node, bool expanded) {
 }
 
 void FolderTree::expandNode(QTreeWidgetItem* node) {
-    platform::Ui& ui = m_platform.ui();
+    platform::Ui& ui = m_services.ui;
     Steps step(ui, QStringLiteral("frmFileManager.TreeView1_Expand"));
     step([&] { ui.setBusyCursor(true); });
     step([&] {
@@ -102,18 +109,17 @@ void FolderTree::readLevel(QTreeWidgetItem* node,
     // still there and still stands for the folder.
     jobs::Ticket ticket;
     const bool inTime = m_host.executor().run(
-        m_calls, {jobs::Executor::volumeOf(folder),
-                  [level, files = &m_platform.files(), folder] {
-                      *level = readTreeLevel(*files, folder);
-                  },
-                  [this, node, level, folder, use = std::move(use)] {
-                      // A late answer finds its node again: the tree may have changed meanwhile.
-                      const bool late = m_pendingReads.erase(node) > 0;
-                      if (late && (!holdsNode(node) || BuildFullPath(nodeFullPath(node)) != folder))
-                          return;
-                      use(*level);
-                  },
-                  jobs::CallKind::Contents, &ticket});
+        m_calls,
+        {jobs::Executor::volumeOf(folder),
+         [level, files = &m_services.files, folder] { *level = readTreeLevel(*files, folder); },
+         [this, node, level, folder, use = std::move(use)] {
+             // A late answer finds its node again: the tree may have changed meanwhile.
+             const bool late = m_pendingReads.erase(node) > 0;
+             if (late && (!holdsNode(node) || BuildFullPath(nodeFullPath(node)) != folder))
+                 return;
+             use(*level);
+         },
+         jobs::CallKind::Contents, &ticket});
     if (!inTime)
         m_pendingReads.emplace(node, ticket);
 }
@@ -132,7 +138,7 @@ void FolderTree::abandonReads() {
 }
 
 void FolderTree::EnumFilesUnder(QTreeWidgetItem* node) {
-    addChildren(node, readTreeLevel(m_platform.files(), BuildFullPath(nodeFullPath(node))));
+    addChildren(node, readTreeLevel(m_services.files, BuildFullPath(nodeFullPath(node))));
     watchNode(node);
 }
 
@@ -163,7 +169,7 @@ QTreeWidgetItem* FolderTree::makeChild(const TreeChild& c, const ChildLooks& loo
 }
 
 void FolderTree::addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level) {
-    Steps step(m_platform.ui(), QStringLiteral("frmFileManager.EnumFilesUnder"));
+    Steps step(m_services.ui, QStringLiteral("frmFileManager.EnumFilesUnder"));
     m_tree.setUpdatesEnabled(false); // drawn once, when all children are in
     step([&] {
         const ChildLooks looks = childLooks();

@@ -25,8 +25,20 @@ namespace tq {
 
 class FileManagerContext;
 namespace platform {
-class Platform;
-}
+class Clock;
+class Drives;
+class Files;
+class Ui;
+} // namespace platform
+
+// The services the tree uses, read from the window it is given; five, so one struct.
+struct TreeServices {
+    platform::Files& files;
+    platform::Drives& drives;
+    platform::Ui& ui;
+    platform::Clock& clock;
+    platform::FolderWatcher& folderWatcher;
+};
 
 // The folder tree `TreeView1`: the shell places and the drives, each folder's subfolders and
 // zip archives read when its node is first expanded, and what selecting or right-clicking a
@@ -129,7 +141,7 @@ private:
     void showDriveLabel(const QString& key, const QString& letter, int type, const QString& label);
 
     QTreeWidget& m_tree;
-    platform::Platform& m_platform;
+    TreeServices m_services;
     FileManagerContext& m_host;
     Images m_images;
     QString m_nodeFolder;

@@ -66,10 +66,10 @@ void FolderTree::selectNode(QTreeWidgetItem* node) {
     } catch (...) {
         const platform::Failure failure = failureOf(std::current_exception());
         if (m_host.location().path().compare(QLatin1String("a:\\"), Qt::CaseInsensitive) == 0) {
-            m_platform.ui().messageBox(QStringLiteral("Insert Disk In A:\\ First then Continue"),
-                                       QStringLiteral("Error:"), platform::MsgButtons::OkOnly);
+            m_services.ui.messageBox(QStringLiteral("Insert Disk In A:\\ First then Continue"),
+                                     QStringLiteral("Error:"), platform::MsgButtons::OkOnly);
         } else if (failure.code != platform::errors::DiskNotReady) {
-            ReportError(m_platform.ui(), QStringLiteral("frmFileManager.TreeView1_NodeClick"),
+            ReportError(m_services.ui, QStringLiteral("frmFileManager.TreeView1_NodeClick"),
                         failure);
         }
     }
@@ -92,7 +92,7 @@ Location FolderTree::nodeLocation(const QTreeWidgetItem* node, const Location& h
     // The Desktop lists the root of the current drive; the location holds that root rather
     // than a bare "\", so the commands that build paths on it keep working.
     if (path.isEmpty())
-        return Location::desktop(m_platform.files().currentDirectory().left(2));
+        return Location::desktop(m_services.files.currentDirectory().left(2));
     return Location::folder(path);
 }
 
@@ -172,7 +172,7 @@ void FolderTree::rightClick(const QPoint& globalPos) {
     enableItem(menu, QStringLiteral("mnuREmptyBin"), isBin);
     for (const char* name : {"mnuRZip", "mnuCreateDir", "mnuRRenameFolder", "mnuRDeleteFolder"})
         enableItem(menu, QLatin1String(name), !isBin);
-    m_platform.ui().popupMenu(menu, globalPos);
+    m_services.ui.popupMenu(menu, globalPos);
 }
 
 void FolderTree::onSelectionChanged() {

@@ -53,7 +53,7 @@ QString labelPart(int type, const QString& label) {
 } // namespace
 
 void FolderTree::LoadTree6() {
-    Steps step(m_platform.ui(), QStringLiteral("frmFileManager.LoadTree6"));
+    Steps step(m_services.ui, QStringLiteral("frmFileManager.LoadTree6"));
     abandonReads(); // their nodes go now
     m_watches.clear();
     m_changed.clear();
@@ -73,7 +73,7 @@ void FolderTree::LoadTree6() {
     });
 
     uint32_t mask = 0;
-    step([&] { mask = m_platform.drives().logicalDrives(); });
+    step([&] { mask = m_services.drives.logicalDrives(); });
     QTreeWidgetItem* firstFixed = nullptr;
     QString imageKey; // a drive of unknown type keeps the picture of the drive before it
     // Labels that come within a moment are in the first paint; all drives share that moment.
@@ -87,7 +87,7 @@ void FolderTree::LoadTree6() {
         int type = platform::drivetype::Unknown;
         // The type comes from the mount table; the label needs the volume itself, which may
         // not answer (a stalled share): it is asked for off this thread and shown when it comes.
-        step([&] { type = m_platform.drives().driveType(root); });
+        step([&] { type = m_services.drives.driveType(root); });
         step([&] { imageKey = driveImage(type); });
         step([&] {
             const QString key = u'R' + letter + QString::number(controls::nodeCount(m_tree));
@@ -97,7 +97,7 @@ void FolderTree::LoadTree6() {
             drive->addChild(new QTreeWidgetItem); // the placeholder for folders not read yet
             if (showsLabel(type))
                 labels.push_back(jobs::volumeFactsCall(
-                    m_platform.drives(), root, [this, key, letter, type](const auto& facts) {
+                    m_services.drives, root, [this, key, letter, type](const auto& facts) {
                         if (facts)
                             showDriveLabel(key, letter, type, facts->label);
                     }));

@@ -17,7 +17,7 @@ using namespace controls;
 
 void FolderTree::watchNode(QTreeWidgetItem* node) {
     if (!m_changes) {
-        m_changes = m_platform.clock().makeTimer();
+        m_changes = m_services.clock.makeTimer();
         m_changes->setEnabled(false);
         m_changes->setInterval(WatchDelayMs);
         m_changes->setHandler([this] {
@@ -27,11 +27,11 @@ void FolderTree::watchNode(QTreeWidgetItem* node) {
     }
     const QString folder = BuildFullPath(nodeFullPath(node));
     if (folder.size() < 3 ||
-        m_platform.drives().driveType(folder.left(3)) == platform::drivetype::Remote) {
+        m_services.drives.driveType(folder.left(3)) == platform::drivetype::Remote) {
         m_watches.erase(node);
         return;
     }
-    m_watches[node] = m_platform.folderWatcher().watch(folder, [this, node] {
+    m_watches[node] = m_services.folderWatcher.watch(folder, [this, node] {
         m_changed.insert(node);
         if (!m_changes->isEnabled())
             m_changes->setEnabled(true);
