@@ -34,13 +34,17 @@ ImagingTools::ImagingTools(FileManagerContext& window, ViewerShell shell)
     : m_window(window), m_shell(std::move(shell)) {}
 
 void ImagingTools::showImageViewer() {
-    frmImageViewer viewer(m_window.platform(), m_window.executor(), slideIndex, m_shell,
+    platform::Platform& p = m_window.platform();
+    const ImageViewerServices services{p.files(),  p.drives(),    p.clock(),
+                                       p.system(), p.wallpaper(), p.ui()};
+    frmImageViewer viewer(services, m_window.executor(), slideIndex, m_shell,
                           m_window.ownerWindow());
     runModal(viewer);
 }
 
 void ImagingTools::showExtractIcon() {
-    frmExtractIcon dialog(m_window.platform(), extractIcon, m_window.ownerWindow());
+    frmExtractIcon dialog(m_window.platform().files(), m_window.platform().ui(), extractIcon,
+                          m_window.ownerWindow());
     runModal(dialog);
 }
 

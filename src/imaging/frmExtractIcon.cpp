@@ -3,7 +3,8 @@
 #include "controls/Twips.h"
 #include "imaging/PictureBox.h"
 #include "platform/Failure.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
+#include "platform/Ui.h"
 
 #include <QBuffer>
 #include <QPalette>
@@ -35,11 +36,11 @@ QString withBitmapExtension(const QString& path) {
 
 } // namespace
 
-frmExtractIcon::frmExtractIcon(platform::Platform& platform, ExtractIconState& state,
+frmExtractIcon::frmExtractIcon(platform::Files& files, platform::Ui& ui, ExtractIconState& state,
                                QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
-      m_platform(platform), m_state(state) {
+      m_files(files), m_ui(ui), m_state(state) {
     setObjectName(QStringLiteral("frmExtractIcon"));
     setWindowTitle(QStringLiteral("Extract Icon"));
     setModal(true);
@@ -65,15 +66,15 @@ frmExtractIcon::frmExtractIcon(platform::Platform& platform, ExtractIconState& s
 int frmExtractIcon::iconSize() const { return controls::twipsToPixels(480, this); }
 
 void frmExtractIcon::cmdExtractIcon_Click() {
-    const auto chosen = m_platform.ui().openFileDialog(QStringLiteral("Locate File To Extract Icon"),
-                                                       OpenFilter, m_state.sourcePath);
+    const auto chosen = m_ui.openFileDialog(QStringLiteral("Locate File To Extract Icon"),
+                                            OpenFilter, m_state.sourcePath);
     if (!chosen)
         return;
     m_state.sourcePath = *chosen;
     DestroyIcon(m_state.icon);
-    m_state.icon = ExtractIconA(m_platform.files(), m_state.sourcePath, 0, iconSize());
+    m_state.icon = ExtractIconA(m_files, m_state.sourcePath, 0, iconSize());
     if (m_state.icon.value() == 0) {
-        m_platform.ui().messageBox(QStringLiteral("Sorry, No Icon Available."));
+        m_ui.messageBox(QStringLiteral("Sorry, No Icon Available."));
         return;
     }
     pctIcon->clear();
@@ -84,8 +85,8 @@ void frmExtractIcon::cmdExtractIcon_Click() {
 void frmExtractIcon::cmdSaveIcon_Click() {
     const QString& last = m_state.savePath;
     const qsizetype cut = last.lastIndexOf(u'\\') + 1;
-    const auto chosen = m_platform.ui().saveFileDialog(QStringLiteral("Save Icon As..."),
-                                                       SaveFilter, last.left(cut), last.mid(cut));
+    const auto chosen = m_ui.saveFileDialog(QStringLiteral("Save Icon As..."), SaveFilter,
+                                            last.left(cut), last.mid(cut));
     if (!chosen)
         return;
     m_state.savePath = withBitmapExtension(*chosen);
@@ -105,7 +106,7 @@ void frmExtractIcon::cmdSaveIcon_Click() {
     picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
     // Saving, like extracting, goes on quietly when the file cannot be written.
     try {
-        m_platform.files().writeFile(m_state.savePath, bytes);
+        m_files.writeFile(m_state.savePath, bytes);
     } catch (const platform::Failure&) {
     }
 }

@@ -7,8 +7,9 @@
 class QPushButton;
 
 namespace tq::platform {
-class Platform;
-}
+class Files;
+class Ui;
+} // namespace tq::platform
 
 namespace tq::imaging {
 
@@ -27,7 +28,7 @@ struct ExtractIconState {
 // typed with ".bmp" added when it has no extension.
 class frmExtractIcon : public QDialog {
 public:
-    frmExtractIcon(platform::Platform& platform, ExtractIconState& state,
+    frmExtractIcon(platform::Files& files, platform::Ui& ui, ExtractIconState& state,
                    QWidget* owner = nullptr);
 
     void cmdExtractIcon_Click();
@@ -46,7 +47,8 @@ public:
     static const QString SaveFilter;
 
 private:
-    platform::Platform& m_platform;
+    platform::Files& m_files;
+    platform::Ui& m_ui;
     ExtractIconState& m_state;
 };
 

@@ -8,8 +8,12 @@
 #include "imaging/PictureLoader.h"
 #include "imaging/ScrollBars.h"
 #include "jobs/Executor.h"
+#include "platform/Clock.h"
 #include "platform/Failure.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
+#include "platform/System.h"
+#include "platform/Ui.h"
+#include "platform/Wallpaper.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,20 +33,20 @@ namespace {
 const QString Title = QStringLiteral("Image Viewer");
 }
 
-frmImageViewer::frmImageViewer(platform::Platform& platform, jobs::Executor& executor,
+frmImageViewer::frmImageViewer(const ImageViewerServices& services, jobs::Executor& executor,
                                int& slideIndex, ViewerShell shell, QWidget* owner)
     : QDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
-      m_platform(platform), m_executor(executor), m_shell(std::move(shell)),
-      m_pictureLimit(pictureByteLimit(platform.system().physicalMemory())),
+      m_services(services), m_executor(executor), m_shell(std::move(shell)),
+      m_pictureLimit(pictureByteLimit(services.system.physicalMemory())),
       m_calls(std::make_unique<jobs::Caller>()), m_picture(std::make_unique<jobs::Ticket>()) {
     setObjectName(QStringLiteral("frmImageViewer"));
     setWindowTitle(Title);
     setModal(true);
     buildControls();
 
-    Timer1 = platform.clock().makeTimer();
+    Timer1 = services.clock.makeTimer();
     Timer1->setInterval(0);
     SlideShow::Outlets outlets;
     outlets.setLabel = [this](const QString& text) { lblCurrentFile->setText(text); };
@@ -55,7 +59,7 @@ frmImageViewer::frmImageViewer(platform::Platform& platform, jobs::Executor& exe
     m_slides = std::make_unique<SlideShow>(*Timer1, slideIndex, std::move(outlets));
 
     // The folder the program was started in, and its drive.
-    controls::showFolderOrRoot(*Drive1, *Dir1, platform.files().currentDirectory());
+    controls::showFolderOrRoot(*Drive1, *Dir1, services.files.currentDirectory());
     m_drive = Drive1->drive();
     m_filling = true;
     try {
@@ -68,7 +72,7 @@ frmImageViewer::frmImageViewer(platform::Platform& platform, jobs::Executor& exe
 
 frmImageViewer::~frmImageViewer() {
     if (m_busy)
-        m_platform.ui().setBusyCursor(false); // the picture on its way is dropped with the viewer
+        m_services.ui.setBusyCursor(false); // the picture on its way is dropped with the viewer
 }
 
 QSize frmImageViewer::frameSize() const {
@@ -94,7 +98,7 @@ void frmImageViewer::Drive1_Change() {
         return;
     // The drive's "current folder": where the program started when it is on that drive.
     const QString root = Drive1->driveRoot();
-    const QString current = m_platform.files().currentDirectory();
+    const QString current = m_services.files.currentDirectory();
     const QString folder = current.startsWith(root, Qt::CaseInsensitive) ? current : root;
     // A drive that does not answer in time is shown, or refused, when it does.
     auto shown = [this] { m_drive = Drive1->drive(); };
@@ -115,8 +119,8 @@ void frmImageViewer::driveNotShown(const QString& root, const QString& folder,
         failure.code == platform::errors::DiskNotReady
             ? QStringLiteral("Drive %1 is not ready.").arg(root.left(2))
             : QStringLiteral("Cannot open %1: %2").arg(folder, failure.description);
-    m_platform.ui().messageBox(text, Title, platform::MsgButtons::OkOnly,
-                               platform::MsgIcon::Exclamation);
+    m_services.ui.messageBox(text, Title, platform::MsgButtons::OkOnly,
+                             platform::MsgIcon::Exclamation);
     m_revertingDrive = true;
     Drive1->setDrive(m_drive);
     m_revertingDrive = false;
@@ -151,7 +155,7 @@ void frmImageViewer::File1_Click() {
     const QString name = current ? current->text() : QString();
     const QString path = AddBackslash(File1->path()) + name;
     if (!m_busy)
-        m_platform.ui().setBusyCursor(true);
+        m_services.ui.setBusyCursor(true);
     m_busy = true;
     decode(path, [this, name, path](QImage image, const QString& error) {
         showChosen(name, path, std::move(image), error);
@@ -168,13 +172,13 @@ void frmImageViewer::decode(const QString& path,
     auto decoded = std::make_shared<Decoded>();
     jobs::Call call;
     call.volume = jobs::Executor::volumeOf(path);
-    call.work = [decoded, files = &m_platform.files(), system = &m_platform.system(), path,
+    call.work = [decoded, files = &m_services.files, system = &m_services.system, path,
                  limit = m_pictureLimit] {
         decoded->image = loadPicture(*files, path, &decoded->error, limit, system);
     };
     call.done = [this, decoded, show = std::move(show)] {
         if (m_busy)
-            m_platform.ui().setBusyCursor(false);
+            m_services.ui.setBusyCursor(false);
         m_busy = false;
         show(std::move(decoded->image), decoded->error);
     };
@@ -192,8 +196,8 @@ void frmImageViewer::showChosen(const QString& name, const QString& path, QImage
         clearPicture(); // not the last picture under this file's name
     lblCurrentFile->setText(path);
     if (!shown)
-        m_platform.ui().messageBox(QStringLiteral("Cannot show %1: %2").arg(name, error), Title,
-                                   platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
+        m_services.ui.messageBox(QStringLiteral("Cannot show %1: %2").arg(name, error), Title,
+                                 platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
 }
 
 void frmImageViewer::ShowSlide(const QString& path) {
@@ -299,19 +303,19 @@ void frmImageViewer::File1_MouseUp(Qt::MouseButton button, const QPoint& globalP
     if (button != Qt::RightButton || File1->fileName().isEmpty())
         return;
     mnuChangeBackground->setVisible(File1->fileName().endsWith(QStringLiteral(".bmp")));
-    m_platform.ui().popupMenu(*mnuProp, globalPos);
+    m_services.ui.popupMenu(*mnuProp, globalPos);
 }
 
 void frmImageViewer::mnuChangeBackground_Click() {
-    m_platform.wallpaper().setWallpaper(folderPath(File1->fileName()));
+    m_services.wallpaper.setWallpaper(folderPath(File1->fileName()));
 }
 
 void frmImageViewer::mnuProperties_Click() {
     const intptr_t code =
         m_shell.showProperties ? m_shell.showProperties(folderPath(File1->fileName()), this) : 0;
     if (code <= 32)
-        m_platform.ui().messageBox(QStringLiteral("Error In Properties Window"),
-                                   QStringLiteral("Error"));
+        m_services.ui.messageBox(QStringLiteral("Error In Properties Window"),
+                                 QStringLiteral("Error"));
 }
 
 void frmImageViewer::mnuDelete_Click() {

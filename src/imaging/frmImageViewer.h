@@ -29,9 +29,14 @@ class Executor;
 class Ticket;
 } // namespace tq::jobs
 namespace tq::platform {
+class Clock;
+class Drives;
 struct Failure;
-class Platform;
+class Files;
+class System;
 class Timer;
+class Ui;
+class Wallpaper;
 } // namespace tq::platform
 
 namespace tq::imaging {
@@ -42,6 +47,16 @@ namespace tq::imaging {
 struct ViewerShell {
     std::function<intptr_t(const QString& path, QWidget* owner)> showProperties;
     std::function<void(const QStringList& paths, std::function<void()> deleted)> shellDelete;
+};
+
+// The services the viewer uses; six, so one struct rather than six constructor arguments.
+struct ImageViewerServices {
+    platform::Files& files;
+    platform::Drives& drives;
+    platform::Clock& clock;
+    platform::System& system;
+    platform::Wallpaper& wallpaper;
+    platform::Ui& ui;
 };
 
 // The Image Viewer: drive, folder and pattern choice, the picture in a scrolling frame (fitted
@@ -57,7 +72,7 @@ class frmImageViewer : public QDialog {
 public:
     // `slideIndex` lives as long as the program, so a show goes on where it stopped. The lists'
     // reads go through `executor`, which outlives the viewer.
-    frmImageViewer(platform::Platform& platform, jobs::Executor& executor, int& slideIndex,
+    frmImageViewer(const ImageViewerServices& services, jobs::Executor& executor, int& slideIndex,
                    ViewerShell shell, QWidget* owner = nullptr);
     ~frmImageViewer() override;
 
@@ -128,7 +143,7 @@ private:
     void movePicture();
     void scrollByWheel(const QWheelEvent& wheel);
 
-    platform::Platform& m_platform;
+    ImageViewerServices m_services;
     jobs::Executor& m_executor;
     ViewerShell m_shell;
     int64_t m_pictureLimit; // bytes one decoded picture may take

@@ -7,7 +7,6 @@
 #include "imaging/ScrollBars.h"
 #include "imaging/StartPicture.h"
 #include "imaging/frmImageViewer.h"
-#include "platform/Platform.h"
 #include "window/ListBoxReads.h"
 
 #include <QApplication>
@@ -49,10 +48,10 @@ void frmImageViewer::buildControls() {
     setFixedSize(controls::twipsToPixels(10725, this), controls::twipsToPixels(7485, this));
     lblCurrentFile = place(new QLabel(this), "lblCurrentFile", {0, 0, 10695, 255});
     lblCurrentFile->setTextFormat(Qt::PlainText);
-    Drive1 = place(new controls::DriveListBox(m_platform.drives(), listBoxReads(m_executor), this),
+    Drive1 = place(new controls::DriveListBox(m_services.drives, listBoxReads(m_executor), this),
                    "Drive1", {0, 240, 2295, 315});
-    Dir1 = place(new controls::DirListBox(m_platform.files(), listBoxReads(m_executor), this),
-                 "Dir1", {0, 600, 2295, 2565});
+    Dir1 = place(new controls::DirListBox(m_services.files, listBoxReads(m_executor), this), "Dir1",
+                 {0, 600, 2295, 2565});
     Combo1 = place(new QComboBox(this), "Combo1", {0, 3240, 2295, 315});
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
@@ -62,7 +61,7 @@ void frmImageViewer::buildControls() {
     chkFitToWindow = place(new QCheckBox(QStringLiteral("Fit to window"), this), "chkFitToWindow",
                            {360, 3870, 1905, 255});
     chkFitToWindow->setChecked(true);
-    File1 = place(new controls::FileListBox(m_platform.files(), listBoxReads(m_executor), this),
+    File1 = place(new controls::FileListBox(m_services.files, listBoxReads(m_executor), this),
                   "File1", {0, 4140, 2295, 2835});
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     cmdSlideShow = place(new QPushButton(QStringLiteral("&Slide Show"), this), "cmdSlideShow",

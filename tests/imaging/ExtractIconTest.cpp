@@ -42,7 +42,7 @@ protected:
 // A program with icons shows its first icon at (0, 0) over the button face; one without icons
 // says so and leaves the picture; a text file clears the box without a word.
 TEST_F(ExtractIconTest, ShowsTheFirstIconOrSaysThereIsNone) {
-    frmExtractIcon d(platform, state);
+    frmExtractIcon d(platform.files(), platform.ui(), state);
     ASSERT_EQ(d.iconSize(), 32);
     extract(d, QStringLiteral("C:\\Apps\\tool.exe"));
     const QImage shown = d.pctIcon->image();
@@ -68,7 +68,7 @@ TEST_F(ExtractIconTest, ShowsTheFirstIconOrSaysThereIsNone) {
 
 // Cancelling either dialog changes nothing and writes nothing.
 TEST_F(ExtractIconTest, CancelKeepsEverything) {
-    frmExtractIcon d(platform, state);
+    frmExtractIcon d(platform.files(), platform.ui(), state);
     extract(d, QStringLiteral("C:\\Apps\\tool.exe"));
     const QImage shown = d.pctIcon->image();
     platform.fakeUi().fileAnswers = {std::nullopt, std::nullopt};
@@ -125,7 +125,7 @@ TEST_F(ExtractIconTest, SavesTheIconAsABitmapAndRemembersPathsAcrossOpenings) {
 
 // A name typed with an extension keeps it; only a name without one gets ".bmp".
 TEST_F(ExtractIconTest, SavePathGetsTheBitmapExtensionOnlyWithoutOne) {
-    frmExtractIcon d(platform, state);
+    frmExtractIcon d(platform.files(), platform.ui(), state);
     extract(d, QStringLiteral("C:\\Apps\\tool.exe"));
     const struct {
         const char* typed;

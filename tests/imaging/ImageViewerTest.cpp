@@ -22,6 +22,7 @@
 #include <atomic>
 
 using tq::imaging::frmImageViewer;
+using tq::imaging::ImageViewerServices;
 using tq::imaging::ViewerShell;
 
 namespace {
@@ -64,6 +65,10 @@ QByteArray claimedPng(QSize size) {
            chunk("IDAT", QByteArray::fromHex("789c030000000001")) + chunk("IEND", {});
 }
 
+ImageViewerServices services(tq::platform::Platform& p) {
+    return {p.files(), p.drives(), p.clock(), p.system(), p.wallpaper(), p.ui()};
+}
+
 class ImageViewerTest : public testing::Test {
 protected:
     ImageViewerTest() {
@@ -80,8 +85,8 @@ protected:
     }
 
     std::unique_ptr<frmImageViewer> open(ViewerShell shell = {}) {
-        auto viewer =
-            std::make_unique<frmImageViewer>(platform, executor, slideIndex, std::move(shell));
+        auto viewer = std::make_unique<frmImageViewer>(services(platform), executor, slideIndex,
+                                                       std::move(shell));
         viewer->Dir1->setPath(QStringLiteral("C:\\Pics"));
         return viewer;
     }
@@ -497,7 +502,7 @@ TEST(ImageViewerOverSlowVolumes, ALateRefillOfTheFileBoxShowsNoPicture) {
     platform.makeFolder(QStringLiteral("C:\\Pics"));
     platform.writeFile(QStringLiteral("C:\\Pics\\a.jpg"), pictureBytes(QSize(40, 30), "JPEG"));
     int slideIndex = 0;
-    frmImageViewer v(platform, executor, slideIndex, {});
+    frmImageViewer v(services(platform), executor, slideIndex, {});
     v.Dir1->setPath(QStringLiteral("C:\\Pics")); // a moment may pass on a busy machine
     ASSERT_TRUE(tq::test::runEventsUntil(
         [&] { return v.Dir1->path() == QStringLiteral("C:\\Pics") && !v.File1->reading(); }));
@@ -535,7 +540,7 @@ TEST(ImageViewerOverSlowVolumes, ALatePictureIsShownUnlessAnotherWasChosen) {
                            pictureBytes(QSize(40, 30), "JPEG"));
         tq::jobs::ThreadExecutor executor;
         int slideIndex = 0;
-        frmImageViewer v(platform, executor, slideIndex, {});
+        frmImageViewer v(services(platform), executor, slideIndex, {});
         v.Dir1->setPath(QStringLiteral("C:\\Pics")); // a moment may pass on a busy machine
         ASSERT_TRUE(tq::test::runEventsUntil(
             [&] { return v.Dir1->path() == QStringLiteral("C:\\Pics") && !v.File1->reading(); }));

@@ -171,8 +171,10 @@ TEST_F(StalledShare, TheWindowNeverWaitsForTheShare) {
         EXPECT_EQ(move->Drive1->driveRoot(), root);
         int slideIndex = 0;
         clock.restart();
-        auto viewer = std::make_unique<imaging::frmImageViewer>(*machine, executor, slideIndex,
-                                                                imaging::ViewerShell{});
+        auto viewer = std::make_unique<imaging::frmImageViewer>(
+            imaging::ImageViewerServices{machine->files(), machine->drives(), machine->clock(),
+                                         machine->system(), machine->wallpaper(), machine->ui()},
+            executor, slideIndex, imaging::ViewerShell{});
         const double viewerOpen = clock.nsecsElapsed() / 1e6;
         clock.restart();
         viewer->Drive1->setDrive(root);
