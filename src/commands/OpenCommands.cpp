@@ -32,6 +32,10 @@ QMenu& goMenu(CommandMap& commands) {
     return *menu;
 }
 
+PropertySheetServices sheetServices(platform::Platform& p) {
+    return {p.shell(), p.fileProperties(), p.files(), p.clock(), p.registry(), p.ui()};
+}
+
 } // namespace
 
 OpenCommands::OpenCommands(FileManagerContext& window)
@@ -88,7 +92,8 @@ void OpenCommands::mnuRecentFiles_click(const QString& path) {
 }
 
 void OpenCommands::mnuRun_click() {
-    frmRun dialog(m_window.platform(), m_window.ownerWindow());
+    platform::Platform& p = m_window.platform();
+    frmRun dialog(p.files(), p.shell(), p.ui(), m_window.ownerWindow());
     dialog.exec();
 }
 
@@ -123,7 +128,8 @@ void OpenCommands::mnuRecycleBinProperties_click() {
 void installOpenCommands(CommandMap& commands, FileManagerContext& window) {
     struct Installed {
         explicit Installed(FileManagerContext& window)
-            : open(window), sheets(window.platform(), window.jobRunner(), window.executor()) {}
+            : open(window),
+              sheets(sheetServices(window.platform()), window.jobRunner(), window.executor()) {}
         OpenCommands open;
         PropertySheets sheets;
     };

@@ -3,7 +3,8 @@
 #include "common/FileTypes.h"
 #include "common/LocaleFormats.h"
 #include "drive/CDriveInfo.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
+#include "platform/Registry.h"
 
 #include <QLocale>
 
@@ -61,11 +62,12 @@ QString dateTimeText(platform::Clock& clock, int64_t utcSecs) {
     return formats.longDate(date) + QStringLiteral(", ") + formats.longTime(time);
 }
 
-VolumeProperties readVolumeProperties(platform::Platform& platform, const QString& path) {
+VolumeProperties readVolumeProperties(platform::FileProperties& properties, platform::Files& files,
+                                      const QString& path) {
     VolumeProperties read;
-    read.facts = platform.fileProperties().facts(path);
+    read.facts = properties.facts(path);
     if (platform::DriveMap::isRecycledFolder(path)) {
-        auto finder = platform.files().findFirst(path, platform::FindDetail::NamesAndKinds);
+        auto finder = files.findFirst(path, platform::FindDetail::NamesAndKinds);
         platform::FileEntry entry;
         while (finder->next(entry))
             ++read.binItems;
@@ -73,11 +75,8 @@ VolumeProperties readVolumeProperties(platform::Platform& platform, const QStrin
     return read;
 }
 
-PropertiesFacts readPropertiesFacts(platform::Platform& platform, const QString& path) {
-    return propertiesFacts(platform, path, readVolumeProperties(platform, path));
-}
-
-PropertiesFacts propertiesFacts(platform::Platform& platform, const QString& path,
+PropertiesFacts propertiesFacts(platform::Clock& clock, platform::Registry& registry,
+                                platform::Ui& ui, const QString& path,
                                 const VolumeProperties& read) {
     const platform::FileFacts& facts = read.facts;
     PropertiesFacts f;
@@ -86,10 +85,10 @@ PropertiesFacts propertiesFacts(platform::Platform& platform, const QString& pat
     f.isFolder = facts.attributes & platform::attr::Directory;
     f.isRecycleBin = platform::DriveMap::isRecycledFolder(path);
     f.size = facts.size;
-    f.modified = dateTimeText(platform.clock(), facts.modifiedSecs);
-    f.accessed = dateTimeText(platform.clock(), facts.accessedSecs);
+    f.modified = dateTimeText(clock, facts.modifiedSecs);
+    f.accessed = dateTimeText(clock, facts.accessedSecs);
     if (facts.createdSecs)
-        f.created = dateTimeText(platform.clock(), *facts.createdSecs);
+        f.created = dateTimeText(clock, *facts.createdSecs);
     f.readOnly = facts.readOnly;
     f.hidden = facts.attributes & platform::attr::Hidden;
     f.archive = facts.attributes & platform::attr::Archive;
@@ -109,8 +108,8 @@ PropertiesFacts propertiesFacts(platform::Platform& platform, const QString& pat
             f.location.isEmpty() ? QStringLiteral("drive-harddisk") : QStringLiteral("folder");
     } else {
         const QString ext = GetExt(f.name);
-        f.typeName = GetFileType(platform.registry(), platform.ui(), ext).trimmed();
-        f.iconName = iconNameOfType(platform.registry(), ext);
+        f.typeName = GetFileType(registry, ui, ext).trimmed();
+        f.iconName = iconNameOfType(registry, ext);
     }
     return f;
 }

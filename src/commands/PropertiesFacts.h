@@ -11,7 +11,9 @@ namespace tq {
 
 namespace platform {
 class Clock;
-class Platform;
+class Files;
+class Registry;
+class Ui;
 } // namespace platform
 
 // What a properties sheet shows of one path, read once when the sheet opens.
@@ -45,12 +47,12 @@ struct VolumeProperties {
 
 // Reads the facts of `path` from its volume. Throws platform::Failure when it names nothing
 // (53/76), including an entry inside an archive ("C:\Data\a.zip\readme.txt").
-VolumeProperties readVolumeProperties(platform::Platform& platform, const QString& path);
+VolumeProperties readVolumeProperties(platform::FileProperties& properties, platform::Files& files,
+                                      const QString& path);
 // What the sheet shows of `path`, from what its volume told (type names, date texts).
-PropertiesFacts propertiesFacts(platform::Platform& platform, const QString& path,
+PropertiesFacts propertiesFacts(platform::Clock& clock, platform::Registry& registry,
+                                platform::Ui& ui, const QString& path,
                                 const VolumeProperties& read);
-// Both at once, on the calling thread.
-PropertiesFacts readPropertiesFacts(platform::Platform& platform, const QString& path);
 
 // "1.21 KB (1,234 bytes)": the long form of the drive information's size formatter.
 QString sizeText(int64_t bytes);

@@ -3,7 +3,7 @@
 #include "common/ErrorReporting.h"
 #include "jobs/FolderSizeJob.h"
 #include "jobs/JobRunner.h"
-#include "platform/Platform.h"
+#include "platform/Ui.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -47,11 +47,13 @@ QIcon typeIcon(const PropertiesFacts& facts, const QStyle& style) {
 
 } // namespace
 
-PropertiesSheet::PropertiesSheet(platform::Platform& platform, jobs::JobRunner& jobs,
-                                 PropertiesFacts facts, QWidget* owner)
+PropertiesSheet::PropertiesSheet(platform::Files& files, platform::FileProperties& properties,
+                                 platform::Ui& ui, jobs::JobRunner& jobs, PropertiesFacts facts,
+                                 QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      m_platform(platform), m_jobs(jobs), m_facts(std::move(facts)), m_readOnly(m_facts.readOnly) {
+      m_files(files), m_properties(properties), m_ui(ui), m_jobs(jobs), m_facts(std::move(facts)),
+      m_readOnly(m_facts.readOnly) {
     setObjectName(QStringLiteral("PropertiesSheet"));
     setWindowTitle(m_facts.name + QStringLiteral(" Properties"));
     setModal(false);
@@ -167,7 +169,7 @@ void PropertiesSheet::build() {
 }
 
 void PropertiesSheet::startCount() {
-    auto job = std::make_unique<jobs::FolderSizeJob>(m_platform.files(), m_facts.path);
+    auto job = std::make_unique<jobs::FolderSizeJob>(m_files, m_facts.path);
     const std::shared_ptr<const jobs::FolderSizeFigures> figures = job->figures();
     showFigures(jobs::FolderSize{}, false);
     // The sheet may close before the count ends: the handlers look it up first.
@@ -213,9 +215,9 @@ bool PropertiesSheet::apply() {
     if (wanted == m_readOnly)
         return true;
     try {
-        m_platform.fileProperties().setReadOnly(m_facts.path, wanted);
+        m_properties.setReadOnly(m_facts.path, wanted);
     } catch (const platform::Failure& failure) {
-        ReportError(m_platform.ui(), QStringLiteral("Properties"), failure);
+        ReportError(m_ui, QStringLiteral("Properties"), failure);
         chkReadOnly->setChecked(m_readOnly);
         return false;
     }

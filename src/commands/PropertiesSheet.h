@@ -12,8 +12,10 @@ class QPushButton;
 namespace tq {
 
 namespace platform {
-class Platform;
-}
+class FileProperties;
+class Files;
+class Ui;
+} // namespace platform
 namespace jobs {
 class JobRunner;
 struct FolderSize;
@@ -27,8 +29,8 @@ struct FolderSize;
 class PropertiesSheet : public QDialog {
     Q_OBJECT
 public:
-    PropertiesSheet(platform::Platform& platform, jobs::JobRunner& jobs, PropertiesFacts facts,
-                    QWidget* owner);
+    PropertiesSheet(platform::Files& files, platform::FileProperties& properties, platform::Ui& ui,
+                    jobs::JobRunner& jobs, PropertiesFacts facts, QWidget* owner);
     ~PropertiesSheet() override;
 
     const PropertiesFacts& facts() const { return m_facts; }
@@ -67,7 +69,9 @@ private:
     void showFigures(const jobs::FolderSize& figures, bool finished);
     bool apply();
 
-    platform::Platform& m_platform;
+    platform::Files& m_files;
+    platform::FileProperties& m_properties;
+    platform::Ui& m_ui;
     jobs::JobRunner& m_jobs;
     PropertiesFacts m_facts;
     jobs::JobHandle m_count;

@@ -2,20 +2,19 @@
 
 #include "commands/PropertiesSheet.h"
 #include "platform/Failure.h"
-#include "platform/Platform.h"
 
 #include <memory>
 #include <optional>
 
 namespace tq {
 
-PropertySheets::PropertySheets(platform::Platform& platform, jobs::JobRunner& jobs,
+PropertySheets::PropertySheets(const PropertySheetServices& services, jobs::JobRunner& jobs,
                                jobs::Executor& executor)
-    : m_platform(platform), m_jobs(jobs), m_executor(executor) {}
+    : m_services(services), m_jobs(jobs), m_executor(executor) {}
 
 PropertySheets::~PropertySheets() {
-    if (m_platform.shell().propertySheetHost() == this)
-        m_platform.shell().setPropertySheetHost(nullptr);
+    if (m_services.shell.propertySheetHost() == this)
+        m_services.shell.setPropertySheetHost(nullptr);
     for (const QPointer<PropertiesSheet>& sheet : m_sheets)
         delete sheet.data();
 }
@@ -24,9 +23,9 @@ bool PropertySheets::showPropertySheet(const QString& path, QWidget* owner) {
     auto read = std::make_shared<std::optional<VolumeProperties>>();
     jobs::Call call;
     call.volume = jobs::Executor::volumeOf(path);
-    call.work = [read, platform = &m_platform, path] {
+    call.work = [read, properties = &m_services.fileProperties, files = &m_services.files, path] {
         try {
-            *read = readVolumeProperties(*platform, path);
+            *read = readVolumeProperties(*properties, *files, path);
         } catch (...) {
             // A path that names nothing has no sheet.
         }
@@ -40,8 +39,10 @@ bool PropertySheets::showPropertySheet(const QString& path, QWidget* owner) {
 }
 
 void PropertySheets::open(const QString& path, const VolumeProperties& read, QWidget* owner) {
+    const PropertySheetServices& s = m_services;
     auto* sheet =
-        new PropertiesSheet(m_platform, m_jobs, propertiesFacts(m_platform, path, read), owner);
+        new PropertiesSheet(s.files, s.fileProperties, s.ui, m_jobs,
+                            propertiesFacts(s.clock, s.registry, s.ui, path, read), owner);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     std::erase_if(m_sheets, [](const QPointer<PropertiesSheet>& s) { return s.isNull(); });
     m_sheets.emplace_back(sheet);

@@ -11,12 +11,26 @@ namespace tq {
 
 class PropertiesSheet;
 namespace platform {
-class Platform;
-}
+class Clock;
+class FileProperties;
+class Files;
+class Registry;
+class Ui;
+} // namespace platform
 namespace jobs {
 class JobRunner;
 }
 struct VolumeProperties;
+
+// The services the sheets use, to read a path's facts and for each sheet; six, so one struct.
+struct PropertySheetServices {
+    platform::Shell& shell;
+    platform::FileProperties& fileProperties;
+    platform::Files& files;
+    platform::Clock& clock;
+    platform::Registry& registry;
+    platform::Ui& ui;
+};
 
 // The program's properties sheets, as the shell shows them: each request reads the path's
 // facts through `executor` and opens a modeless sheet owned by the given window; a path that
@@ -26,7 +40,8 @@ struct VolumeProperties;
 // (their counts stop).
 class PropertySheets : public platform::PropertySheetHost {
 public:
-    PropertySheets(platform::Platform& platform, jobs::JobRunner& jobs, jobs::Executor& executor);
+    PropertySheets(const PropertySheetServices& services, jobs::JobRunner& jobs,
+                   jobs::Executor& executor);
     ~PropertySheets() override;
     PropertySheets(const PropertySheets&) = delete;
     PropertySheets& operator=(const PropertySheets&) = delete;
@@ -39,7 +54,7 @@ public:
 private:
     void open(const QString& path, const VolumeProperties& read, QWidget* owner);
 
-    platform::Platform& m_platform;
+    PropertySheetServices m_services;
     jobs::JobRunner& m_jobs;
     jobs::Executor& m_executor;
     jobs::Caller m_calls;

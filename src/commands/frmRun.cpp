@@ -2,7 +2,8 @@
 
 #include "common/ShellCalls.h"
 #include "controls/Twips.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
+#include "platform/Ui.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -24,10 +25,10 @@ void place(QWidget& control, double left, double top, double width, double heigh
 
 } // namespace
 
-frmRun::frmRun(platform::Platform& platform, QWidget* owner)
+frmRun::frmRun(platform::Files& files, platform::Shell& shell, platform::Ui& ui, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_platform(platform) {
+      m_files(files), m_shell(shell), m_ui(ui) {
     setObjectName(QStringLiteral("frmRun"));
     setWindowTitle(QStringLiteral("Run"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("system-run"),
@@ -74,7 +75,7 @@ frmRun::frmRun(platform::Platform& platform, QWidget* owner)
 }
 
 void frmRun::Form_Load() {
-    txtLocation->setText(m_platform.files().programFolder());
+    txtLocation->setText(m_files.programFolder());
     txtLocation_Change(); // the rule holds from the start, for an empty text too
 }
 
@@ -84,14 +85,14 @@ void frmRun::txtLocation_Change() {
 
 void frmRun::cmdBrowse_Click() {
     // Cancelling is not an error: the box just keeps its text.
-    const std::optional<QString> chosen = m_platform.ui().openFileDialog(
+    const std::optional<QString> chosen = m_ui.openFileDialog(
         QStringLiteral("Browse For File"), QStringLiteral("All Files (*.*)|*.*|"), QString());
     if (chosen && !chosen->isEmpty())
         txtLocation->setText(*chosen);
 }
 
 void frmRun::cmdOk_Click() {
-    ShellOpen(m_platform.shell(), m_platform.files(), this, txtLocation->text());
+    ShellOpen(m_shell, m_files, this, txtLocation->text());
     accept();
 }
 

@@ -9,8 +9,10 @@ class QPushButton;
 namespace tq {
 
 namespace platform {
-class Platform;
-}
+class Files;
+class Shell;
+class Ui;
+} // namespace platform
 
 // The Run dialog: a location box prefilled with the program's folder (with its trailing
 // backslash), "&Ok" enabled exactly while the box holds text, "&Browse" to pick a file through
@@ -19,7 +21,7 @@ class Platform;
 class frmRun : public QDialog {
     Q_OBJECT
 public:
-    frmRun(platform::Platform& platform, QWidget* owner);
+    frmRun(platform::Files& files, platform::Shell& shell, platform::Ui& ui, QWidget* owner);
 
     QLabel* Label1;
     QLineEdit* txtLocation;
@@ -35,7 +37,9 @@ public:
 private:
     void Form_Load();
 
-    platform::Platform& m_platform;
+    platform::Files& m_files;
+    platform::Shell& m_shell;
+    platform::Ui& m_ui;
 };
 
 } // namespace tq

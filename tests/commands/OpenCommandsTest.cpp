@@ -139,7 +139,7 @@ TEST_F(OpenCommandsTest, ZipDoubleClickShowsUnZipAndIsRemembered) {
 // text; Browse replaces the text unless cancelled; "&Ok" opens the whole text, owned by the
 // dialog.
 TEST_F(OpenCommandsTest, RunDialog) {
-    frmRun run(p, nullptr);
+    frmRun run(p.files(), p.shell(), p.ui(), nullptr);
     EXPECT_EQ(run.txtLocation->text(), p.files().programFolder());
     EXPECT_TRUE(run.cmdOk->isEnabled());
     const std::pair<QString, bool> edits[] = {

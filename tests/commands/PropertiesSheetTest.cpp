@@ -19,12 +19,16 @@
 namespace tq {
 namespace {
 
+PropertySheetServices services(platform::Platform& p) {
+    return {p.shell(), p.fileProperties(), p.files(), p.clock(), p.registry(), p.ui()};
+}
+
 // The program's own sheets behind the (fake) shell, as the properties commands reach them.
 struct PropertiesSheetTest : ::testing::Test {
     test::FakePlatform p;
     test::InlineJobRunner jobs{p.ui()};
     jobs::InlineExecutor executor;
-    PropertySheets sheets{p, jobs, executor};
+    PropertySheets sheets{services(p), jobs, executor};
 
     void SetUp() override {
         p.shell().setPropertySheetHost(&sheets);
@@ -147,7 +151,7 @@ TEST(PropertiesSheetCount, ClosingTheSheetStopsTheCount) {
     }
     jobs::ThreadJobRunner runner(p.ui());
     jobs::InlineExecutor executor;
-    PropertySheets sheets(p, runner, executor);
+    PropertySheets sheets(services(p), runner, executor);
     p.shell().setPropertySheetHost(&sheets);
     QSignalSpy finished(&runner, &jobs::ThreadJobRunner::jobFinished);
     ASSERT_EQ(ShowProperties(p.shell(), QStringLiteral("C:\\Big\\"), nullptr), 42);
