@@ -3,6 +3,7 @@
 #include "app/StartLocation.h"
 #include "app/frmFileManager.h"
 #include "controls/CommandMap.h"
+#include "platform/Platform.h"
 
 #include <QAction>
 
@@ -13,7 +14,8 @@ namespace tq {
 std::optional<FolderTarget> ShowInFolder::show(const QStringList& uris) {
     platform::Platform& platform = m_window.platform();
     for (const QString& uri : uris) {
-        const auto target = locationTarget(platform, uri);
+        const auto target =
+            locationTarget(platform.system(), platform.drives(), platform.files(), uri);
         if (!target)
             continue;
         if (!m_window.showLocation(*target))

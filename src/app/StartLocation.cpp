@@ -1,9 +1,11 @@
 #include "app/StartLocation.h"
 
 #include "common/Helpers.h"
+#include "platform/Drives.h"
 #include "platform/Failure.h"
+#include "platform/Files.h"
 #include "platform/NativeNames.h"
-#include "platform/Platform.h"
+#include "platform/System.h"
 
 #include <QRegularExpression>
 
@@ -73,7 +75,8 @@ std::string cleanNative(const std::string& path) {
 
 } // namespace
 
-std::optional<QString> locationPath(platform::Platform& platform, const QString& location) {
+std::optional<QString> locationPath(platform::System& system, platform::Drives& drives,
+                                    platform::Files& files, const QString& location) {
     if (location.isEmpty())
         return std::nullopt;
     std::string native;
@@ -82,7 +85,7 @@ std::optional<QString> locationPath(platform::Platform& platform, const QString&
         otherUrl.match(location).hasMatch())
         return std::nullopt; // http://, smb://, ...: no local place
     if (location.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-        const auto bytes = fileUrlBytes(location, platform.system().computerName());
+        const auto bytes = fileUrlBytes(location, system.computerName());
         if (!bytes)
             return std::nullopt;
         native = *bytes;
@@ -90,9 +93,9 @@ std::optional<QString> locationPath(platform::Platform& platform, const QString&
         native = toBytes(location);
         if (native.front() != '/') {
             // Relative to the process's current directory, as a shell would take it.
-            const auto map = platform.drives().map();
+            const auto map = drives.map();
             try {
-                native = map->toNative(platform.files().currentDirectory()) + "/" + native;
+                native = map->toNative(files.currentDirectory()) + "/" + native;
             } catch (const platform::Failure&) {
                 return std::nullopt;
             }
@@ -100,13 +103,13 @@ std::optional<QString> locationPath(platform::Platform& platform, const QString&
     }
     if (native.find('\0') != std::string::npos)
         return std::nullopt;
-    return platform.drives().map()->toVirtual(cleanNative(native));
+    return drives.map()->toVirtual(cleanNative(native));
 }
 
-FolderTarget folderTarget(platform::Platform& platform, const QString& path) {
+FolderTarget folderTarget(platform::Files& files, const QString& path) {
     bool isFolder = true;
     try {
-        isFolder = platform.files().stat(path).isFolder();
+        isFolder = files.stat(path).isFolder();
     } catch (const platform::Failure&) {
     }
     const qsizetype slash = path.lastIndexOf(u'\\');
@@ -115,11 +118,12 @@ FolderTarget folderTarget(platform::Platform& platform, const QString& path) {
     return {path.left(slash + 1), path.mid(slash + 1)};
 }
 
-std::optional<FolderTarget> locationTarget(platform::Platform& platform, const QString& location) {
-    const auto path = locationPath(platform, location);
+std::optional<FolderTarget> locationTarget(platform::System& system, platform::Drives& drives,
+                                           platform::Files& files, const QString& location) {
+    const auto path = locationPath(system, drives, files, location);
     if (!path)
         return std::nullopt;
-    return folderTarget(platform, *path);
+    return folderTarget(files, *path);
 }
 
 } // namespace tq

@@ -7,8 +7,10 @@
 namespace tq {
 
 namespace platform {
-class Platform;
-}
+class Drives;
+class Files;
+class System;
+} // namespace platform
 
 // Where the window is asked to go: a folder to list (a Windows path with its trailing
 // backslash) and, when not empty, the name of the row to select in it.
@@ -24,14 +26,16 @@ struct FolderTarget {
 // UTF-8 included). "." and ".." are resolved by name. The text of a native path carries its
 // bytes as decodeName gives them. The path has no trailing backslash except a drive root's.
 // nullopt for a remote or malformed URL, a NUL byte, or a place no drive holds.
-std::optional<QString> locationPath(platform::Platform& platform, const QString& location);
+std::optional<QString> locationPath(platform::System& system, platform::Drives& drives,
+                                    platform::Files& files, const QString& location);
 
 // What showing `path` means: a folder is listed; a file (or an archive) is selected in the
 // folder that holds it; a path that does not exist is still taken as a folder, so that listing
 // it fails as any folder that is gone does.
-FolderTarget folderTarget(platform::Platform& platform, const QString& path);
+FolderTarget folderTarget(platform::Files& files, const QString& path);
 
 // Both steps; nullopt when locationPath gives none.
-std::optional<FolderTarget> locationTarget(platform::Platform& platform, const QString& location);
+std::optional<FolderTarget> locationTarget(platform::System& system, platform::Drives& drives,
+                                           platform::Files& files, const QString& location);
 
 } // namespace tq

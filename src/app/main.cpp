@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     if (request.location) {
         // A location that names no place the drive map holds (a remote URL) starts as a folder
         // that is gone would: on the process's current directory.
-        start = tq::locationTarget(*platform, *request.location);
+        start = tq::locationTarget(platform->system(), platform->drives(), platform->files(),
+                                   *request.location);
         if (!start) {
             const QByteArray text =
                 (QStringLiteral("tamsel-quillon: not a local folder: ") + *request.location + u'\n')

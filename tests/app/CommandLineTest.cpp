@@ -119,7 +119,8 @@ TEST_F(StartLocationTest, LocationsToProgramPaths) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location.toStdString());
-        EXPECT_EQ(locationPath(platform, c.location), c.path);
+        EXPECT_EQ(locationPath(platform.system(), platform.drives(), platform.files(), c.location),
+                  c.path);
     }
 }
 
@@ -136,7 +137,7 @@ TEST_F(StartLocationTest, FolderOrFileInItsFolder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        EXPECT_EQ(folderTarget(platform, c.path), c.target);
+        EXPECT_EQ(folderTarget(platform.files(), c.path), c.target);
     }
 }
 
@@ -160,7 +161,8 @@ TEST_F(StartLocationTest, WindowStartsOnTheLocation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location.toStdString());
-        const auto target = locationTarget(platform, c.location);
+        const auto target =
+            locationTarget(platform.system(), platform.drives(), platform.files(), c.location);
         ASSERT_TRUE(target);
         frmFileManager window(platform, executor, nullptr, target);
         EXPECT_EQ(window.CurrentFolder(), c.current);
