@@ -239,7 +239,9 @@ void ListModel::sortRows(std::vector<uint32_t>* oldToNew) {
         if (oldToNew)
             before = m_shown;
         std::vector<int64_t> values;
-        if (byValue() && m_source->columnValues(m_sortColumn, values)) {
+        if (m_source->sortedOrder(m_sortColumn, ascending, m_shown)) {
+            // made while the rows were read
+        } else if (byValue() && m_source->columnValues(m_sortColumn, values)) {
             sortByValues(m_shown, values, ascending);
         } else {
             std::vector<QStringView> texts;

@@ -39,6 +39,16 @@ public:
         return false;
     }
 
+    // The rows' order by `column` in `ascending` or descending order, where the source made it
+    // already (off the window's thread) with the order of texts the model sorts by (CaselessOrder
+    // in the user's locale); false when it has none for that column and direction.
+    virtual bool sortedOrder(int column, bool ascending, std::vector<uint32_t>& order) const {
+        Q_UNUSED(column);
+        Q_UNUSED(ascending);
+        Q_UNUSED(order);
+        return false;
+    }
+
     // Gives `take` the text of `column` of each row of `rows` (in that order), where a row whose
     // text was given already for an earlier row may be left out: what fitting a column's width
     // to its texts needs. The view is valid during the call only.

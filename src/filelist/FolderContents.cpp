@@ -1,9 +1,12 @@
 #include "filelist/FolderContents.h"
 
+#include "controls/ListModelOrder.h"
+
 #include "platform/Files.h"
 #include "platform/LocalTime.h"
 
 #include <array>
+#include <numeric>
 #include <unordered_map>
 
 namespace tq {
@@ -127,6 +130,19 @@ FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
     contents.names.squeeze();
     contents.files.shrink_to_fit();
     return contents;
+}
+
+void sortByName(FolderContents& contents, bool ascending) {
+    std::vector<QStringView> names;
+    names.reserve(contents.files.size());
+    for (const FolderFile& file : contents.files)
+        names.push_back(contents.name(file));
+    contents.nameOrder.resize(names.size());
+    std::iota(contents.nameOrder.begin(), contents.nameOrder.end(), 0u);
+    // An order of its own: the collator it holds serves one thread at a time.
+    const controls::CaselessOrder order{QLocale()};
+    order.sort(contents.nameOrder, names, ascending);
+    contents.nameOrderAscending = ascending;
 }
 
 } // namespace tq

@@ -35,6 +35,10 @@ struct FolderContents {
     QString names;  // every file's name, one after another
     std::vector<FolderFile> files;
     QStringList exts; // the distinct extensions in lower case (GetExt), "" for none
+    // The files' order by name, made where they were read when the list sorts by name
+    // (sortByName); empty otherwise.
+    std::vector<uint32_t> nameOrder;
+    bool nameOrderAscending = true;
 
     QStringView name(const FolderFile& file) const {
         return QStringView(names).mid(file.nameStart, file.nameLength);
@@ -46,6 +50,10 @@ struct FolderContents {
 // on any thread. Throws platform::Failure when the folder cannot be read (as Files::findFirst).
 FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
                                const QString& folder);
+
+// Orders `contents` by name as the file list sorts its names in the user's locale, so that the
+// window's thread has no sorting left to do. Runs on any thread.
+void sortByName(FolderContents& contents, bool ascending);
 
 // The distinct extensions ReadFolderFiles would give for the first `most` plain files of
 // `folder`, found from the names and kinds alone (no facts asked per file): what the listing

@@ -49,9 +49,11 @@ void FolderReading::list(const QString& path) {
     auto late = std::make_shared<bool>(false);
     jobs::Call read;
     read.volume = jobs::Executor::volumeOf(folder);
-    read.work = [result, files = &m_files, clock = &m_clock, folder] {
+    read.work = [result, files = &m_files, clock = &m_clock, folder, byName = nameOrder()] {
         try {
             result->contents = ReadFolderFiles(*files, *clock, folder);
+            if (byName)
+                sortByName(*result->contents, *byName);
         } catch (...) {
             result->failure = std::current_exception();
         }
@@ -70,15 +72,25 @@ void FolderReading::list(const QString& path) {
     m_escape->setEnabled(true);
 }
 
+std::optional<bool> FolderReading::nameOrder() const {
+    const controls::ListModel& rows = m_list.items();
+    if (!rows.isSorted() || rows.sortColumn() != 0)
+        return std::nullopt;
+    return rows.sortOrder() == Qt::AscendingOrder;
+}
+
 void FolderReading::reread(const QString& path,
                            std::function<void(std::exception_ptr failure)> done) {
     m_rereadTicket.abandon();
     auto result = std::make_shared<Result>();
     jobs::Call read;
     read.volume = jobs::Executor::volumeOf(path);
-    read.work = [result, files = &m_files, clock = &m_clock, folder = AddBackslash(path)] {
+    read.work = [result, files = &m_files, clock = &m_clock, folder = AddBackslash(path),
+                 byName = nameOrder()] {
         try {
             result->contents = ReadFolderFiles(*files, *clock, folder);
+            if (byName)
+                sortByName(*result->contents, *byName);
         } catch (...) {
             result->failure = std::current_exception();
         }

@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 class QShortcut;
 class QWidget;
@@ -66,6 +67,9 @@ public:
 
 private:
     struct Result;
+    // The direction the list sorts its names in, when it sorts by them: the worker that reads a
+    // folder orders it so, and the window's thread has no sorting left to do.
+    std::optional<bool> nameOrder() const;
     // Shows the rows (or, late, the failure); a late answer also ends the wait.
     void show(Result& result, bool late);
     void stopWaiting();

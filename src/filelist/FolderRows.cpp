@@ -81,6 +81,14 @@ bool FolderRows::columnViews(int column, std::vector<QStringView>& texts) const 
     return true;
 }
 
+bool FolderRows::sortedOrder(int column, bool ascending, std::vector<uint32_t>& order) const {
+    if (column != Name || m_contents.nameOrder.size() != m_contents.files.size() ||
+        m_contents.nameOrderAscending != ascending)
+        return false;
+    order = m_contents.nameOrder;
+    return true;
+}
+
 bool FolderRows::columnValues(int column, std::vector<int64_t>& values) const {
     if (column != Size && column != Date && column != Time)
         return false;

@@ -26,6 +26,8 @@ public:
     // Size: the bytes; Date: the local day and time of the last write, in seconds; Time: the
     // seconds since local midnight.
     bool columnValues(int column, std::vector<int64_t>& values) const override;
+    // The name column's order, when the rows were ordered by name where they were read.
+    bool sortedOrder(int column, bool ascending, std::vector<uint32_t>& order) const override;
     void forEachText(int column, const std::vector<uint32_t>& rows,
                      const std::function<void(uint32_t, QStringView)>& take) const override;
 

@@ -70,5 +70,29 @@ TEST(FolderContents, ExtensionsFromTheNamesAlone) {
     EXPECT_EQ(FolderExtensions(p.files(), QStringLiteral("C:\\w\\"), 1).size(), 1);
 }
 
+// Names ordered where they were read give the order the list gives them itself, both ways,
+// names that differ only in case and accented ones among them.
+TEST(FolderContents, NamesOrderedOnTheWorkerAsTheListOrdersThem) {
+    test::FakePlatform p;
+    p.makeTree({{"C:\\w\\b.txt", 1}, {"C:\\w\\B.txt", 1}, {"C:\\w\\a10", 1}, {"C:\\w\\a9", 1},
+                {"C:\\w\\\u00e9t\u00e9.txt", 1}, {"C:\\w\\e.txt", 1}, {"C:\\w\\_x", 1}, {"C:\\w\\Z", 1}});
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        QStringList names[2];
+        for (const bool onWorker : {false, true}) {
+            FolderContents contents = ReadFolderFiles(p.files(), p.clock(), QStringLiteral("C:\\w\\"));
+            if (onWorker)
+                sortByName(contents, order == Qt::AscendingOrder);
+            controls::ListView list;
+            list.items().sortBy(0, order);
+            DirectoryListing listing({p.files(), p.clock(), p.registry(), p.ui()}, list);
+            listing.ShowFolderFiles(std::move(contents));
+            for (int row = 0; row < list.items().rowCountOf(); ++row)
+                names[onWorker] << list.items().cell(row, 0);
+        }
+        EXPECT_EQ(names[1], names[0]) << order;
+        EXPECT_EQ(names[0].size(), 8);
+    }
+}
+
 } // namespace
 } // namespace tq
