@@ -63,9 +63,12 @@ public:
     const Location& location() const override { return m_location; }
     void navigate(const Location& to) override { m_location = to; }
     void refresh() override {}
+    const ListFilter& listFilter() const override { return m_filter; }
+    void setListFilter(const ListFilter& filter) override { m_filter = filter; }
     controls::ListModel& rows() override { return list.items(); }
     void onRowOpened(std::function<void()>) override {}
     QString selectedRowText() override { return QString(); }
+    void selectRowWhenListed(const QString&) override {}
     QString selectedNodeText() override { return QString(); }
     jobs::JobRunner& jobRunner() override { return m_jobs; }
     // Off the thread as in the program, and waited for until filled: the expansion is timed.
@@ -78,6 +81,7 @@ private:
     QMenuBar m_menuBar;
     CommandMap m_commands;
     Location m_location;
+    ListFilter m_filter;
     jobs::ThreadJobRunner m_jobs;
     jobs::ThreadExecutor m_executor{{.contents = std::chrono::minutes(10)}};
 

@@ -88,7 +88,10 @@ jobs::JobRunner& frmFileManager::jobRunner() {
 
 void frmFileManager::onRowOpened(std::function<void()> handler) {
     connect(ListView1, &controls::ListView::doubleClicked, this,
-            [handler = std::move(handler)](const QModelIndex&) { handler(); });
+            [this, handler = std::move(handler)](const QModelIndex&) {
+                if (!m_view->openFolderRow(QStringLiteral("frmFileManager.ListView1_DblClick")))
+                    handler();
+            });
 }
 
 platform::Ui& frmFileManager::ui() {

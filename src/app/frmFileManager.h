@@ -69,6 +69,8 @@ public:
     const Location& location() const override { return m_view->location(); }
     void navigate(const Location& to) override { m_view->navigate(to); }
     void refresh() override { Refresh(); }
+    const ListFilter& listFilter() const override { return m_view->filter(); }
+    void setListFilter(const ListFilter& filter) override { m_view->setFilter(filter); }
     controls::ListModel& rows() override { return ListView1->items(); }
     void onRowOpened(std::function<void()> handler) override;
     QString selectedRowText() override;
@@ -145,7 +147,7 @@ public:
     bool selectRow(const QString& name) { return m_view->selectRow(name); }
     // As selectRow; while the list's folder is still being read (a slow volume), once its rows
     // come, unless another folder is listed meanwhile.
-    void selectRowWhenListed(const QString& name) { m_view->selectRowWhenListed(name); }
+    void selectRowWhenListed(const QString& name) override { m_view->selectRowWhenListed(name); }
     // Goes to `target` as the desktop asks ("show in folder"): its folder is listed, its row
     // selected, and the window brought to the front. A folder that cannot be listed is
     // reported under "frmFileManager.ShowLocation"; false then.

@@ -56,7 +56,9 @@ void DirectoryListing::ShowFolderFiles(FolderContents contents) {
     QStringList types;
     types.reserve(contents.exts.size());
     for (const QString& ext : contents.exts)
-        types << GetFileType(m_services.registry, m_services.ui, ext);
+        types << (ext == FolderContents::FolderKind()
+                      ? QStringLiteral("File Folder")
+                      : GetFileType(m_services.registry, m_services.ui, ext));
     m_list.items().setRows(std::make_shared<FolderRows>(std::move(contents), std::move(types)));
     m_list.endFill();
 }

@@ -97,7 +97,7 @@ QStringList FolderExtensions(platform::Files& files, const QString& folder, int 
 }
 
 FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
-                               const QString& folder) {
+                               const QString& folder, const ListFilter& filter) {
     using namespace platform;
     FolderContents contents;
     contents.folder = folder;
@@ -108,8 +108,16 @@ FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
     QDate date;
     QTime time;
     bool converted = false;
+    // Without a filter (files, every name) one test per entry, as before filters were.
+    const bool everyName = filter.passesEveryName();
+    const uint32_t skipped = filter.showsFolders() ? NotPlain & ~attr::Directory : NotPlain;
+    const bool filesToo = filter.showsFiles();
+    uint32_t folderKind = UINT32_MAX; // the folders' place in exts, once there is one
     files.readFolder(folder, FindDetail::Full, [&](const EntryFacts& entry) {
-        if (entry.attributes & NotPlain || entry.name.startsWith(u'.'))
+        if (entry.attributes & skipped || entry.name.startsWith(u'.'))
+            return;
+        const bool isFolder = entry.attributes & attr::Directory;
+        if ((!isFolder && !filesToo) || (!everyName && !filter.matches(entry.name)))
             return;
         if (!converted || entry.lastWriteSecs != lastSecs) {
             clocks.convert(entry.lastWriteSecs, date, time);
@@ -117,13 +125,21 @@ FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
             converted = true;
         }
         FolderFile file;
-        file.size = entry.size;
+        file.size = isFolder ? 0 : entry.size;
         file.localDay = date.isValid() ? date.toJulianDay() : FolderFile::NoDay;
         file.localSecs = time.isValid() ? time.msecsSinceStartOfDay() / 1000 : -1;
         file.nameStart = static_cast<uint32_t>(contents.names.size());
         file.nameLength = static_cast<uint16_t>(entry.name.size());
         file.attributes = static_cast<uint8_t>(entry.attributes);
-        file.ext = exts.of(entry.name);
+        if (isFolder) {
+            if (folderKind == UINT32_MAX) {
+                folderKind = static_cast<uint32_t>(contents.exts.size());
+                contents.exts.append(FolderContents::FolderKind());
+            }
+            file.ext = folderKind;
+        } else {
+            file.ext = exts.of(entry.name);
+        }
         contents.names.append(entry.name);
         contents.files.push_back(file);
     });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/ListFilter.h"
+#include "platform/Files.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -9,7 +12,6 @@
 
 namespace tq::platform {
 class Clock;
-class Files;
 }
 
 namespace tq {
@@ -28,13 +30,17 @@ struct FolderFile {
     static constexpr int64_t NoDay = INT64_MIN;
 };
 
-// The plain files of one folder as read, in the file system's order: folders, hidden and system
+// The plain files of one folder as read, in the file system's order, and its folders when the
+// filter shows them (their attributes tell them apart; their size is 0): hidden and system
 // entries and names beginning with "." are left out.
 struct FolderContents {
     QString folder; // the folder's path with a trailing backslash
     QString names;  // every file's name, one after another
     std::vector<FolderFile> files;
-    QStringList exts; // the distinct extensions in lower case (GetExt), "" for none
+    // The distinct extensions in lower case (GetExt), "" for none, and FolderKind for the
+    // folders: no file's extension holds a backslash.
+    QStringList exts;
+    static QString FolderKind() { return QStringLiteral("\\"); }
     // The files' order by name, made where they were read when the list sorts by name
     // (sortByName); empty otherwise.
     std::vector<uint32_t> nameOrder;
@@ -43,13 +49,17 @@ struct FolderContents {
     QStringView name(const FolderFile& file) const {
         return QStringView(names).mid(file.nameStart, file.nameLength);
     }
+    static bool isFolder(const FolderFile& file) {
+        return file.attributes & platform::attr::Directory;
+    }
 };
 
-// The first step of listing a folder: reads `folder`'s plain files with their sizes, local
-// times and extensions. Asks the file system only (no widgets, Ui or registry), so it may run
-// on any thread. Throws platform::Failure when the folder cannot be read (as Files::findFirst).
+// The first step of listing a folder: reads `folder`'s plain files (and folders) that `filter`
+// shows, with their sizes, local times and extensions. Asks the file system only (no widgets,
+// Ui or registry), so it may run on any thread. Throws platform::Failure when the folder cannot
+// be read (as Files::findFirst).
 FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
-                               const QString& folder);
+                               const QString& folder, const ListFilter& filter = {});
 
 // Orders `contents` by name as the file list sorts its names in the user's locale, so that the
 // window's thread has no sorting left to do. Runs on any thread.

@@ -49,9 +49,10 @@ void FolderReading::list(const QString& path) {
     auto late = std::make_shared<bool>(false);
     jobs::Call read;
     read.volume = jobs::Executor::volumeOf(folder);
-    read.work = [result, files = &m_files, clock = &m_clock, folder, byName = nameOrder()] {
+    read.work = [result, files = &m_files, clock = &m_clock, folder, byName = nameOrder(),
+                 filter = m_filter] {
         try {
-            result->contents = ReadFolderFiles(*files, *clock, folder);
+            result->contents = ReadFolderFiles(*files, *clock, folder, filter);
             if (byName)
                 sortByName(*result->contents, *byName);
         } catch (...) {
@@ -86,9 +87,9 @@ void FolderReading::reread(const QString& path,
     jobs::Call read;
     read.volume = jobs::Executor::volumeOf(path);
     read.work = [result, files = &m_files, clock = &m_clock, folder = AddBackslash(path),
-                 byName = nameOrder()] {
+                 byName = nameOrder(), filter = m_filter] {
         try {
-            result->contents = ReadFolderFiles(*files, *clock, folder);
+            result->contents = ReadFolderFiles(*files, *clock, folder, filter);
             if (byName)
                 sortByName(*result->contents, *byName);
         } catch (...) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ListFilter.h"
 #include "jobs/Executor.h"
 
 #include <QObject>
@@ -58,6 +59,10 @@ public:
     static void prepare(platform::Files& files, platform::Registry& registry,
                         jobs::Executor& executor, const QString& path);
 
+    // What the next reads list of a folder (ReadFolderFiles); reads on their way keep theirs.
+    void setFilter(const ListFilter& filter) { m_filter = filter; }
+    const ListFilter& filter() const { return m_filter; }
+
     // A read still on its way.
     bool reading() const { return m_ticket.pending(); }
     // Drops the read on its way: the list stays empty, the caption and cursor come back.
@@ -87,6 +92,7 @@ private:
     jobs::Ticket m_rereadTicket;
     QTimer m_slow;
     QShortcut* m_escape = nullptr;
+    ListFilter m_filter;
     QString m_readingFolder;
     QString m_captionBefore;
     bool m_showingReading = false;

@@ -16,14 +16,18 @@ enum Column { Name, Ext, Size, Type, Date, Time, Attr };
 } // namespace
 
 FolderRows::FolderRows(FolderContents contents, QStringList types)
-    : m_contents(std::move(contents)), m_types(std::move(types)), m_sizes(QLocale()),
-      m_clock(m_formats) {}
+    : m_contents(std::move(contents)), m_types(std::move(types)), m_extTexts(m_contents.exts),
+      m_sizes(QLocale()), m_clock(m_formats) {
+    m_extTexts.replaceInStrings(FolderContents::FolderKind(), QString());
+}
 
 QString FolderRows::key(int row) const {
-    const QStringView name = m_contents.name(m_contents.files[row]);
+    const FolderFile& file = m_contents.files[row];
+    const QStringView name = m_contents.name(file);
     QString key;
-    key.reserve(m_contents.folder.size() + name.size());
-    return key.append(m_contents.folder).append(name);
+    key.reserve(m_contents.folder.size() + name.size() + 1);
+    key.append(m_contents.folder).append(name);
+    return FolderContents::isFolder(file) ? key.append(u'\\') : key;
 }
 
 const QString& FolderRows::dateText(int64_t julianDay) const {
@@ -55,9 +59,9 @@ QString FolderRows::cell(int row, int column) const {
     case Name:
         return m_contents.name(file).toString();
     case Ext:
-        return m_contents.exts.at(file.ext);
+        return m_extTexts.at(file.ext);
     case Size:
-        return m_sizes.text(file.size);
+        return FolderContents::isFolder(file) ? QString() : m_sizes.text(file.size);
     case Type:
         return m_types.at(file.ext);
     case Date:
@@ -129,7 +133,10 @@ void FolderRows::forEachText(int column, const std::vector<uint32_t>& rows,
         for (size_t k = 0; k < rows.size(); ++k) {
             if (k + 16 < rows.size())
                 __builtin_prefetch(&files[rows[k + 16]]);
-            take(rows[k], QStringView(buffer, m_sizes.write(files[rows[k]].size, buffer)));
+            const FolderFile& file = files[rows[k]];
+            take(rows[k], FolderContents::isFolder(file)
+                              ? QStringView()
+                              : QStringView(buffer, m_sizes.write(file.size, buffer)));
         }
         return;
     }
@@ -184,7 +191,7 @@ void FolderRows::forEachText(int column, const std::vector<uint32_t>& rows,
         QSet<QString> types; // extensions may share a description
         for (const First& f : firsts) {
             const uint32_t ext = f.value;
-            const QString& text = column == Ext ? m_contents.exts.at(ext) : m_types.at(ext);
+            const QString& text = column == Ext ? m_extTexts.at(ext) : m_types.at(ext);
             if (column == Ext || !types.contains(text)) {
                 types.insert(text);
                 take(f.row, text);

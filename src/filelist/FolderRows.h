@@ -12,8 +12,9 @@
 namespace tq {
 
 // The rows of a listed folder for the file list (Name, Ext, Size, Type, Date, Time, Attr), keyed
-// by the folder's path and the name. Texts are made when asked for; a date, time, type or
-// attribute text is made once per distinct value. Used on the window's thread only.
+// by the folder's path and the name (a folder's row with a trailing backslash; it shows no
+// extension or size, and "File Folder" as its type). Texts are made when asked for; a date, time,
+// type or attribute text is made once per distinct value. Used on the window's thread only.
 class FolderRows : public controls::ListRowSource {
 public:
     // `types` holds the type description of each of contents.exts.
@@ -38,6 +39,7 @@ private:
 
     FolderContents m_contents;
     QStringList m_types;
+    QStringList m_extTexts; // the Ext column's texts: the folders' is empty
     LocaleFormats m_formats;
     SizeTexts m_sizes;
     TimeTexts m_clock;

@@ -97,6 +97,19 @@ void FolderView::showEmptyPlace() {
     m_list.endFill();
 }
 
+void FolderView::setFilter(const ListFilter& filter) {
+    m_reading->setFilter(filter);
+    switch (m_location.kind()) {
+    case Location::Kind::Folder:
+    case Location::Kind::Desktop:
+    case Location::Kind::RecycleBin:
+        refresh();
+        break;
+    default:
+        break; // archives and the places list no folder of their own
+    }
+}
+
 void FolderView::refresh() {
     const controls::ListMarks marks = m_list.marks();
     m_reading->dropReread();
@@ -190,6 +203,17 @@ bool FolderView::selectRow(const QString& name) {
         return false;
     m_list.setSelectedRow(found);
     m_list.scrollTo(m_list.currentIndex());
+    return true;
+}
+
+bool FolderView::openFolderRow(const QString& routine) {
+    const int row = m_list.selectedRow();
+    const QString key = row < 0 ? QString() : m_list.items().key(row);
+    if (!key.endsWith(u'\\'))
+        return false;
+    const Location before = m_location;
+    if (!Steps(m_services.ui, routine)([&] { navigate(Location::folder(key)); }))
+        listAgain(before);
     return true;
 }
 

@@ -76,6 +76,11 @@ public:
     // take among the new rows. Throws platform::Failure when it cannot be listed; the list is
     // then shown with what it holds, never left hidden.
     void refresh();
+    // What the list displays of every folder listed from now on: the names that pass the
+    // filter's pattern, its files, its folders or both. A folder shown now is listed again
+    // (throws as refresh()).
+    void setFilter(const ListFilter& filter);
+    const ListFilter& filter() const { return m_reading->filter(); }
     // After a listing that failed, the list goes back to `before`, or at least is shown again:
     // a list left hidden mid-fill would give its room to the tree. Reports nothing.
     void listAgain(const Location& before);
@@ -95,6 +100,9 @@ public:
     // Selects the list's row whose text is `name` (exact, else without regard to case) and
     // scrolls to it; false when there is none.
     bool selectRow(const QString& name);
+    // When the list's selected row is a folder's (the filter shows folders), goes into that
+    // folder and returns true; a folder that cannot be listed is reported under `routine`.
+    bool openFolderRow(const QString& routine);
     // As selectRow; while the folder is still being read (a slow volume), once its rows come,
     // unless another place is listed meanwhile.
     void selectRowWhenListed(const QString& name);

@@ -79,4 +79,41 @@ QString GetSelectedFile(const QString& folder, const QString& name) {
     return folder + u'\\' + name;
 }
 
+namespace {
+
+bool hasDrive(const QString& path) {
+    return path.size() >= 2 && path[1] == u':' && path[0].isLetter();
+}
+
+} // namespace
+
+QString resolvedRoot(const QString& root, const QString& currentDirectory) {
+    const QString drive = currentDirectory.left(2);
+    QString path;
+    if (root.isEmpty())
+        path = drive + u'\\';
+    else if (hasDrive(root))
+        path = root.size() == 2 ? root + u'\\' : root;
+    else if (root.startsWith(u'\\'))
+        path = drive + root;
+    else
+        path = GetSelectedFile(currentDirectory, root);
+    path[0] = path[0].toUpper();
+    return path;
+}
+
+// A folder text is the root as typed followed by the names walked below it ("" and "\Data"
+// for an empty root; "C:\Data" and "C:\Data\Sub" for "C:\Data").
+QString resultFolder(const QString& folderText, const QString& root,
+                     const QString& currentDirectory) {
+    QString below =
+        folderText.startsWith(root, Qt::CaseInsensitive) ? folderText.mid(root.size()) : folderText;
+    while (below.startsWith(u'\\'))
+        below.remove(0, 1);
+    QString folder = resolvedRoot(root, currentDirectory);
+    if (!below.isEmpty())
+        folder = GetSelectedFile(folder, below);
+    return folder.endsWith(u'\\') ? folder : folder + u'\\';
+}
+
 } // namespace tq::find

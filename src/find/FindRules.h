@@ -40,4 +40,15 @@ QString sizeText(int64_t bytes);
 // `folder`, a backslash unless `folder` already ends in one, then `name`.
 QString GetSelectedFile(const QString& folder, const QString& name);
 
+// The folder a search reads for a root as typed: an empty root is the current drive's root,
+// "\x" a folder of the current drive, a drive path itself, anything else relative to the
+// current directory `currentDirectory` (a Windows path).
+QString resolvedRoot(const QString& root, const QString& currentDirectory);
+
+// The full path, with its trailing backslash, of a result's folder: its "In Folder" text
+// `folderText` as the walk of the root `root` (as typed) passed it, found from where that walk
+// started.
+QString resultFolder(const QString& folderText, const QString& root,
+                     const QString& currentDirectory);
+
 } // namespace tq::find

@@ -14,28 +14,6 @@ QString joined(const QString& folder, const QString& name) {
     return folder.endsWith(u'\\') ? folder + name : folder + u'\\' + name;
 }
 
-bool hasDrive(const QString& path) {
-    return path.size() >= 2 && path[1] == u':' && path[0].isLetter();
-}
-
-// The folder the platform reads for a root as typed: an empty root is the current drive's root,
-// "\x" a folder of the current drive, a drive path itself, anything else relative to the
-// current directory.
-QString resolvedRoot(const QString& root, const QString& currentDirectory) {
-    const QString drive = currentDirectory.left(2);
-    QString path;
-    if (root.isEmpty())
-        path = drive + u'\\';
-    else if (hasDrive(root))
-        path = root.size() == 2 ? root + u'\\' : root;
-    else if (root.startsWith(u'\\'))
-        path = drive + root;
-    else
-        path = joined(currentDirectory, root);
-    path[0] = path[0].toUpper();
-    return path;
-}
-
 } // namespace
 
 FindWalker::FindWalker(platform::Files& files, platform::TreeScan& scan,

@@ -43,17 +43,50 @@ frmFilters::frmFilters(QWidget* owner)
                                 "optFoldersOnly", 120, 1080, 2895, 255);
     optFilesOnly->setChecked(true); // the three share their frame: one is always selected
 
-    // Ok has no action; it is neither a default button nor an accept.
     cmdOk = placeNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 3480, 240, 1455, 375);
-    cmdOk->setAutoDefault(false);
+    cmdOk->setDefault(true);
     cmdCancel = placeNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 3480, 720,
                            1455, 375);
     cmdCancel->setAutoDefault(false);
+    connect(cmdOk, &QPushButton::clicked, this, &frmFilters::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmFilters::cmdCancel_Click);
 }
 
+ListFilter frmFilters::chosen() const {
+    ListFilter filter;
+    filter.pattern = Combo1->currentText().trimmed();
+    if (filter.pattern.isEmpty())
+        filter.pattern = QStringLiteral("*.*");
+    if (optFilesandFolders->isChecked())
+        filter.show = ListFilter::Show::FilesAndFolders;
+    else if (optFoldersOnly->isChecked())
+        filter.show = ListFilter::Show::FoldersOnly;
+    else
+        filter.show = ListFilter::Show::FilesOnly;
+    return filter;
+}
+
+void frmFilters::setChosen(const ListFilter& filter) {
+    Combo1->setEditText(filter.pattern);
+    switch (filter.show) {
+    case ListFilter::Show::FilesAndFolders:
+        optFilesandFolders->setChecked(true);
+        break;
+    case ListFilter::Show::FilesOnly:
+        optFilesOnly->setChecked(true);
+        break;
+    case ListFilter::Show::FoldersOnly:
+        optFoldersOnly->setChecked(true);
+        break;
+    }
+}
+
+void frmFilters::cmdOk_Click() {
+    accept();
+}
+
 void frmFilters::cmdCancel_Click() {
-    close();
+    reject();
 }
 
 } // namespace tq::find

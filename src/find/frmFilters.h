@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ListFilter.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -9,14 +11,19 @@ class QRadioButton;
 
 namespace tq::find {
 
-// The Filter dialog: a name pattern and a choice of what the file list displays. Nothing reads
-// them: Ok does nothing and leaves the dialog open, Cancel closes it, and every opening starts
-// again from "*.*" and "Files Only".
+// The Filter dialog: a name pattern and a choice of what the file list displays. It opens on
+// "*.*" and "Files Only" (the list without a filter) unless shown another choice; Ok closes it
+// accepted, with the choice for the caller to apply, Cancel closes it and nothing changes.
 class frmFilters : public QDialog {
     Q_OBJECT
 public:
     explicit frmFilters(QWidget* owner = nullptr);
 
+    // The pattern and the option chosen, and showing a choice (the filter the list has).
+    ListFilter chosen() const;
+    void setChosen(const ListFilter& filter);
+
+    void cmdOk_Click();
     void cmdCancel_Click();
 
     QGroupBox* Frame1;

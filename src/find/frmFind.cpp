@@ -1,83 +1,38 @@
 #include "find/frmFind.h"
 
 #include "common/FileTypes.h"
-#include "controls/DialogPlacement.h"
-#include "controls/Twips.h"
 #include "find/FindJob.h"
 #include "find/FindRules.h"
 #include "jobs/JobRunner.h"
 #include "platform/Drives.h"
 #include "platform/Files.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
-#include <QPushButton>
-#include <QScreen>
+#include <QScopedValueRollback>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace tq::find {
 
-using controls::placeNamed;
-
-frmFind::frmFind(const FindServices& services, jobs::JobRunner& runner, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+frmFind::frmFind(const FindServices& services, jobs::JobRunner& runner, QWidget* owner,
+                 FindOutlets outlets)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                          Qt::WindowCloseButtonHint),
-      m_services(services), m_runner(runner), m_results(new FindResults(this)) {
+      m_services(services), m_runner(runner), m_outlets(std::move(outlets)),
+      m_results(new FindResults(this)) {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find File"));
     buildControls();
-    connect(cmdFind, &QPushButton::clicked, this, &frmFind::cmdFind_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &frmFind::cmdClear_Click);
-    connect(cmdUnload, &QPushButton::clicked, this, &frmFind::cmdUnload_Click);
 }
 
 frmFind::~frmFind() {
     stopSearch();
-}
-
-void frmFind::buildControls() {
-    using controls::twipsToPixels;
-    setFixedSize(twipsToPixels(7320), twipsToPixels(4275));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-
-    Label1 = placeNamed(new QLabel(QStringLiteral("Named"), this), "Label1", 720, 390, 615, 225);
-    txtExt = placeNamed(new QComboBox(this), "txtExt", 1440, 360, 2655, 315);
-    txtExt->setEditable(true);
-    txtExt->setInsertPolicy(QComboBox::NoInsert);
-    txtExt->addItems(standardPatterns());
-    txtExt->setEditText(QStringLiteral("*.*"));
-    Label1->setBuddy(txtExt);
-    cmdFind = placeNamed(new QPushButton(QStringLiteral("&Search"), this), "cmdFind", 4680, 120,
-                         1335, 375);
-    cmdFind->setDefault(true);
-    chkMatchCase = placeNamed(new QCheckBox(QStringLiteral("Case Sensitive"), this), "chkMatchCase",
-                              4320, 720, 1575, 195);
-    cmdClear = placeNamed(new QPushButton(QStringLiteral("&New Search"), this), "cmdClear", 6000,
-                          120, 1290, 375);
-    cmdUnload = placeNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdUnload", 6000, 600,
-                           1305, 375);
-
-    ListView1 = placeNamed(new QTreeView(this), "ListView1", 38, 1080, 7215, 3135);
-    ListView1->setModel(m_results);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setItemsExpandable(false);
-    ListView1->setUniformRowHeights(true); // a long list stays cheap to grow and scroll
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->header()->setStretchLastSection(false);
-    ListView1->header()->setSectionsClickable(false);
-    for (int column = 0; column < 5; ++column)
-        ListView1->setColumnWidth(column, twipsToPixels(1440));
-
-    txtPath = placeNamed(new QLineEdit(this), "txtPath", 120, 4440, 2895, 315);
-    txtText = placeNamed(new QLineEdit(this), "txtText", 3120, 4440, 2895, 315);
 }
 
 void frmFind::cmdFind_Click() {
@@ -90,11 +45,13 @@ void frmFind::cmdFind_Click() {
 
     platform::Files& files = m_services.files;
     FindRequest request{txtPath->text(), pattern, txtText->text(), chkMatchCase->isChecked()};
+    m_searchRoot = request.root;
+    m_searchDirectory = files.currentDirectory();
     const uint64_t search = ++m_search;
     QPointer<frmFind> self(this);
     auto job = std::make_unique<FindJob>(
-        files, m_services.treeScan, m_services.clock, m_services.drives.map(),
-        files.currentDirectory(), std::move(request), [self, search](std::vector<ResultRow> rows) {
+        files, m_services.treeScan, m_services.clock, m_services.drives.map(), m_searchDirectory,
+        std::move(request), [self, search](std::vector<ResultRow> rows) {
             if (self && self->m_search == search)
                 self->addRows(std::move(rows));
         });
@@ -144,7 +101,70 @@ void frmFind::stopSearch() {
 void frmFind::addRows(std::vector<ResultRow> rows) {
     for (ResultRow& row : rows)
         row.type = typeOf(row.name);
+    const int added = static_cast<int>(rows.size());
     m_results->addFound(std::move(rows));
+    fitColumns(added);
+}
+
+// Each column (but the sizes, which stay short) grows to the texts of the rows just added, a
+// cell's width asked for only where a text is longer than any measured before in its column.
+void frmFind::fitColumns(int added) {
+    for (const int column : {0, 1, 3, 4}) {
+        if (m_widthSetByHand[column])
+            continue;
+        int widest = ListView1->columnWidth(column);
+        for (int place = 0; place < added; ++place) {
+            const qsizetype length = m_results->cell(place, column).size();
+            if (length <= m_longestMeasured[column])
+                continue;
+            m_longestMeasured[column] = length;
+            widest = std::max(widest,
+                              ListView1->sizeHintForIndex(m_results->index(place, column)).width());
+        }
+        if (widest > ListView1->columnWidth(column)) {
+            const QScopedValueRollback fitting(m_fittingColumns, true);
+            ListView1->setColumnWidth(column, widest);
+        }
+    }
+}
+
+int frmFind::currentPlace() const {
+    const QModelIndex current = ListView1->currentIndex();
+    return current.isValid() && current.row() < m_results->count() ? current.row() : -1;
+}
+
+QString frmFind::resultPath(int place) const {
+    const ResultRow& row = m_results->row(place);
+    return resultFolder(row.folder, m_searchRoot, m_searchDirectory) + row.name;
+}
+
+void frmFind::ListView1_DblClick() {
+    mnuOpenResult_Click();
+}
+
+void frmFind::ListView1_MouseUp(Qt::MouseButton button, const QPoint& globalPos) {
+    if (button != Qt::RightButton || currentPlace() < 0)
+        return;
+    mnuOpenResult->setVisible(bool(m_outlets.open));
+    mnuShowInFolder->setVisible(bool(m_outlets.showInFolder));
+    if (m_outlets.open || m_outlets.showInFolder)
+        m_services.ui.popupMenu(*mnuResult, globalPos);
+}
+
+void frmFind::mnuOpenResult_Click() {
+    const int place = currentPlace();
+    if (place >= 0 && m_outlets.open)
+        m_outlets.open(resultPath(place));
+}
+
+// The window goes to the file; the dialog, modal over it, gives way so that it can be seen.
+void frmFind::mnuShowInFolder_Click() {
+    const int place = currentPlace();
+    if (place < 0 || !m_outlets.showInFolder)
+        return;
+    const ResultRow& row = m_results->row(place);
+    if (m_outlets.showInFolder(resultFolder(row.folder, m_searchRoot, m_searchDirectory), row.name))
+        close();
 }
 
 const QString& frmFind::typeOf(const QString& name) {

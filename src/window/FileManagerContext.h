@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ListFilter.h"
 #include "common/Location.h"
 
 #include <QString>
@@ -50,14 +51,23 @@ public:
     // Lists the location again, keeping the current and checked files. Throws
     // platform::Failure when it cannot be listed.
     virtual void refresh() = 0;
+    // What the file list displays of a folder (the Filter dialog's choice), for the folder
+    // shown, which is listed again (throws platform::Failure when it cannot be), and every
+    // folder listed after.
+    virtual const ListFilter& listFilter() const = 0;
+    virtual void setListFilter(const ListFilter& filter) = 0;
 
     // The rows the file list shows (a model: features read and sort it; the view is the
     // window's).
     virtual controls::ListModel& rows() = 0;
-    // Calls `handler` each time the user opens a row of the list (a double click).
+    // Calls `handler` each time the user opens a row of the list (a double click, Enter); the
+    // row of a folder (shown by the filter) opens that folder in the window instead.
     virtual void onRowOpened(std::function<void()> handler) = 0;
     // The text (the name) of the list's selected row; empty when no row is selected.
     virtual QString selectedRowText() = 0;
+    // Selects the list's row whose text is `name` (exact, else without regard to case) and
+    // scrolls to it, once the location's rows are listed (at once when they are).
+    virtual void selectRowWhenListed(const QString& name) = 0;
     // The text of the tree's selected node; empty when none.
     virtual QString selectedNodeText() = 0;
 };

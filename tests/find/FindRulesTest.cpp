@@ -71,5 +71,32 @@ TEST(FindRules, PatternListStartsWithEveryFile) {
     EXPECT_EQ(patterns.removeDuplicates(), 0);
 }
 
+// A result's folder in full, from its "In Folder" text and where the search started: an empty
+// root is the current drive's, a typed root is taken as the walk took it.
+TEST(FindRules, ResultFolderInFull) {
+    const struct {
+        const char* folderText;
+        const char* root;
+        const char* current;
+        const char* folder;
+    } cases[] = {
+        {"", "", "C:\\Work\\", "C:\\"},
+        {"\\Data", "", "D:\\x\\", "D:\\Data\\"},
+        {"\\Data\\Sub", "", "C:\\", "C:\\Data\\Sub\\"},
+        {"C:\\Data", "C:\\Data", "E:\\", "C:\\Data\\"},
+        {"C:\\Data\\Sub", "C:\\Data", "E:\\", "C:\\Data\\Sub\\"},
+        {"C:\\Data\\", "C:\\Data\\", "E:\\", "C:\\Data\\"},
+        {"C:\\Data\\Sub", "C:\\Data\\", "E:\\", "C:\\Data\\Sub\\"},
+        {"c:\\Sub", "c:", "E:\\", "C:\\Sub\\"},
+        {"\\x\\y", "\\x", "E:\\", "E:\\x\\y\\"},
+        {"Data\\Sub", "Data", "C:\\Work\\", "C:\\Work\\Data\\Sub\\"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resultFolder(QString::fromLatin1(c.folderText), QString::fromLatin1(c.root),
+                               QString::fromLatin1(c.current)),
+                  QString::fromLatin1(c.folder))
+            << c.folderText << " under " << c.root;
+}
+
 } // namespace
 } // namespace tq::find

@@ -1,12 +1,21 @@
 #include "find/frmFind.h"
 
+#include "find/FindCommands.h"
+
 #include "common/LocaleFormats.h"
 #include "support/FakePlatform.h"
 #include "support/InlineJobRunner.h"
+#include "support/context/FakeFileManagerContext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -42,17 +51,75 @@ struct FindDialogFixture : ::testing::Test {
     }
 };
 
-TEST_F(FindDialogFixture, LoadsWithEveryFilePatternAndHiddenFieldsInTheTabOrder) {
+TEST_F(FindDialogFixture, LoadsWithEveryFilePatternAndItsFieldsInTheTabOrder) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Find File"));
     EXPECT_EQ(dialog.txtExt->currentText(), QStringLiteral("*.*"));
     EXPECT_EQ(dialog.txtExt->count(), 40);
     EXPECT_EQ(dialog.results().columnCount(), 5);
-    for (QLineEdit* hidden : {dialog.txtPath, dialog.txtText}) {
-        EXPECT_GE(hidden->geometry().top(),
-                  dialog.height()); // below the client area
-        EXPECT_TRUE(hidden->isEnabled());
-        EXPECT_TRUE(hidden->focusPolicy() & Qt::TabFocus);
+    for (QLineEdit* field : {dialog.txtPath, dialog.txtText}) {
+        EXPECT_TRUE(field->isEnabled());
+        EXPECT_TRUE(field->focusPolicy() & Qt::TabFocus);
     }
+}
+
+// Every control stands in sight, whole and apart from the others, the root and text fields
+// with their labels; Case Sensitive shows its caption whole. The dialog can be resized: the
+// fields widen and the results take the room.
+TEST_F(FindDialogFixture, FieldsInSightAndTheDialogResizes) {
+    dialog.show();
+    QCoreApplication::sendPostedEvents();
+    const std::vector<QWidget*> controls = {dialog.Label1,       dialog.txtExt,   dialog.cmdFind,
+                                            dialog.lblPath,      dialog.txtPath,  dialog.cmdClear,
+                                            dialog.lblText,      dialog.txtText,  dialog.cmdUnload,
+                                            dialog.chkMatchCase, dialog.ListView1};
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const QWidget* w = controls[i];
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(dialog.rect().contains(w->geometry()));
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(w->geometry().intersects(controls[j]->geometry()))
+                << controls[j]->objectName().toStdString();
+    }
+    EXPECT_EQ(dialog.lblPath->text(), QStringLiteral("&Look in"));
+    EXPECT_EQ(dialog.lblPath->buddy(), dialog.txtPath);
+    EXPECT_EQ(dialog.lblText->text(), QStringLiteral("&Text inside"));
+    EXPECT_EQ(dialog.lblText->buddy(), dialog.txtText);
+    EXPECT_EQ(dialog.chkMatchCase->text(), QStringLiteral("Case Sensitive"));
+    EXPECT_GE(dialog.chkMatchCase->width(), dialog.chkMatchCase->sizeHint().width());
+    EXPECT_GE(dialog.chkMatchCase->height(), dialog.chkMatchCase->sizeHint().height());
+
+    EXPECT_LT(dialog.minimumSizeHint().width(), dialog.maximumWidth());
+    const QSize list = dialog.ListView1->size();
+    const int field = dialog.txtPath->width();
+    const QSize button = dialog.cmdFind->size();
+    dialog.resize(dialog.size() + QSize(200, 150));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(dialog.ListView1->size(), list + QSize(200, 150));
+    EXPECT_EQ(dialog.txtPath->width(), field + 200);
+    EXPECT_EQ(dialog.cmdFind->size(), button);
+}
+
+// "In Folder" grows to show the longest folder whole, and the name, type and date theirs; a
+// width the user set stays.
+TEST_F(FindDialogFixture, ColumnsFitTheirTexts) {
+    const QString deep = QStringLiteral("C:\\A folder with a rather long name\\And a subfolder "
+                                        "with a longer name still");
+    p.makeTree({{deep + QStringLiteral("\\deep.txt")}, {"C:\\top.txt"}});
+    search("*.txt");
+    ASSERT_EQ(dialog.results().count(), 2);
+    for (int place = 0; place < 2; ++place)
+        for (const int column : {0, 1, 3, 4})
+            EXPECT_LE(
+                dialog.ListView1->sizeHintForIndex(dialog.results().index(place, column)).width(),
+                dialog.ListView1->columnWidth(column))
+                << column;
+    EXPECT_GT(dialog.ListView1->columnWidth(1),
+              dialog.ListView1->fontMetrics().horizontalAdvance(deep.mid(2)));
+
+    dialog.ListView1->header()->resizeSection(1, 60); // as the user drags it
+    search("*.txt");
+    EXPECT_EQ(dialog.ListView1->columnWidth(1), 60);
 }
 
 // Rows carry name, folder, size, type and date; the last found is the first
@@ -163,6 +230,72 @@ TEST_F(FindDialogFixture, ButtonsWhileSearching) {
         EXPECT_EQ(runner.outcomes, c.outcomes) << c.button;
         EXPECT_EQ(d.isVisible(), std::string(c.button) != "close") << c.button;
     }
+}
+
+// From the main window's Find: a result opens through the shell with a double click (or Enter)
+// and from its menu; "Show in Folder" lists its folder in the window with its row selected and
+// the dialog gives way. Without a result under the pointer no menu shows.
+TEST(FindInTheWindow, AResultOpensOrShowsInItsFolder) {
+    tq::test::FakePlatform p;
+    p.makeTree({{"C:\\Docs\\Old\\report.txt"}, {"C:\\Docs\\Old\\other.txt"}, {"C:\\notes.txt"}});
+    tq::test::FakeFileManagerContext ctx(p);
+    installFindCommands(ctx.commands(), ctx);
+    ctx.FillListView1WithFiles(QStringLiteral("C:\\"));
+    frmFind* dialog = showFindDialog(ctx);
+    QPointer<frmFind> alive(dialog);
+    auto& ui = p.fakeUi();
+    dialog->ListView1_MouseUp(Qt::RightButton, QPoint(5, 5));
+    EXPECT_TRUE(ui.popups.empty());
+
+    dialog->txtExt->setEditText(QStringLiteral("*.txt"));
+    dialog->cmdFind_Click();
+    int place = -1;
+    for (int i = 0; i < dialog->results().count(); ++i)
+        if (dialog->results().row(i).name == QStringLiteral("report.txt"))
+            place = i;
+    ASSERT_GE(place, 0);
+    EXPECT_EQ(dialog->resultPath(place), QStringLiteral("C:\\Docs\\Old\\report.txt"));
+    const QModelIndex index = dialog->results().index(place, 0);
+    dialog->ListView1->setCurrentIndex(index);
+
+    emit dialog->ListView1->activated(index);
+    ui.popupChoices = {QStringLiteral("&Open")};
+    dialog->ListView1_MouseUp(Qt::RightButton, QPoint(5, 5));
+    auto& opened = p.fakeShell().opened;
+    ASSERT_EQ(opened.size(), 2u);
+    for (const auto& call : opened) {
+        EXPECT_EQ(call.verb, QStringLiteral("Open"));
+        EXPECT_EQ(call.file, QStringLiteral("C:\\Docs\\Old\\report.txt"));
+    }
+
+    ui.popupChoices = {QStringLiteral("Show in &Folder")};
+    dialog->ListView1_MouseUp(Qt::RightButton, QPoint(5, 5));
+    ASSERT_EQ(ui.popups.size(), 2u);
+    EXPECT_EQ(ui.popups.back().menuName, QStringLiteral("mnuResult"));
+    EXPECT_EQ(ctx.location().path(), QStringLiteral("C:\\Docs\\Old\\"));
+    EXPECT_EQ(ctx.selectedRowText(), QStringLiteral("report.txt"));
+    EXPECT_TRUE(ui.messages.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()) << "the dialog gives way to the window";
+}
+
+// A result whose folder has gone since the search is reported, and the dialog stays.
+TEST(FindInTheWindow, AFolderGoneSinceIsReported) {
+    tq::test::FakePlatform p;
+    p.makeTree({{"C:\\Gone\\a.txt"}});
+    tq::test::FakeFileManagerContext ctx(p);
+    frmFind* dialog = showFindDialog(ctx);
+    dialog->cmdFind_Click();
+    ASSERT_EQ(dialog->results().count(), 1);
+    dialog->ListView1->setCurrentIndex(dialog->results().index(0, 0));
+    p.files().deleteFile(QStringLiteral("C:\\Gone\\a.txt"));
+    p.files().removeFolder(QStringLiteral("C:\\Gone"));
+    p.fakeUi().popupChoices = {QStringLiteral("Show in &Folder")};
+    dialog->ListView1_MouseUp(Qt::RightButton, QPoint(5, 5));
+    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+    EXPECT_EQ(p.fakeUi().messages[0].title, QStringLiteral("frmFind.ShowInFolder"));
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->close();
 }
 
 } // namespace

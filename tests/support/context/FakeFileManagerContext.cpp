@@ -50,8 +50,12 @@ void FakeFileManagerContext::refresh() {
 }
 
 void FakeFileManagerContext::onRowOpened(std::function<void()> handler) {
-    QObject::connect(&list, &controls::ListView::doubleClicked,
-                     [handler = std::move(handler)](const QModelIndex&) { handler(); });
+    QObject::connect(
+        &list, &controls::ListView::doubleClicked,
+        [this, handler = std::move(handler)](const QModelIndex&) {
+            if (!m_view.openFolderRow(QStringLiteral("frmFileManager.ListView1_DblClick")))
+                handler();
+        });
 }
 
 QString FakeFileManagerContext::selectedRowText() {

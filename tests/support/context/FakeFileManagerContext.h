@@ -34,9 +34,12 @@ public:
     const Location& location() const override;
     void navigate(const Location& to) override;
     void refresh() override;
+    const ListFilter& listFilter() const override { return m_view.filter(); }
+    void setListFilter(const ListFilter& filter) override { m_view.setFilter(filter); }
     controls::ListModel& rows() override { return list.items(); }
     void onRowOpened(std::function<void()> handler) override;
     QString selectedRowText() override;
+    void selectRowWhenListed(const QString& name) override { m_view.selectRowWhenListed(name); }
     QString selectedNodeText() override { return nodeText; }
     // One distinct picture per image key, so tests can tell which one a node shows.
     QIcon treeImage(const QString& key);
