@@ -42,14 +42,26 @@ void sortOrder(FileManagerContext& window, bool ascending) {
 struct LaunchProgram {
     const char* key;
     const char* path;
+    const char* standIn; // the kind of program that stands for it on the desktop
 };
 
 constexpr std::array<LaunchProgram, 4> launchPrograms{{
-    {"Internet Explorer", "C:\\Program Files\\Iexplore.exe"},
-    {"Notepad", "C:\\Windows\\Notepad.exe"},
-    {"MS Paint", "C:\\Windows\\Pbrush.exe"},
-    {"Wordpad", "C:\\Program Files\\Accessories\\Wordpad.exe"},
+    {"Internet Explorer", "C:\\Program Files\\Iexplore.exe", "Web Browser"},
+    {"Notepad", "C:\\Windows\\Notepad.exe", "Text Editor"},
+    {"MS Paint", "C:\\Windows\\Pbrush.exe", "Paint Program"},
+    {"Wordpad", "C:\\Program Files\\Accessories\\Wordpad.exe", "Word Processor"},
 }};
+
+// Starts a launch bar program; where the desktop has nothing to stand for it, says so.
+void launch(FileManagerContext& window, const LaunchProgram& program) {
+    platform::Platform& platform = window.platform();
+    if (ShellOpen(platform.shell(), platform.files(), window.ownerWindow(),
+                  QString::fromLatin1(program.path)) > 32)
+        return;
+    platform.ui().messageBox(QStringLiteral("Unable To Start ") + QLatin1String(program.key) +
+                             QStringLiteral(": No ") + QLatin1String(program.standIn) +
+                             QStringLiteral(" Is Installed"));
+}
 
 } // namespace
 
@@ -87,10 +99,9 @@ void Toolbar1_ButtonClick(FileManagerContext& window, const QString& key) {
         } else if (is(key, "imageviewer")) {
             choose(window, "mnuImageViewer");
         } else {
-            const QString program = launchProgramPath(key);
-            if (!program.isEmpty())
-                ShellOpen(window.platform().shell(), window.platform().files(),
-                          window.ownerWindow(), program);
+            for (const LaunchProgram& program : launchPrograms)
+                if (is(key, program.key))
+                    launch(window, program);
         }
     });
 }

@@ -18,7 +18,8 @@ class FileManagerContext;
 //
 // Launch bar (Toolbar1): "extracticon" and "imageviewer" run Tools > "&Extract Icon From File"
 // and "&Image Viewer"; the four program keys hand their fixed paths (launchProgramPath) to the
-// shell's open call, whose result is not looked at.
+// shell's open call. Where it starts nothing (the desktop has no program to stand for it), a box
+// says which kind is missing: "Unable To Start Notepad: No Text Editor Is Installed".
 //
 // A failure inside an action ends it silently; messages the commands show themselves still
 // appear.

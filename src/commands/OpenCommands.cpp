@@ -2,6 +2,7 @@
 
 #include "commands/PropertySheets.h"
 #include "commands/frmRun.h"
+#include "common/FileTypes.h"
 #include "common/Helpers.h"
 #include "common/ShellCalls.h"
 #include "controls/CommandMap.h"
@@ -38,6 +39,29 @@ PropertySheetServices sheetServices(platform::Platform& p) {
 
 } // namespace
 
+intptr_t openForUser(platform::Shell& shell, platform::Files& files, platform::Registry& registry,
+                     platform::Ui& ui, QWidget* owner, const QString& file) {
+    const intptr_t result = ShellOpen(shell, files, owner, file);
+    if (result == platform::seerr::NoAssociation) {
+        QString name = file;
+        if (name.endsWith(u'\\'))
+            name.chop(1);
+        name = name.mid(name.lastIndexOf(u'\\') + 1);
+        // The type is named as the list names it; a name without extension has none to name.
+        const QString ext = GetExt(name);
+        QString text = QStringLiteral("No Program Is Set To Open ") + name;
+        if (!ext.isEmpty())
+            text += QStringLiteral(" (") + GetFileType(registry, ui, ext) + u')';
+        ui.messageBox(text);
+    }
+    return result;
+}
+
+intptr_t openForUser(platform::Platform& platform, QWidget* owner, const QString& file) {
+    return openForUser(platform.shell(), platform.files(), platform.registry(), platform.ui(),
+                       owner, file);
+}
+
 OpenCommands::OpenCommands(FileManagerContext& window)
     : m_window(window), m_recent(goMenu(window.commands()), recentSeparator(window.commands()),
                                  [this](const QString& path) { mnuRecentFiles_click(path); }) {}
@@ -50,8 +74,7 @@ QString OpenCommands::selectedPath() {
 void OpenCommands::openSelected() {
     const QString path = selectedPath();
     if (!path.isEmpty())
-        ShellOpen(m_window.platform().shell(), m_window.platform().files(), m_window.ownerWindow(),
-                  path);
+        openForUser(m_window.platform(), m_window.ownerWindow(), path);
 }
 
 void OpenCommands::mnuOpenFile_click() {
@@ -81,19 +104,18 @@ void OpenCommands::ListView1_DblClick() {
         unzip.setEnabled(enabled);
         return;
     }
-    ShellOpen(m_window.platform().shell(), m_window.platform().files(), m_window.ownerWindow(),
-              path);
+    // The pointer is back before a box can say that nothing opens the file.
     ui.setBusyCursor(false);
+    openForUser(m_window.platform(), m_window.ownerWindow(), path);
 }
 
 void OpenCommands::mnuRecentFiles_click(const QString& path) {
-    ShellOpen(m_window.platform().shell(), m_window.platform().files(), m_window.ownerWindow(),
-              path);
+    openForUser(m_window.platform(), m_window.ownerWindow(), path);
 }
 
 void OpenCommands::mnuRun_click() {
     platform::Platform& p = m_window.platform();
-    frmRun dialog(p.files(), p.shell(), p.ui(), m_window.ownerWindow());
+    frmRun dialog(p.files(), p.shell(), p.registry(), p.ui(), m_window.ownerWindow());
     dialog.exec();
 }
 

@@ -4,12 +4,22 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+
+class QWidget;
 
 namespace tq {
 
 class CommandMap;
 class FileManagerContext;
+namespace platform {
+class Files;
+class Platform;
+class Registry;
+class Shell;
+class Ui;
+} // namespace platform
 
 // The commands that hand files to the shell:
 // - "&Open" (file menu) and "Open" (Recycle Bin menu): the shell open call for the current
@@ -48,6 +58,14 @@ private:
     FileManagerContext& m_window;
     RecentFiles m_recent;
 };
+
+// The shell open call for a file the user opens (a row, a recent file, the Run box), with
+// `owner`. Where no program opens the file's type, a box says so once, with the type that has
+// none: "No Program Is Set To Open notes.xyz (XYZ File)" (without the type for a name without
+// extension). Returns the shell's result.
+intptr_t openForUser(platform::Shell& shell, platform::Files& files, platform::Registry& registry,
+                     platform::Ui& ui, QWidget* owner, const QString& file);
+intptr_t openForUser(platform::Platform& platform, QWidget* owner, const QString& file);
 
 // Wires the commands above into the window's command map and its file list, and makes the
 // program's properties sheets the shell's (their folder counts run on the window's job

@@ -1,5 +1,6 @@
 #include "commands/frmRun.h"
 
+#include "commands/OpenCommands.h"
 #include "common/ShellCalls.h"
 #include "controls/Twips.h"
 #include "platform/Files.h"
@@ -25,10 +26,11 @@ void place(QWidget& control, double left, double top, double width, double heigh
 
 } // namespace
 
-frmRun::frmRun(platform::Files& files, platform::Shell& shell, platform::Ui& ui, QWidget* owner)
+frmRun::frmRun(platform::Files& files, platform::Shell& shell, platform::Registry& registry,
+               platform::Ui& ui, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_files(files), m_shell(shell), m_ui(ui) {
+      m_files(files), m_shell(shell), m_registry(registry), m_ui(ui) {
     setObjectName(QStringLiteral("frmRun"));
     setWindowTitle(QStringLiteral("Run"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("system-run"),
@@ -92,7 +94,7 @@ void frmRun::cmdBrowse_Click() {
 }
 
 void frmRun::cmdOk_Click() {
-    ShellOpen(m_shell, m_files, this, txtLocation->text());
+    openForUser(m_shell, m_files, m_registry, m_ui, this, txtLocation->text());
     accept();
 }
 

@@ -10,6 +10,7 @@ namespace tq {
 
 namespace platform {
 class Files;
+class Registry;
 class Shell;
 class Ui;
 } // namespace platform
@@ -21,7 +22,9 @@ class Ui;
 class frmRun : public QDialog {
     Q_OBJECT
 public:
-    frmRun(platform::Files& files, platform::Shell& shell, platform::Ui& ui, QWidget* owner);
+    // The registry names the type of a file no program opens.
+    frmRun(platform::Files& files, platform::Shell& shell, platform::Registry& registry,
+           platform::Ui& ui, QWidget* owner);
 
     QLabel* Label1;
     QLineEdit* txtLocation;
@@ -39,6 +42,7 @@ private:
 
     platform::Files& m_files;
     platform::Shell& m_shell;
+    platform::Registry& m_registry;
     platform::Ui& m_ui;
 };
 

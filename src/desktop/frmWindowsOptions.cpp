@@ -169,7 +169,9 @@ void frmWindowsOptions::cmdDisable_Click() {
 }
 
 void frmWindowsOptions::frmActivateSS_Click() {
-    m_services.desktop.startScreenSaver();
+    if (!m_services.desktop.startScreenSaver())
+        m_services.ui.messageBox(QStringLiteral(
+            "Unable To Start The Screen Saver: No Screen Saver Is Running On This Desktop"));
 }
 
 void frmWindowsOptions::cmdMinimize_Click() {

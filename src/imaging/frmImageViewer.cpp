@@ -307,7 +307,10 @@ void frmImageViewer::File1_MouseUp(Qt::MouseButton button, const QPoint& globalP
 }
 
 void frmImageViewer::mnuChangeBackground_Click() {
-    m_services.wallpaper.setWallpaper(folderPath(File1->fileName()));
+    if (!m_services.wallpaper.setWallpaper(folderPath(File1->fileName())))
+        m_services.ui.messageBox(
+            QStringLiteral("Unable To Display ") + File1->fileName() +
+            QStringLiteral(" As Background: This Desktop Has No Background Setting To Change"));
 }
 
 void frmImageViewer::mnuProperties_Click() {

@@ -30,8 +30,8 @@ public:
     // The screen saver's switch: false holds it off (while the program runs), true lets it run
     // again. True when the desktop took the request.
     virtual bool setScreenSaverActive(bool active) = 0;
-    // Starts the screen saver now.
-    virtual void startScreenSaver() = 0;
+    // Starts the screen saver now; false where the desktop has none that could start.
+    virtual bool startScreenSaver() = 0;
     // Minimises every window (the window manager's "show desktop").
     virtual void showDesktop() = 0;
     virtual void setDesktopIconsVisible(bool visible) = 0;

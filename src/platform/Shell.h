@@ -60,6 +60,11 @@ struct FileOperation {
     std::optional<QString> progressTitle;
 };
 
+// ShellExecute's result when no program opens the file's type (any result > 32 is success).
+namespace seerr {
+constexpr intptr_t NoAssociation = 31;
+} // namespace seerr
+
 // ShellExecute's show states.
 namespace showcmd {
 constexpr int Hide = 0;

@@ -165,7 +165,6 @@ TEST_F(BarFixture, LaunchKeysOpenTheFixedPaths) {
         {"Wordpad", "C:\\Program Files\\Accessories\\Wordpad.exe"},
         {"notepad", "C:\\Windows\\Notepad.exe"},
     };
-    shell.openResult = 2; // nothing there: still no message
     for (const auto& [key, path] : cases) {
         shell.opened.clear();
         Toolbar1_ButtonClick(ctx, QLatin1String(key));
@@ -179,6 +178,25 @@ TEST_F(BarFixture, LaunchKeysOpenTheFixedPaths) {
         EXPECT_EQ(call.owner, ctx.ownerWindow());
     }
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// Where the desktop has no program to stand for a launch bar program, one box says which
+// kind is missing.
+TEST_F(BarFixture, AMissingLaunchProgramIsSaidOnce) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Internet Explorer", "Unable To Start Internet Explorer: No Web Browser Is Installed"},
+        {"Notepad", "Unable To Start Notepad: No Text Editor Is Installed"},
+        {"MS Paint", "Unable To Start MS Paint: No Paint Program Is Installed"},
+        {"Wordpad", "Unable To Start Wordpad: No Word Processor Is Installed"},
+    };
+    shell.openResult = 2; // what the shell answers when nothing stands for the program
+    for (const auto& [key, message] : cases) {
+        ui.messages.clear();
+        Toolbar1_ButtonClick(ctx, QLatin1String(key));
+        ASSERT_EQ(ui.messages.size(), 1u) << key;
+        EXPECT_EQ(ui.messages[0].text, QLatin1String(message));
+        EXPECT_EQ(ui.messages[0].buttons, platform::MsgButtons::OkOnly);
+    }
 }
 
 // The launch bar's two tools open the same dialogs as the Tools menu, each run modally.

@@ -139,7 +139,7 @@ TEST_F(OpenCommandsTest, ZipDoubleClickShowsUnZipAndIsRemembered) {
 // text; Browse replaces the text unless cancelled; "&Ok" opens the whole text, owned by the
 // dialog.
 TEST_F(OpenCommandsTest, RunDialog) {
-    frmRun run(p.files(), p.shell(), p.ui(), nullptr);
+    frmRun run(p.files(), p.shell(), p.registry(), p.ui(), nullptr);
     EXPECT_EQ(run.txtLocation->text(), p.files().programFolder());
     EXPECT_TRUE(run.cmdOk->isEnabled());
     const std::pair<QString, bool> edits[] = {
@@ -162,6 +162,56 @@ TEST_F(OpenCommandsTest, RunDialog) {
     ASSERT_EQ(opened.size(), 1u);
     expectOpenRecord(opened[0], QStringLiteral("C:\\Tools\\a b.sh"), &run);
     EXPECT_EQ(run.result(), QDialog::Accepted);
+}
+
+// Where no program opens a file's type, each way of opening it says so in one box naming the
+// file and its type; a file that opens, or fails otherwise, shows nothing.
+TEST_F(OpenCommandsTest, NoProgramForTheTypeIsSaidOnce) {
+    p.makeTree(
+        {{QStringLiteral("C:\\Data\\notes.xyz"), 5}, {QStringLiteral("C:\\Data\\README"), 5}});
+    const auto openEach = [&](const QString& name) {
+        ctx.showFolder(QStringLiteral("C:\\Data\\"), name);
+        ctx.choose(QStringLiteral("mnuOpenFile"));
+        doubleClick(QStringLiteral("C:\\Data\\"), name);
+        const QList<QAction*> items = ctx.menu(QStringLiteral("mnuGo"))->actions();
+        const auto recent = std::find_if(items.rbegin(), items.rend(), [](QAction* a) {
+            return a->objectName() == QLatin1String("mnuRecentFiles") && !a->isSeparator();
+        });
+        ASSERT_NE(recent, items.rend());
+        (*recent)->trigger();
+        frmRun run(p.files(), p.shell(), p.registry(), p.ui(), nullptr);
+        run.txtLocation->setText(QStringLiteral("C:\\Data\\") + name);
+        run.cmdOk->click();
+    };
+    const struct {
+        intptr_t result;
+        const char* name;
+        const char* message; // shown once per way of opening, or none
+    } cases[] = {
+        {31, "notes.xyz", "No Program Is Set To Open notes.xyz (XYZ File)"},
+        {31, "README", "No Program Is Set To Open README"},
+        {42, "notes.xyz", nullptr},
+        {2, "notes.xyz", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.fakeShell().openResult = c.result;
+        p.fakeUi().messages.clear();
+        opened.clear();
+        openEach(QLatin1String(c.name));
+        EXPECT_EQ(opened.size(), 4u);
+        if (!c.message) {
+            EXPECT_TRUE(p.fakeUi().messages.empty());
+            continue;
+        }
+        ASSERT_EQ(p.fakeUi().messages.size(), 4u);
+        for (const test::ShownMessage& m : p.fakeUi().messages) {
+            EXPECT_EQ(m.text, QLatin1String(c.message));
+            EXPECT_EQ(m.title, QStringLiteral("Tamsel Quillon"));
+            EXPECT_EQ(m.buttons, platform::MsgButtons::OkOnly);
+        }
+        EXPECT_EQ(p.fakeUi().busyDepth, 0);
+    }
 }
 
 // New Window opens FileManager.exe in the program's folder, working there.

@@ -159,6 +159,24 @@ TEST_F(WindowsOptionsFixture, ScreenSaverLabelFollowsTheButtonsWhateverTheAnswer
                            "startScreenSaver"}));
 }
 
+// Where the desktop has no screen saver to start, Activate Screen Saver says so in one box.
+TEST_F(WindowsOptionsFixture, ActivatingWithoutAScreenSaverSaysSo) {
+    frmWindowsOptions dialog(services(p));
+    for (const bool starts : {true, false}) {
+        p.fakeDesktop().screenSaverStarts = starts;
+        p.fakeUi().messages.clear();
+        dialog.frmActivateSS->click();
+        if (starts) {
+            EXPECT_TRUE(p.fakeUi().messages.empty());
+            continue;
+        }
+        ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+        EXPECT_EQ(p.fakeUi().messages[0].text,
+                  "Unable To Start The Screen Saver: No Screen Saver Is Running On This Desktop");
+        EXPECT_EQ(p.fakeUi().messages[0].title, "Tamsel Quillon");
+    }
+}
+
 TEST_F(WindowsOptionsFixture, DesktopButtonsActAtOnceAndCancelUndoesNothing) {
     frmWindowsOptions dialog(services(p));
     dialog.show();

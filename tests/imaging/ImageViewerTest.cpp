@@ -472,6 +472,27 @@ TEST_F(ImageViewerTest, ContextMenuActsOnTheCurrentFile) {
     EXPECT_FALSE(v->File1->names().contains(QStringLiteral("photo.bmp")));
 }
 
+// Where the desktop's background cannot be set, "Display As Background" says so in one box.
+TEST_F(ImageViewerTest, ABackgroundTheDesktopCannotTakeIsSaid) {
+    auto v = open();
+    v->File1->setPattern(QStringLiteral("*.*"));
+    click(*v, QStringLiteral("photo.bmp"));
+    auto& ui = platform.fakeUi();
+    for (const bool taken : {true, false}) {
+        platform.fakeWallpaper().result = taken;
+        ui.messages.clear();
+        ui.popupChoices = {QStringLiteral("Display As Background")};
+        v->File1_MouseUp(Qt::RightButton, QPoint(5, 5));
+        if (taken) {
+            EXPECT_TRUE(ui.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "Unable To Display photo.bmp As Background: This Desktop "
+                                       "Has No Background Setting To Change");
+    }
+}
+
 // A drive without medium: a message, and the drive box goes back to the drive it showed.
 TEST_F(ImageViewerTest, DriveThatIsNotReady) {
     tq::test::FakeDrive c = *platform.fakeDrives().drive(u'C');

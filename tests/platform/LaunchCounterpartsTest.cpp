@@ -1,6 +1,7 @@
 // The launch bar's Windows programs on a desktop made of temp folders: applications, their MIME
 // types and the user's choices in mimeapps.list.
 #include "platform/linux/LaunchCounterparts.h"
+#include "platform/linux/LinuxOpener.h"
 #include "platform/linux/MimeAssociations.h"
 #include "support/FakePlatform.h"
 
@@ -184,6 +185,37 @@ TEST_F(DesktopFixture, TheShellStartsTheEditorForNotepad) {
     }
     ::close(fd);
     EXPECT_EQ(delivered, "$HOME;x|");
+}
+
+// A document opens when an application opens its type or a type it is a kind of (a C source is
+// text); a type nobody opens, a folder without a file manager, and a desktop with no
+// applications at all, have none. The opener then starts nothing and answers 31.
+TEST_F(DesktopFixture, DocumentsWithoutAnApplicationAreToldApart) {
+    const QString files = dir.filePath("files");
+    writeText(files + "/notes.txt", "plain words\n");
+    writeText(files + "/main.c", "int main(void) { return 0; }\n");
+    writeText(files + "/data.xyz", QByteArray("\x00\x01\x02\xff", 4));
+    QDir().mkpath(files + "/folder");
+    const auto opens = [&](const char* name) {
+        return someApplicationOpens(mime(), (files + "/" + name).toStdString());
+    };
+    for (const char* name : {"notes.txt", "main.c", "data.xyz", "folder"})
+        EXPECT_FALSE(opens(name)) << name;
+    app(system, "editor.desktop", entry("editor %f", "text/plain;"));
+    app(home, "files.desktop", entry("files %U", "inode/directory;"));
+    for (const char* name : {"notes.txt", "main.c", "folder"})
+        EXPECT_TRUE(opens(name)) << name;
+    EXPECT_FALSE(opens("data.xyz"));
+
+    LinuxOpener opener;
+    opener.openers = {{"true"}}; // would start at once
+    opener.hasApplication = [&](const std::string& file) {
+        return someApplicationOpens(mime(), file);
+    };
+    EXPECT_EQ(opener.open((files + "/data.xyz").toStdString(), std::string()),
+              LinuxOpener::NoAssociation);
+    EXPECT_EQ(opener.open((files + "/notes.txt").toStdString(), std::string()),
+              LinuxOpener::Started);
 }
 
 } // namespace

@@ -18,7 +18,10 @@ namespace tq::test {
 class FakeDesktop : public platform::Desktop {
 public:
     bool setScreenSaverActive(bool active) override;
-    void startScreenSaver() override { calls << QStringLiteral("startScreenSaver"); }
+    bool startScreenSaver() override {
+        calls << QStringLiteral("startScreenSaver");
+        return screenSaverStarts;
+    }
     void showDesktop() override { calls << QStringLiteral("showDesktop"); }
     void setDesktopIconsVisible(bool visible) override;
     void setTaskbarVisible(bool visible) override;
@@ -30,6 +33,7 @@ public:
 
     QStringList calls;
     bool screenSaverAnswer = true;
+    bool screenSaverStarts = true; // what startScreenSaver answers
     std::vector<platform::DisplayMode> modes;
     std::optional<platform::DisplayMode> current;
     platform::DisplayChange changeAnswer = platform::DisplayChange::Successful;

@@ -100,13 +100,21 @@ bool LinuxDesktop::setScreenSaverActive(bool active) {
     return true;
 }
 
-void LinuxDesktop::startScreenSaver() {
+bool LinuxDesktop::startScreenSaver() {
     const QDBusMessage reply = callScreenSaver(QStringLiteral("SetActive"), {true});
     if (reply.type() == QDBusMessage::ReplyMessage)
-        return;
+        return true;
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-screensaver"));
-    if (!tool.isEmpty())
-        QProcess::startDetached(tool, {QStringLiteral("activate")});
+    if (tool.isEmpty())
+        return false;
+    // The tool answers at once whether it found a screen saver to start.
+    QProcess run;
+    run.start(tool, {QStringLiteral("activate")});
+    if (!run.waitForFinished(5000)) {
+        run.kill();
+        return false;
+    }
+    return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
 }
 
 void LinuxDesktop::showDesktop() {

@@ -19,7 +19,9 @@ public:
     ~LinuxDesktop() override;
 
     bool setScreenSaverActive(bool active) override;
-    void startScreenSaver() override;
+    // The session's screen saver over the bus, else xdg-screensaver's; false when neither
+    // started one.
+    bool startScreenSaver() override;
     void showDesktop() override;
     void setDesktopIconsVisible(bool) override {}
     void setTaskbarVisible(bool) override {}

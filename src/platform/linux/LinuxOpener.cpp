@@ -141,6 +141,8 @@ int LinuxOpener::open(const std::string& file, const std::string& workingFolder,
         const int err = spawnDetached(file, argv, workingFolder, false);
         return err == 0 ? Started : codeOfErrno(err);
     }
+    if (hasApplication && !hasApplication(file))
+        return NoAssociation;
     return openUrl(fileUrl(file), workingFolder);
 }
 

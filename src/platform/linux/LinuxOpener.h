@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     // The desktop openers tried in turn, each as a command line to which the URL is appended;
     // a test may replace them.
     std::vector<std::vector<std::string>> openers = {{"gio", "open"}, {"xdg-open"}};
+    // Whether some desktop application opens a document (its native path); a document none
+    // opens gets 31 without an opener being started, which would only print its complaint.
+    // Unset: every document goes to the openers.
+    std::function<bool(const std::string& file)> hasApplication;
 
     // Opens `file` (an absolute path). A program gets `arguments`; a document ignores them.
     int open(const std::string& file, const std::string& workingFolder,

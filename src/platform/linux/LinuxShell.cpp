@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxShell.h"
 
 #include "platform/NativeNames.h"
+#include "platform/linux/MimeAssociations.h"
 #include "platform/linux/MountInfo.h"
 #include "platform/linux/NativeMove.h"
 #include "platform/linux/NativeTree.h"
@@ -58,7 +59,13 @@ LinuxShell::LinuxShell(Drives& drives, Ui& ui, Clock& clock, unsigned uid,
                        std::function<std::string(const std::string&)> topDirOf,
                        std::function<std::string()> mountTable)
     : m_drives(drives), m_ui(ui), m_clock(clock), m_uid(uid), m_topDirOf(std::move(topDirOf)),
-      m_mountTable(std::move(mountTable)) {}
+      m_mountTable(std::move(mountTable)) {
+    // The session's applications are read afresh for each document: the user may install one
+    // or choose another meanwhile.
+    m_opener.hasApplication = [](const std::string& file) {
+        return someApplicationOpens(MimeAssociations::forSession(), file);
+    };
+}
 
 FreedesktopTrash LinuxShell::trashOf(const QString& root) const {
     const std::shared_ptr<const DriveMap> snapshot = m_drives.map();

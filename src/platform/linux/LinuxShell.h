@@ -31,7 +31,8 @@ public:
     void deletePermanently(const QString& path, WorkProgress* progress = nullptr) override;
 
     // "Open" (or no verb) on a Windows path: programs start directly, documents and folders go
-    // to the desktop's opener (see LinuxOpener); "FileManager.exe" in the program's folder is
+    // to the desktop's opener (see LinuxOpener), or give 31 when no application of the session
+    // opens their type; "FileManager.exe" in the program's folder is
     // this program itself, started afresh from its own binary. A bare name without drive or
     // folder is looked up in PATH, and a URL ("https://...") goes to the opener, as
     // ShellExecute does. The launch bar's four Windows programs (LaunchCounterparts) start the

@@ -5,6 +5,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMimeDatabase>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -208,6 +213,38 @@ QStringList MimeAssociations::handlers(const QString& mimeType) const {
     for (const QString& id : m_typeOwners.value(type))
         take(id, true);
     return result;
+}
+
+bool someApplicationOpens(const MimeAssociations& mime, const std::string& file) {
+    QByteArray head(512, '\0');
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+        const ssize_t n = ::read(fd, head.data(), size_t(head.size()));
+        head.truncate(n > 0 ? qsizetype(n) : 0);
+        ::close(fd);
+    } else {
+        head.clear();
+    }
+    const size_t slash = file.find_last_of('/');
+    const QString name =
+        decodeName(slash == std::string::npos ? std::string_view(file)
+                                              : std::string_view(file).substr(slash + 1));
+    struct stat st {};
+    const bool folder = ::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    const QMimeDatabase db;
+    const QMimeType type = folder ? db.mimeTypeForName(QStringLiteral("inode/directory"))
+                                  : db.mimeTypeForFileNameAndData(name, head);
+    QStringList types{type.name()};
+    types += type.allAncestors();
+    if (!folder) {
+        if (type.inherits(QStringLiteral("text/plain")))
+            types << QStringLiteral("text/plain");
+        types << QStringLiteral("application/octet-stream");
+    }
+    for (const QString& each : types)
+        if (!mime.handlers(each).isEmpty())
+            return true;
+    return false;
 }
 
 std::vector<std::string> execArguments(const QString& exec, const std::map<QString, QString>& entry,

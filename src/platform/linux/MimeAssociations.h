@@ -47,6 +47,11 @@ private:
     QHash<QString, QStringList> m_typeOwners; // MIME type -> ids naming it, in scan order
 };
 
+// Whether some installed application of `mime` opens the native file `file`: one that opens its
+// MIME type (from its name and first bytes, as the desktop's opener finds it) or a type it is a
+// kind of (text/plain for every text, application/octet-stream for every file).
+bool someApplicationOpens(const MimeAssociations& mime, const std::string& file);
+
 // The argument list of a desktop entry's Exec value started without files: quoting undone,
 // field codes dropped ("%i" gives "--icon" and the icon, "%c" the name, "%k" the file), "%%"
 // a percent sign. Empty when the value cannot be split.
