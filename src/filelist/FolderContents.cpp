@@ -114,9 +114,15 @@ FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
     const bool filesToo = filter.showsFiles();
     uint32_t folderKind = UINT32_MAX; // the folders' place in exts, once there is one
     files.readFolder(folder, FindDetail::Full, [&](const EntryFacts& entry) {
-        if (entry.attributes & skipped || entry.name.startsWith(u'.'))
+        // A link that leads to no file or folder (its target is gone) is still a file the user
+        // made, a shortcut: it is listed as a plain file, as a link to a file is.
+        const bool danglingLink = entry.isLink && !(entry.attributes & attr::Directory);
+        const uint32_t attributes = danglingLink && (entry.attributes & attr::System)
+                                        ? (entry.attributes & ~attr::System) | attr::Archive
+                                        : entry.attributes;
+        if (attributes & skipped || entry.name.startsWith(u'.'))
             return;
-        const bool isFolder = entry.attributes & attr::Directory;
+        const bool isFolder = attributes & attr::Directory;
         if ((!isFolder && !filesToo) || (!everyName && !filter.matches(entry.name)))
             return;
         if (!converted || entry.lastWriteSecs != lastSecs) {
@@ -130,7 +136,7 @@ FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
         file.localSecs = time.isValid() ? time.msecsSinceStartOfDay() / 1000 : -1;
         file.nameStart = static_cast<uint32_t>(contents.names.size());
         file.nameLength = static_cast<uint16_t>(entry.name.size());
-        file.attributes = static_cast<uint8_t>(entry.attributes);
+        file.attributes = static_cast<uint8_t>(attributes);
         if (isFolder) {
             if (folderKind == UINT32_MAX) {
                 folderKind = static_cast<uint32_t>(contents.exts.size());

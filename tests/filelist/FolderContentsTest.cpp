@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <thread>
 
 namespace tq {
@@ -56,6 +58,24 @@ TEST(FolderContents, ReadOnAWorkerShownOnTheWindowsThread) {
 // What a listing looks descriptions up for is known from the names alone: the same extensions
 // as reading the folder gives (folders, dot files and hidden files left out), and at most
 // those of the first files asked for.
+// A shortcut is a symbolic link: it is listed as a file, whether what it names is there or
+// gone; a link to a folder is a folder and stays out of the file list.
+TEST(FolderContents, ShortcutsAreListedWhereverTheyLead) {
+    test::FakePlatform p;
+    p.makeTree({{"C:\\w\\notes.txt", 3}, {"C:\\w\\Sub\\"}});
+    const std::string w = p.native(QStringLiteral("C:\\w"));
+    ASSERT_EQ(::symlink((w + "/notes.txt").c_str(), (w + "/notes.txt.lnk").c_str()), 0);
+    ASSERT_EQ(::symlink((w + "/gone.txt").c_str(), (w + "/gone.txt.lnk").c_str()), 0);
+    ASSERT_EQ(::symlink((w + "/Sub").c_str(), (w + "/Sub.lnk").c_str()), 0);
+    const FolderContents contents =
+        ReadFolderFiles(p.files(), p.clock(), QStringLiteral("C:\\w\\"));
+    QStringList names;
+    for (const FolderFile& file : contents.files)
+        names << contents.name(file).toString();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"gone.txt.lnk", "notes.txt", "notes.txt.lnk"}));
+}
+
 TEST(FolderContents, ExtensionsFromTheNamesAlone) {
     test::FakePlatform p;
     p.makeTree({{"C:\\w\\b.TXT", 3}, {"C:\\w\\a.txt", 1}, {"C:\\w\\c.Txt", 2},
