@@ -119,10 +119,16 @@ void OpenCommands::mnuRun_click() {
     dialog.exec();
 }
 
+// The new copy opens where this window is: the shown folder goes as its one parameter, quoted
+// (a literal quote inside written three times, as the shell splits words).
 void OpenCommands::mnuNewWindow_click() {
-    ShellOpen(m_window.platform().shell(), m_window.platform().files(), m_window.ownerWindow(),
-              AddBackslash(programFolderPath(m_window.platform().files())) +
-                  QStringLiteral("FileManager.exe"));
+    platform::Platform& platform = m_window.platform();
+    QString folder = m_window.location().path();
+    folder.replace(u'"', QStringLiteral("\"\"\""));
+    platform.shell().execute(
+        m_window.ownerWindow(), QStringLiteral("Open"),
+        AddBackslash(programFolderPath(platform.files())) + QStringLiteral("FileManager.exe"),
+        u'"' + folder + u'"', programFolderPath(platform.files()), platform::showcmd::ShowNormal);
 }
 
 void OpenCommands::mnuFileProperties_click() {

@@ -28,7 +28,7 @@ class Ui;
 //   goes to the "UnZip" command and anything else to the shell open call, under the hourglass;
 // - an element of the recent files: the shell open call for its path (a ".zip" too);
 // - "R&un": the Run dialog; "&New Window": the shell open call for "FileManager.exe" in the
-//   program's folder;
+//   program's folder, with the window's folder as its parameter, so the new one opens there;
 // - "File Properties" (and the toolbar's Properties): the sheet of the selected file, failing
 //   with "Error"; "&Properties" and the folder menu's "Properties": the sheet of the current
 //   folder, failing with "Error In Properties Window" titled "Error"; the Recycle Bin's

@@ -214,12 +214,27 @@ TEST_F(OpenCommandsTest, NoProgramForTheTypeIsSaidOnce) {
     }
 }
 
-// New Window opens FileManager.exe in the program's folder, working there.
-TEST_F(OpenCommandsTest, NewWindowStartsTheProgramFromItsFolder) {
-    ctx.choose(QStringLiteral("mnuNewWindow"));
-    ASSERT_EQ(opened.size(), 1u);
-    expectOpenRecord(opened[0], programFolder + QStringLiteral("\\FileManager.exe"),
-                     ctx.ownerWindow());
+// New Window opens FileManager.exe in the program's folder, working there, with the window's
+// folder as its one parameter (quoted, a quote in it written three times), so that the new
+// window opens where this one is.
+TEST_F(OpenCommandsTest, NewWindowStartsTheProgramOnTheWindowsFolder) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("C:\\My Data\\"), QStringLiteral("\"C:\\My Data\\\"")},
+        {QStringLiteral("C:\\say \"hi\"\\"), QStringLiteral("\"C:\\say \"\"\"hi\"\"\"\\\"")},
+    };
+    for (const auto& [folder, parameters] : cases) {
+        p.makeFolder(folder);
+        ctx.showFolder(folder);
+        opened.clear();
+        ctx.choose(QStringLiteral("mnuNewWindow"));
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].file, programFolder + QStringLiteral("\\FileManager.exe"));
+        EXPECT_EQ(opened[0].verb, QStringLiteral("Open"));
+        EXPECT_EQ(opened[0].parameters, parameters);
+        EXPECT_EQ(opened[0].directory, programFolder);
+        EXPECT_EQ(opened[0].showCommand, 1);
+        EXPECT_EQ(opened[0].owner, ctx.ownerWindow());
+    }
 }
 
 // Each properties command asks for its path's sheet with the properties record; a result of

@@ -265,5 +265,21 @@ TEST_F(LinuxOpenerTest, ProgramsAndFailures) {
     EXPECT_EQ(opener.open(files + "text-with-x-bit", root), LinuxOpener::NoAssociation);
 }
 
+// Our own program takes native paths: the words of the parameters that name places of a drive
+// go as their native paths, split as a shell splits them; other words as they are.
+TEST(OwnProgramArguments, DrivePlacesBecomeNativePaths) {
+    test::FakePlatform p;
+    const std::string c = p.tempRoot() + "/C";
+    const auto map = p.drives().map();
+    const std::pair<QString, std::vector<std::string>> cases[] = {
+        {QStringLiteral("\"C:\\My Data\\\""), {c + "/My Data"}},
+        {QStringLiteral("C:\\"), {c}},
+        {QStringLiteral("\"C:\\say \"\"\"hi\"\"\"\\\""), {c + "/say \"hi\""}},
+        {QStringLiteral("--help Q:\\nowhere notes.txt"), {"--help", "Q:\\nowhere", "notes.txt"}},
+    };
+    for (const auto& [parameters, arguments] : cases)
+        EXPECT_EQ(ownProgramArguments(*map, parameters), arguments) << parameters.toStdString();
+}
+
 } // namespace
 } // namespace tq::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/DriveMap.h"
 #include "platform/Drives.h"
 #include "platform/Failure.h"
 #include "platform/Shell.h"
@@ -33,9 +34,9 @@ public:
     // "Open" (or no verb) on a Windows path: programs start directly, documents and folders go
     // to the desktop's opener (see LinuxOpener), or give 31 when no application of the session
     // opens their type; "FileManager.exe" in the program's folder is
-    // this program itself, started afresh from its own binary. A bare name without drive or
-    // folder is looked up in PATH, and a URL ("https://...") goes to the opener, as
-    // ShellExecute does. The launch bar's four Windows programs (LaunchCounterparts) start the
+    // this program itself, started afresh from its own binary (ownProgramArguments). A bare name
+    // without drive or folder is looked up in PATH, and a URL ("https://...") goes to the opener,
+    // as ShellExecute does. The launch bar's four Windows programs (LaunchCounterparts) start the
     // desktop's browser, text editor, paint program and word processor. The "properties" verb
     // opens the host's sheet.
     intptr_t execute(QWidget* owner, const QString& verb, const QString& file,
@@ -69,5 +70,10 @@ private:
     std::function<std::string()> m_mountTable;
     LinuxOpener m_opener;
 };
+
+// The command line "FileManager.exe" gets from ShellExecute's parameters: split as a shell
+// splits words (quotes group), each word that names a place of a drive of `map` ("C:\Data\")
+// turned into that place's native path, which our program takes; other words as they are.
+std::vector<std::string> ownProgramArguments(const DriveMap& map, const QString& parameters);
 
 } // namespace tq::platform

@@ -49,6 +49,25 @@ bool isBareName(const QString& text) {
 
 } // namespace
 
+// Our program takes native paths on its command line: a word naming a place of a drive the map
+// holds ("C:\Data\") is handed on as that place's native path.
+std::vector<std::string> ownProgramArguments(const DriveMap& map, const QString& parameters) {
+    static const QRegularExpression drivePath(QStringLiteral("^[A-Za-z]:(\\\\|$)"));
+    std::vector<std::string> arguments;
+    for (const QString& word : QProcess::splitCommand(parameters)) {
+        if (drivePath.match(word).hasMatch()) {
+            try {
+                arguments.push_back(map.toNative(word));
+                continue;
+            } catch (const Failure&) {
+                // No drive of that letter: the word goes as it is.
+            }
+        }
+        arguments.push_back(encodeName(word));
+    }
+    return arguments;
+}
+
 intptr_t LinuxShell::execute(QWidget* /*owner*/, const QString& verb, const QString& file,
                              const QString& parameters, const QString& directory,
                              int /*showCommand*/) {
@@ -85,7 +104,8 @@ intptr_t LinuxShell::execute(QWidget* /*owner*/, const QString& verb, const QStr
         // /proc/self/exe, resolved in the new process, is our binary even when the file was
         // replaced or renamed since we started.
         std::vector<std::string> argv{"tamsel-quillon"};
-        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        const std::vector<std::string> own = ownProgramArguments(map, parameters);
+        argv.insert(argv.end(), own.begin(), own.end());
         const int err = LinuxOpener::spawnDetached("/proc/self/exe", argv, folder, false);
         return err == 0 ? LinuxOpener::Started : LinuxOpener::NoAssociation;
     }
