@@ -35,11 +35,12 @@ void mnuRename_Click(FileManagerContext& window) {
     if (name.isEmpty())
         return;
     platform::Platform& platform = window.platform();
+    // The box starts with the name, selected: typing replaces it, the arrows edit it.
     const QString answer = platform.ui()
                                .inputBox(QStringLiteral("Enter The New Name For ") + name + u':',
-                                         QStringLiteral("Rename File"))
+                                         QStringLiteral("Rename File"), name)
                                .value_or(QString());
-    if (answer.isEmpty())
+    if (answer.isEmpty() || answer == name) // the name kept: nothing to rename
         return;
     Steps step(platform.ui(), QStringLiteral("frmFileManager.mnuRename_Click"));
     const QString folder = AddBackslash(window.location().path());
@@ -54,19 +55,20 @@ void mnuRename_Click(FileManagerContext& window) {
 void mnuRRenameFolder_Click(FileManagerContext& window) {
     platform::Platform& platform = window.platform();
     const QString current = window.location().path();
-    const QString answer = platform.ui()
-                               .inputBox(QStringLiteral("Enter The New Name For ") + current,
-                                         QStringLiteral("Rename Folder"))
-                               .value_or(QString());
-    if (answer.isEmpty())
+    QString own = current;
+    if (own.endsWith(u'\\'))
+        own.chop(1);
+    const QString answer =
+        platform.ui()
+            .inputBox(QStringLiteral("Enter The New Name For ") + current,
+                      QStringLiteral("Rename Folder"), own.mid(own.lastIndexOf(u'\\') + 1))
+            .value_or(QString());
+    if (answer.isEmpty() || answer == own.mid(own.lastIndexOf(u'\\') + 1))
         return;
     QString renamed;
     const bool done =
         Steps(platform.ui(), QStringLiteral("frmFileManager.mnuRRenameFolder_Click"))([&] {
             checkName(answer);
-            QString own = current;
-            if (own.endsWith(u'\\'))
-                own.chop(1);
             const qsizetype cut = own.lastIndexOf(u'\\');
             // A drive's root has no parent to be renamed in.
             if (cut < 0 || own.isEmpty())

@@ -68,6 +68,30 @@ TEST_F(RenameFixture, RenameFileJoinsWithOneBackslash) {
     }
 }
 
+// The boxes start with the current name (the file's, the folder's own), for the user to edit;
+// keeping it as it is renames nothing and reports nothing.
+TEST_F(RenameFixture, RenameBoxesStartWithTheCurrentName) {
+    const struct {
+        const char* item;
+        const char* folder;
+        const char* row;
+        const char* name;
+    } cases[] = {{"mnuRename", "C:\\Data\\", "a.txt", "a.txt"},
+                 {"mnuRRenameFolder", "C:\\Data\\Old\\", "", "Old"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ctx.showFolder(c.folder, c.row);
+        p.fakeUi().inputAnswers = {QString::fromLatin1(c.name)};
+        const int refreshes = ctx.refreshCount;
+        ctx.choose(c.item);
+        EXPECT_EQ(p.fakeUi().inputDefaults.back(), QLatin1String(c.name));
+        EXPECT_TRUE(p.fakeUi().messages.empty());
+        EXPECT_EQ(ctx.refreshCount, refreshes);
+    }
+    EXPECT_TRUE(p.files().exists("C:\\Data\\a.txt"));
+    EXPECT_TRUE(p.files().exists("C:\\Data\\Old"));
+}
+
 // Cancel, an empty answer, a name that exists or holds a separator: nothing changes; the
 // refusals are reported under the command's name.
 TEST_F(RenameFixture, RenameRefusals) {
