@@ -8,10 +8,6 @@
 
 namespace tq {
 
-QString programVersion() {
-    return QStringLiteral(TQ_VERSION);
-}
-
 CommandLineRequest parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(

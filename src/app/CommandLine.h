@@ -1,14 +1,13 @@
 #pragma once
 
+#include "common/ProgramVersion.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 namespace tq {
-
-// The program's version, as --version shows it.
-QString programVersion();
 
 // What the command line asks for. Run: start the window (on `location` when given, else on the
 // stored folder). Help and Version: print `text` to standard output and end with status 0.

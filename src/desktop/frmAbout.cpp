@@ -1,5 +1,6 @@
 #include "desktop/frmAbout.h"
 
+#include "common/ProgramVersion.h"
 #include "controls/DialogPlacement.h"
 #include "controls/Twips.h"
 
@@ -17,9 +18,12 @@ using controls::placeTwips;
 using controls::twipsToPixels;
 
 frmAbout::frmAbout(const SysInfoServices& services, QWidget* owner)
-    // No caption and no control box: a border without a title bar.
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint), m_services(services) {
+    // A title bar to move it by and close it with, as every dialog of the program has.
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_services(services) {
     setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Tamsel Quillon"));
     resize(twipsToPixels(4965, this), twipsToPixels(3135, this));
 
     picIcon = new QLabel(this);
@@ -52,10 +56,15 @@ frmAbout::frmAbout(const SysInfoServices& services, QWidget* owner)
         lblTitle->setGeometry(left, lblTitle->y(), needed, lblTitle->height());
     }
 
-    lblVersion = new QLabel(QStringLiteral("Version 2"), this);
+    // The whole version, as --version gives it; the label widens about its centre to hold it.
+    lblVersion = new QLabel(QStringLiteral("Version ") + programVersion(), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setAlignment(Qt::AlignCenter);
     placeTwips(lblVersion, 1800, 600, 975, 255);
+    const int versionWidth = lblVersion->sizeHint().width();
+    if (versionWidth > lblVersion->width())
+        lblVersion->setGeometry(lblVersion->geometry().center().x() - versionWidth / 2,
+                                lblVersion->y(), versionWidth, lblVersion->height());
 
     cmdUnload = new QPushButton(QStringLiteral("&Ok"), this);
     cmdUnload->setObjectName(QStringLiteral("cmdUnload"));

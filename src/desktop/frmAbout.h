@@ -9,8 +9,9 @@ class QPushButton;
 
 namespace tq {
 
-// The About box: the program's title, version and icon, and a button that starts the
-// system-information program. No title bar, so nothing to drag it by.
+// The About box, titled "About Tamsel Quillon": the program's title, its whole version
+// ("Version 2.0.0", as --version says) and icon, and a button that starts the
+// system-information program.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -150,8 +151,37 @@ void frmWindowsOptions::Form_Load() {
     List1->setCurrentRow(m_modes.selected());
     cmdApplyRes->setEnabled(m_modes.selected() >= 0);
 
+    fitFacts();
     SSTab1->setCurrentIndex(1); // opens on "Settings"
     centreOnScreen(this);
+}
+
+// A fact longer than the design's column (a processor's model name, a long user or product
+// name) would be cut off: the column, the tabs and the dialog widen as one by what the longest
+// needs, up to the screen's width, the controls that stand centred or at the right moving with
+// them; a fact still too long there shows whole in its tool tip.
+void frmWindowsOptions::fitFacts() {
+    QLabel* const facts[] = {lblComputerName,   lblUserName,     lblOSPlatform, lblOSVersion,
+                             lblUpdate,         lblCPUMake,      lblModel,      lblSpeed,
+                             lblRegisteredUser, lblOrganization, lblProductID};
+    int needed = 0;
+    for (QLabel* fact : facts)
+        needed = std::max(needed, fact->sizeHint().width());
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() - width() : 0;
+    const int grow = std::clamp(needed - lblComputerName->width(), 0, std::max(room, 0));
+    if (grow > 0) {
+        setFixedSize(width() + grow, height());
+        SSTab1->resize(SSTab1->width() + grow, SSTab1->height());
+        for (QLabel* fact : facts)
+            fact->resize(fact->width() + grow, fact->height());
+        for (QWidget* centred : std::initializer_list<QWidget*>{
+                 cmdEnable, cmdDisable, frmActivateSS, Label1, cmdOk, cmdCancel})
+            centred->move(centred->x() + grow / 2, centred->y());
+        cmdApplyRes->move(cmdApplyRes->x() + grow, cmdApplyRes->y());
+    }
+    for (QLabel* fact : facts)
+        fact->setToolTip(fact->sizeHint().width() > fact->width() ? fact->text() : QString());
 }
 
 bool frmWindowsOptions::ToggleScreenSaverActive(bool active) {

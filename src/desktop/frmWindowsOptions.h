@@ -76,6 +76,7 @@ public:
 private:
     void buildControls();
     void Form_Load();
+    void fitFacts();
 
     WindowsOptionsServices m_services;
     DisplayModeTable m_modes;

@@ -1,9 +1,11 @@
+#include "common/ProgramVersion.h"
 #include "desktop/frmAbout.h"
 #include "support/FakePlatform.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ SysInfoServices services(platform::Platform& p) {
     return {p.registry(), p.system(), p.files(), p.ui()};
 }
 
-TEST(About, ShowsTitleVersionAndNoTitleBar) {
+TEST(About, ShowsTitleAndVersion) {
     test::FakePlatform p;
     frmAbout box(services(p));
     EXPECT_EQ(box.lblTitle->text(), "Tamsel Quillon ");
@@ -37,8 +39,14 @@ TEST(About, ShowsTitleVersionAndNoTitleBar) {
     }
     EXPECT_GE(box.lblTitle->width(), textWidth);
     EXPECT_GT(box.lblTitle->x(), box.picIcon->geometry().right());
-    EXPECT_EQ(box.lblVersion->text(), "Version 2");
-    EXPECT_FALSE(box.windowFlags() & Qt::WindowTitleHint);
+    // The version as --version gives it, whole, in a box with a title bar.
+    EXPECT_EQ(box.lblVersion->text(), QStringLiteral("Version ") + programVersion());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+\\.\\d+$"))
+                    .match(box.lblVersion->text())
+                    .hasMatch());
+    EXPECT_GE(box.lblVersion->width(), box.lblVersion->sizeHint().width());
+    EXPECT_TRUE(box.windowFlags() & Qt::WindowTitleHint);
+    EXPECT_EQ(box.windowTitle(), "About Tamsel Quillon");
     box.show();
     box.cmdUnload->click();
     EXPECT_FALSE(box.isVisible());

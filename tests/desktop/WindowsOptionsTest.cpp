@@ -134,6 +134,25 @@ TEST_F(WindowsOptionsFixture, LoadShowsTheFactsAndOpensOnSettings) {
     EXPECT_EQ(dialog.Label1->text(), "ScreenSaver Is Enabled");
 }
 
+// A long fact (a processor's model name) shows whole: its label is as wide as its text needs
+// and lies within the tab and the dialog, which widen for it; the buttons below stay centred.
+TEST_F(WindowsOptionsFixture, LongFactsShowWhole) {
+    const int designWidth = frmWindowsOptions(services(p)).width();
+    p.fakeRegistry().set(Hive::LocalMachine, CpuKey, QStringLiteral("Identifier"),
+                         "Intel(R) Core(TM) i7-10750H CPU @ 2.60GHz, Family 6 Model 165");
+    frmWindowsOptions dialog(services(p));
+    dialog.show();
+    QLabel* model = dialog.lblModel;
+    EXPECT_GE(model->width(), model->sizeHint().width());
+    const QRect inDialog(model->mapTo(&dialog, QPoint(0, 0)), model->size());
+    EXPECT_LE(inDialog.right(), dialog.SSTab1->geometry().right());
+    EXPECT_LE(dialog.SSTab1->geometry().right(), dialog.width());
+    EXPECT_GT(dialog.width(), designWidth);
+    const int middle = (dialog.cmdOk->geometry().left() + dialog.cmdCancel->geometry().right()) / 2;
+    EXPECT_NEAR(middle, dialog.width() / 2, 8);
+    EXPECT_TRUE(model->toolTip().isEmpty());
+}
+
 TEST_F(WindowsOptionsFixture, SpeedTexts) {
     const std::pair<RegistryData, QString> cases[] = {
         {dword(500), "Speed: 500 MHz"},

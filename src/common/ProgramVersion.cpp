@@ -1,0 +1,9 @@
+#include "common/ProgramVersion.h"
+
+namespace tq {
+
+QString programVersion() {
+    return QStringLiteral(TQ_VERSION);
+}
+
+} // namespace tq
