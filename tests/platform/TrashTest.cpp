@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace tq::platform {
@@ -271,6 +272,45 @@ TEST_F(TrashFixture, MoveTakesEachSourceToItsDestination) {
     EXPECT_EQ(readNative(top + "/C/one.txt"), "xxx");
     EXPECT_EQ(readNative(vol + "/two.txt"), "xx");
     EXPECT_TRUE(p.fakeUi().messages.empty());
+}
+
+// A file taken out of the Recycle Bin (moved, or moved by the shell, or renamed out) leaves no
+// record behind, so deleting a file of that name again trashes it under its own name; renamed
+// within the bin, its record follows its new name.
+TEST_F(TrashFixture, AFileTakenOutOfTheBinTakesItsRecordAlong) {
+    const std::string info = top + "/Trash/info/";
+    const auto trashed = [&](const char* name) {
+        touchNative(top + "/C/" + name);
+        p.fakeUi().messageAnswers = {MsgResult::Yes};
+        EXPECT_EQ(deleteWithUndo(QStringLiteral("C:\\") + QLatin1String(name)), 0);
+        EXPECT_TRUE(existsNative(info + name + ".trashinfo")) << name;
+    };
+    Files& files = p.files();
+    const std::function<void(const QString&, const QString&)> takeOut[] = {
+        [&](const QString& from, const QString& to) { files.moveFile(from, to); },
+        [&](const QString& from, const QString& to) { files.rename(from, to); },
+        [&](const QString& from, const QString& to) {
+            FileOperation move;
+            move.operation = fo::Move;
+            move.flags = fof::MultiDestFiles;
+            move.from = {from};
+            move.to = QStringList{to};
+            EXPECT_EQ(shell->fileOperation(move), 0);
+        },
+    };
+    for (const auto& out : takeOut) {
+        trashed("name.txt");
+        out(QStringLiteral("C:\\RECYCLED\\name.txt"), QStringLiteral("C:\\name.txt"));
+        EXPECT_TRUE(existsNative(top + "/C/name.txt"));
+        EXPECT_FALSE(existsNative(info + "name.txt.trashinfo"));
+        trashed("name.txt"); // under its own name again, not "name.2.txt"
+        EXPECT_FALSE(existsNative(info + "name.2.txt.trashinfo"));
+        shell->deletePermanently(QStringLiteral("C:\\RECYCLED\\name.txt"));
+    }
+    trashed("old.txt");
+    files.rename(QStringLiteral("C:\\RECYCLED\\old.txt"), QStringLiteral("C:\\RECYCLED\\new.txt"));
+    EXPECT_FALSE(existsNative(info + "old.txt.trashinfo"));
+    EXPECT_NE(readNative(info + "new.txt.trashinfo").find("Path="), std::string::npos);
 }
 
 // The shell's questions default to No where Yes deletes for good (a deletion without undo, a

@@ -308,6 +308,10 @@ bool FreedesktopTrash::erase(const std::string& trashDir, const std::string& nam
     return true;
 }
 
+void FreedesktopTrash::forgetDirectorySize(const std::string& trashDir, const std::string& name) {
+    updateDirectorySizes(trashDir, percentEncode(name), nullptr);
+}
+
 std::vector<std::string> FreedesktopTrash::trashes() const {
     std::vector<std::string> out;
     // One trash reached through two mount points (a bind mount) is one trash.

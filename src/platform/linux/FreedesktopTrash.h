@@ -60,12 +60,16 @@ public:
     // characters stay).
     static std::string percentEncode(const std::string& bytes);
 
+    // Drops the cache line of an item of `trashDir` named `name` (a folder's size), as when it
+    // leaves the trash.
+    static void forgetDirectorySize(const std::string& trashDir, const std::string& name);
+
 private:
     std::string topDir(const std::string& folder) const;
     // The trash folder of a volume's top directory, made where missing; empty when none can be.
     std::string volumeTrash(const std::string& top) const;
-    void updateDirectorySizes(const std::string& trashDir, const std::string& encodedName,
-                              const std::string* newLine);
+    static void updateDirectorySizes(const std::string& trashDir, const std::string& encodedName,
+                                     const std::string* newLine);
 
     Config m_config;
 };

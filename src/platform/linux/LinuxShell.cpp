@@ -5,6 +5,7 @@
 #include "platform/linux/MountInfo.h"
 #include "platform/linux/NativeMove.h"
 #include "platform/linux/NativeTree.h"
+#include "platform/linux/TrashGuard.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -267,6 +268,7 @@ int LinuxShell::moveFiles(FileOperation& op, WorkProgress* progress) {
                 op.anyOperationsAborted = true;
                 return shellresult::Cancelled;
             }
+            settleTrashRecord(*m_drives.map(), s.native, target);
         } catch (const Failure& f) {
             reportError(progress, op.flags, QStringLiteral("move"), s.name, f);
             result = f.code == errors::PermissionDenied ? shellresult::AccessDenied

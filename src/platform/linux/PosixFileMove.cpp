@@ -8,7 +8,11 @@ bool PosixFiles::moveFile(const QString& from, const QString& to, WorkProgress* 
     const std::shared_ptr<const DriveMap> map = m_drives.map();
     const std::string source = map->toNative(from);
     refuseTrashFolder(*map, source);
-    return moveNative(source, map->toNative(to), progress);
+    const std::string target = map->toNative(to);
+    if (!moveNative(source, target, progress))
+        return false;
+    settleTrashRecord(*map, source, target);
+    return true;
 }
 
 } // namespace tq::platform

@@ -151,15 +151,19 @@ void PosixFiles::rename(const QString& from, const QString& to) {
     const std::string b = map->toNative(to);
     refuseTrashFolder(*map, a);
     // renameat2(RENAME_NOREPLACE) refuses to overwrite, as the program's rename expects.
-    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0) {
+        settleTrashRecord(*map, a, b);
         return;
+    }
     if (errno == EINVAL || errno == ENOSYS) {
         // File systems without RENAME_NOREPLACE: check, then rename.
         struct stat st;
         if (::lstat(b.c_str(), &st) == 0)
             throw Failure(errors::FileAlreadyExists, errorText(errors::FileAlreadyExists));
-        if (::rename(a.c_str(), b.c_str()) == 0)
+        if (::rename(a.c_str(), b.c_str()) == 0) {
+            settleTrashRecord(*map, a, b);
             return;
+        }
     }
     throwErrno();
 }

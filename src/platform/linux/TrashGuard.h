@@ -12,4 +12,10 @@ namespace tq::platform {
 // link and is not refused. Renaming, moving or removing them would lose the user's trash.
 void refuseTrashFolder(const DriveMap& map, const std::string& native);
 
+// After `from` was moved or renamed to `to`: when `from` was an item of the Recycle Bin (in the
+// bin's folder itself), its trash record follows it. Renamed within the bin, the record takes
+// the new name; moved out, the record goes (with a folder's size in the cache), so the bin
+// keeps no record of what it no longer holds and the name is free for the next deletion.
+void settleTrashRecord(const DriveMap& map, const std::string& from, const std::string& to);
+
 } // namespace tq::platform
