@@ -33,10 +33,10 @@ public:
 
     // "Open" (or no verb) on a Windows path: programs start directly, documents and folders go
     // to the desktop's opener (see LinuxOpener), or give 31 when no application of the session
-    // opens their type; "FileManager.exe" in the program's folder is
-    // this program itself, started afresh from its own binary (ownProgramArguments). A bare name
-    // without drive or folder is looked up in PATH, and a URL ("https://...") goes to the opener,
-    // as ShellExecute does. The launch bar's four Windows programs (LaunchCounterparts) start the
+    // opens their type; "FileManager.exe" in the program's folder is this program itself,
+    // started afresh from its own binary with its parameters as ownProgramArguments makes them.
+    // A bare name without drive or folder is looked up in PATH, and a URL ("https://...") goes
+    // to the opener, as ShellExecute does. The launch bar's four Windows programs (LaunchCounterparts) start the
     // desktop's browser, text editor, paint program and word processor. The "properties" verb
     // opens the host's sheet.
     intptr_t execute(QWidget* owner, const QString& verb, const QString& file,
