@@ -18,7 +18,8 @@ fi
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTQ_BUILD_TESTS=OFF >/dev/null
 ninja -C "$root/build" tamsel-quillon
 
-work=$(mktemp -d /tmp/tq-shot.XXXXXX)
+# Beside few other folders, so the tree, which opens down to the folder shown, reads well.
+work=$(mktemp -d /var/tmp/tq-shot.XXXXXX)
 server=""
 program=""
 cleanup() {
