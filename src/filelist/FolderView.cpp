@@ -141,11 +141,11 @@ void FolderView::refresh() {
 }
 
 void FolderView::listAgain(const Location& before) {
+    m_location = before;
+    watchLocation(); // the watch went to the place that failed
     try {
         list(before);
-        m_location = before;
     } catch (...) {
-        m_location = before;
         if (m_list.items().inBatch() || m_list.isHidden())
             m_list.endFill();
     }
@@ -159,6 +159,7 @@ void FolderView::standEmpty(const Location& at) {
     if (reading())
         m_reading->abandon();
     m_location = at;
+    watchLocation();
     m_list.items().clearRows();
     m_list.endFill();
     emit locationChanged();

@@ -93,6 +93,10 @@ TEST_F(FolderViewFixture, ListenersHearEveryMoveWithItsRowCount) {
     EXPECT_EQ(moved.count(), 2);
     EXPECT_EQ(listed.count(), 1);
 
+    // Back on a folder after one that failed: its watch comes back with it.
+    view.listAgain(Location::folder(QStringLiteral("C:\\Other")));
+    EXPECT_EQ(p.fakeWatcher().watched(), QStringList{QStringLiteral("C:\\Other\\")});
+
     view.back(QStringLiteral("test.Back")); // C:\Gone was never shown: back is C:\Data
     EXPECT_EQ(view.location().path(), QStringLiteral("C:\\Data\\"));
     EXPECT_EQ(listed.takeLast().at(0).toInt(), 3);
