@@ -3,15 +3,17 @@
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
-#include "platform/Platform.h"
+#include "platform/Drives.h"
+#include "platform/Files.h"
+#include "platform/Ui.h"
 #include "tree/FolderReveal.h"
 #include "tree/FolderTree.h"
 #include "tree/TreePaths.h"
 #include "window/FileManagerContext.h"
 
 #include <QMenu>
-#include <QSignalBlocker>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace tq {

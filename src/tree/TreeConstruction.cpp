@@ -1,7 +1,9 @@
 #include "common/ErrorReporting.h"
 #include "controls/TreeNodes.h"
 #include "jobs/VolumeFacts.h"
-#include "platform/Platform.h"
+#include "platform/Drives.h"
+#include "platform/Files.h"
+#include "platform/Ui.h"
 #include "tree/FolderTree.h"
 #include "window/FileManagerContext.h"
 

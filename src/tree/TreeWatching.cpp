@@ -1,7 +1,8 @@
 // The tree follows changes of the folders it has read: each read node's folder is watched, and
 // what the watches see is read again once gathered.
 #include "controls/TreeNodes.h"
-#include "platform/Platform.h"
+#include "platform/Clock.h"
+#include "platform/Drives.h"
 #include "tree/FolderTree.h"
 #include "tree/TreePaths.h"
 #include "window/FileManagerContext.h"
@@ -73,9 +74,8 @@ void FolderTree::refreshNode(QTreeWidgetItem* node) {
         return; // not read yet: its expansion reads it
     if (BuildFullPath(nodeFullPath(node)).isEmpty())
         return; // a place, not a folder
-    readLevel(node, [this, node](const std::vector<TreeChild>& level) {
-        mergeChildren(node, level);
-    });
+    readLevel(node,
+              [this, node](const std::vector<TreeChild>& level) { mergeChildren(node, level); });
 }
 
 // Both the children shown and the level read are in the level's order, so one walk keeps the
