@@ -2,6 +2,7 @@
 
 #include "commands/WorkJobs.h"
 #include "common/ErrorReporting.h"
+#include "common/Helpers.h"
 #include "common/ShellDelete.h"
 #include "controls/CommandMap.h"
 #include "platform/Platform.h"
@@ -82,7 +83,31 @@ void mnuEmptyRecycleBin_Click(FileManagerContext& window) {
 }
 
 void mnuDeleteFolder_Click(FileManagerContext& window) {
-    window.platform().ui().messageBox(QStringLiteral("Code Goes Here"), QStringLiteral("Code"));
+    const Location here = window.location();
+    const QString parent = parentFolderOf(here.path());
+    // A drive's root, the Recycle Bin and the shell's places are no folder to delete.
+    if (here.kind() != Location::Kind::Folder || parent.isEmpty())
+        return;
+    const QString folder = here.path().chopped(1);
+    // As a file goes: the shell asks, then moves the folder with all it holds to the Recycle Bin
+    // (or offers to delete it for good where no bin can take it). Whether it went is seen on the
+    // worker, where the volume is asked anyway.
+    platform::Shell& shell = window.platform().shell();
+    platform::Files& files = window.platform().files();
+    auto gone = std::make_shared<bool>(false);
+    runWork(
+        window, QStringLiteral("Delete Folder"),
+        [&shell, &files, folder, gone,
+         record = shellDeleteRecord({folder})](platform::WorkProgress& progress) mutable {
+            shell.fileOperation(record, &progress);
+            *gone = !files.exists(folder);
+        },
+        [&window, parent, gone](const WorkOutcome&) {
+            // The window leaves the folder that went for the one that held it.
+            if (*gone)
+                Steps(window.ui(), QStringLiteral("frmFileManager.mnuDeleteFolder_Click"))(
+                    [&] { window.navigate(Location::folder(parent)); });
+        });
 }
 
 void installDeleteCommands(CommandMap& commands, FileManagerContext& window) {
@@ -91,7 +116,8 @@ void installDeleteCommands(CommandMap& commands, FileManagerContext& window) {
     commands.wire(QStringLiteral("mnuPermDel"), [&window] { mnuPermDel_Click(window); });
     for (const char* name : {"mnuEmptyRecycleBin", "mnuREmptyBin"})
         commands.wire(QLatin1String(name), [&window] { mnuEmptyRecycleBin_Click(window); });
-    commands.wire(QStringLiteral("mnuDeleteFolder"), [&window] { mnuDeleteFolder_Click(window); });
+    for (const char* name : {"mnuDeleteFolder", "mnuRDeleteFolder"})
+        commands.wire(QLatin1String(name), [&window] { mnuDeleteFolder_Click(window); });
 }
 
 } // namespace tq

@@ -17,8 +17,9 @@ class FileManagerContext;
 // - Tools > Recycle Bin > "&Empty Recycle Bin" and the folder menu's "Empty Recycle Bin": the
 //   shell empties every drive's bin (root "", no progress window of the shell's own) after its
 //   own question, as a job; the list is refreshed whatever the answer;
-// - File > Delete > "F&older": the notice "Code Goes Here" titled "Code". The folder menu's
-//   "Delete" stays without action.
+// - File > Delete > "F&older" and the folder menu's "Delete": the folder the window shows, with
+//   what it holds, to the Recycle Bin after the shell's question, as a file goes; the window then
+//   shows the folder above it. Nothing for a drive's root, the Recycle Bin or a shell place.
 void installDeleteCommands(CommandMap& commands, FileManagerContext& window);
 
 // The commands themselves, as the menu items run them.

@@ -289,7 +289,7 @@ TEST(CommandMap, InertItemsChangeNothing) {
     const QStringList before = snapshot();
     for (const char* name :
          {"mnuUndo", "mnuRedo", "mnuCut", "mnuCopy", "mnuPaste", "mnuPrintFolderList",
-          "mnuRegisterOCX", "mnuUnregisterOCX", "mnuOpenDOSWindow", "mnuRDeleteFolder",
+          "mnuRegisterOCX", "mnuUnregisterOCX", "mnuOpenDOSWindow",
           "mnuRRefresh", "mnuRZip", "mnuArrangeName", "mnuArrangeSize", "mnuArrangeType",
           "mnuArrangeLastModified"})
         window.action(QString::fromLatin1(name))->trigger();

@@ -119,21 +119,50 @@ TEST_F(DeleteFixture, EmptyBinPassesAllDrivesAndNoProgressAndRefreshes) {
     EXPECT_FALSE(p.files().exists("C:\\RECYCLED\\Old"));
 }
 
-TEST_F(DeleteFixture, NoSelectedRowDoesNothingAndFolderItemsArePlaceholders) {
+TEST_F(DeleteFixture, NoSelectedRowDoesNothing) {
     ctx.showFolder("C:\\Data\\");
     for (const char* item : {"mnuDeleteFile", "mnuFileDelete", "mnuPermDel"})
         ctx.choose(item);
     EXPECT_TRUE(shell.operations.empty());
     EXPECT_TRUE(p.fakeUi().messages.empty());
     EXPECT_EQ(ctx.refreshCount, 0);
+}
 
+// Both folder items send the shown folder, with what it holds, to the Recycle Bin through the
+// shell's delete with undo and its question, and the window goes to the folder above; a folder
+// the shell kept (its question answered No) keeps the window, and a drive's root is no folder
+// to delete.
+TEST_F(DeleteFixture, DeleteFolderRecyclesTheShownFolderAndGoesUp) {
+    shell.perform = true;
+    const struct {
+        const char* item;
+        MsgResult answer;
+        bool gone;
+    } cases[] = {{"mnuDeleteFolder", MsgResult::No, false},
+                 {"mnuDeleteFolder", MsgResult::Yes, true},
+                 {"mnuRDeleteFolder", MsgResult::Yes, true}};
+    for (const auto& c : cases) {
+        if (!p.files().exists("C:\\Data\\Sub")) {
+            p.makeFolder("C:\\Data\\Sub");
+            p.writeFile("C:\\Data\\Sub\\inside.txt");
+        }
+        ctx.showFolder("C:\\Data\\Sub\\");
+        p.fakeUi().messages.clear();
+        p.fakeUi().messageAnswers = {c.answer};
+        ctx.choose(c.item);
+        ASSERT_EQ(p.fakeUi().messages.size(), 1u) << c.item;
+        EXPECT_EQ(p.fakeUi().messages[0].text,
+                  "Are you sure you want to send \"Sub\" to the Recycle Bin?")
+            << c.item;
+        EXPECT_EQ(p.files().exists("C:\\Data\\Sub"), !c.gone) << c.item;
+        EXPECT_EQ(ctx.current, c.gone ? "C:\\Data\\" : "C:\\Data\\Sub\\") << c.item;
+    }
+    EXPECT_TRUE(p.files().exists("C:\\RECYCLED\\Sub\\inside.txt")); // the first one recycled
+    p.fakeUi().messages.clear();
+    ctx.showFolder("C:\\");
     ctx.choose("mnuDeleteFolder");
-    ctx.choose("mnuRDeleteFolder");
-    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
-    EXPECT_EQ(p.fakeUi().messages[0].text, "Code Goes Here");
-    EXPECT_EQ(p.fakeUi().messages[0].title, "Code");
-    EXPECT_EQ(p.fakeUi().messages[0].buttons, MsgButtons::OkOnly);
-    EXPECT_TRUE(p.files().exists("C:\\Data\\report.doc"));
+    EXPECT_EQ(ctx.current, "C:\\");
+    EXPECT_TRUE(p.fakeUi().messages.empty());
 }
 
 // Deleting for good and emptying the bin run as jobs of the window; Cancel stops them between
