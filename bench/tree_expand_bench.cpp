@@ -68,6 +68,7 @@ public:
     controls::ListModel& rows() override { return list.items(); }
     void onRowOpened(std::function<void()>) override {}
     QString selectedRowText() override { return QString(); }
+    QStringList chosenRowTexts() override { return {}; }
     void selectRowWhenListed(const QString&) override {}
     QString selectedNodeText() override { return QString(); }
     jobs::JobRunner& jobRunner() override { return m_jobs; }

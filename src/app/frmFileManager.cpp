@@ -172,6 +172,13 @@ void frmFileManager::wireCommands() {
     wireButtonBars();
 }
 
+QStringList frmFileManager::chosenRowTexts() {
+    QStringList names;
+    for (const int row : ListView1->chosenRows())
+        names << ListView1->items().cell(row, 0);
+    return names;
+}
+
 QString frmFileManager::selectedRowText() {
     const int row = ListView1->selectedRow();
     return row < 0 ? QString() : ListView1->items().cell(row, 0);

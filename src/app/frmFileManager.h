@@ -74,6 +74,7 @@ public:
     controls::ListModel& rows() override { return ListView1->items(); }
     void onRowOpened(std::function<void()> handler) override;
     QString selectedRowText() override;
+    QStringList chosenRowTexts() override;
     QString selectedNodeText() override;
 
     // The path of what the file list shows: a folder with its trailing backslash, or an

@@ -21,16 +21,19 @@ void refreshAfter(FileManagerContext& window, const QString& routine) {
 } // namespace
 
 void mnuDeleteFile_Click(FileManagerContext& window) {
-    const QString name = window.selectedRowText();
-    if (name.isEmpty())
+    const QStringList names = window.chosenRowTexts();
+    if (names.isEmpty())
         return;
+    QStringList paths;
+    for (const QString& name : names)
+        paths << window.location().path() + name;
     // The shell's record as ShellDelete builds it, run as a job: the shell's question, its
     // "delete permanently?" fallback (which may remove a whole folder) and its error messages
     // are asked through the job, and Cancel stops a permanent deletion between entries.
     platform::Shell& shell = window.platform().shell();
     runWork(
         window, QStringLiteral("Delete File"),
-        [&shell, record = shellDeleteRecord({window.location().path() + name})](
+        [&shell, record = shellDeleteRecord(paths)](
             platform::WorkProgress& progress) mutable { shell.fileOperation(record, &progress); },
         [&window](const WorkOutcome&) {
             // The shell reported its own failures.
@@ -39,15 +42,20 @@ void mnuDeleteFile_Click(FileManagerContext& window) {
 }
 
 void mnuPermDel_Click(FileManagerContext& window) {
-    const QString name = window.selectedRowText();
-    if (name.isEmpty())
+    const QStringList names = window.chosenRowTexts();
+    if (names.isEmpty())
         return;
-    const QString path = window.location().path() + name;
-    // Yes destroys the file: Enter answers No.
+    QStringList paths;
+    for (const QString& name : names)
+        paths << window.location().path() + name;
+    // Yes destroys the files: Enter answers No.
+    const QString question =
+        paths.size() == 1
+            ? QStringLiteral("Are You Sure You Want To Delete File: ") + paths.front() + u'?'
+            : QStringLiteral("Are You Sure You Want To Delete These %1 Files?").arg(paths.size());
     const auto answer = window.platform().ui().messageBox(
-        QStringLiteral("Are You Sure You Want To Delete File: ") + path + u'?',
-        QStringLiteral("Delete File"), platform::MsgButtons::YesNo, platform::MsgIcon::None,
-        platform::MsgDefault::Button2);
+        question, QStringLiteral("Delete File"), platform::MsgButtons::YesNo,
+        platform::MsgIcon::None, platform::MsgDefault::Button2);
     if (answer != platform::MsgResult::Yes) {
         refreshAfter(window, QStringLiteral("mnuPermDel_Click"));
         return;
@@ -55,8 +63,12 @@ void mnuPermDel_Click(FileManagerContext& window) {
     platform::Shell& shell = window.platform().shell();
     runWork(
         window, QStringLiteral("Delete File"),
-        [&shell, path](platform::WorkProgress& progress) {
-            shell.deletePermanently(path, &progress);
+        [&shell, paths](platform::WorkProgress& progress) {
+            for (const QString& path : paths) {
+                if (progress.cancelled())
+                    break;
+                shell.deletePermanently(path, &progress);
+            }
         },
         [&window](const WorkOutcome& outcome) {
             if (outcome.failure)

@@ -19,7 +19,7 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), m_model(new ListModel(t
     setItemsExpandable(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSortingEnabled(false); // the program sorts through the model's own settings
     header()->setSectionsClickable(true);
@@ -126,6 +126,23 @@ void ListView::setSelectedRow(int row) {
         return;
     }
     setCurrentIndex(m_model->index(row, 0));
+}
+
+std::vector<int> ListView::chosenRows() const {
+    std::vector<int> rows;
+    if (m_model->checkBoxes())
+        for (int row = 0; row < m_model->rowCountOf(); ++row)
+            if (m_model->isChecked(row))
+                rows.push_back(row);
+    if (rows.empty() && selectionModel()) {
+        for (const QModelIndex& index : selectionModel()->selectedIndexes())
+            rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    }
+    if (rows.empty() && selectedRow() >= 0)
+        rows.push_back(selectedRow());
+    return rows;
 }
 
 ListMarks ListView::marks() const {

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QTreeView>
 
+#include <vector>
+
 namespace tq::controls {
 
 class TextWidthEstimate;
@@ -49,6 +51,10 @@ public:
     // The selected (current) row, or -1.
     int selectedRow() const;
     void setSelectedRow(int row);
+    // The rows a command on files acts on: the ticked rows when any are ticked, else the
+    // selected rows (Ctrl and Shift with a click, Ctrl+A), else the current row; as the list
+    // shows them, top down.
+    std::vector<int> chosenRows() const;
 
     // The current and checked rows by their texts; restoreMarks marks the rows of those texts
     // again after the rows were listed anew (names that are gone are left out).

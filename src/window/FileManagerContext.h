@@ -4,6 +4,7 @@
 #include "common/Location.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -65,6 +66,8 @@ public:
     virtual void onRowOpened(std::function<void()> handler) = 0;
     // The text (the name) of the list's selected row; empty when no row is selected.
     virtual QString selectedRowText() = 0;
+    // The names of the rows a command on files acts on (ListView::chosenRows), top down.
+    virtual QStringList chosenRowTexts() = 0;
     // Selects the list's row whose text is `name` (exact, else without regard to case) and
     // scrolls to it, once the location's rows are listed (at once when they are).
     virtual void selectRowWhenListed(const QString& name) = 0;

@@ -47,6 +47,40 @@ TEST_F(DeleteFixture, DeleteHandsTheSelectedRowToTheShell) {
     }
 }
 
+// Ticked rows, else the selected rows, else the current row: one question names them all.
+TEST_F(DeleteFixture, DeleteActsOnTheTickedElseTheSelectedRows) {
+    shell.perform = true;
+    p.writeFile("C:\\Data\\third.txt");
+    ctx.list.setCheckBoxes(true);
+    ctx.showFolder("C:\\Data\\", "report.doc");
+    const auto rowOf = [this](const char* name) {
+        for (int row = 0; row < ctx.list.items().rowCountOf(); ++row)
+            if (ctx.list.items().cell(row, 0) == QLatin1String(name))
+                return row;
+        return -1;
+    };
+    ctx.list.items().setChecked(rowOf("other.txt"), true);
+    ctx.list.items().setChecked(rowOf("third.txt"), true);
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    ctx.choose("mnuDeleteFile");
+    EXPECT_EQ(p.fakeUi().messages.at(0).text,
+              "Are you sure you want to send these 2 items to the Recycle Bin?");
+    EXPECT_FALSE(p.files().exists("C:\\Data\\other.txt"));
+    EXPECT_FALSE(p.files().exists("C:\\Data\\third.txt"));
+    EXPECT_TRUE(p.files().exists("C:\\Data\\report.doc"));
+
+    // Nothing ticked: the selection, Ctrl+A for every row.
+    p.writeFile("C:\\Data\\other.txt");
+    ctx.showFolder("C:\\Data\\", "report.doc");
+    ctx.list.selectAll();
+    p.fakeUi().messages.clear();
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    ctx.choose("mnuDeleteFile");
+    EXPECT_EQ(p.fakeUi().messages.at(0).text,
+              "Are you sure you want to send these 2 items to the Recycle Bin?");
+    EXPECT_EQ(ctx.list.items().rowCountOf(), 0);
+}
+
 // Through the real shell, the file lands in the Recycle Bin after the shell's question.
 TEST_F(DeleteFixture, DeletedFileShowsInTheRecycleBin) {
     shell.perform = true;

@@ -58,6 +58,13 @@ void FakeFileManagerContext::onRowOpened(std::function<void()> handler) {
         });
 }
 
+QStringList FakeFileManagerContext::chosenRowTexts() {
+    QStringList names;
+    for (const int row : list.chosenRows())
+        names << list.items().cell(row, 0);
+    return names;
+}
+
 QString FakeFileManagerContext::selectedRowText() {
     const int row = list.selectedRow();
     return row < 0 ? QString() : list.items().cell(row, 0);

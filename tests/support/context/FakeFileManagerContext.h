@@ -39,6 +39,7 @@ public:
     controls::ListModel& rows() override { return list.items(); }
     void onRowOpened(std::function<void()> handler) override;
     QString selectedRowText() override;
+    QStringList chosenRowTexts() override;
     void selectRowWhenListed(const QString& name) override { m_view.selectRowWhenListed(name); }
     QString selectedNodeText() override { return nodeText; }
     // One distinct picture per image key, so tests can tell which one a node shows.
