@@ -8,6 +8,7 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
+#include "support/BenchSize.h"
 #include "zipengine/ZipEngine.h"
 
 #include <QDir>
@@ -26,7 +27,8 @@ std::string work() {
     return folder.isEmpty() ? QDir::tempPath().toStdString() : folder.toStdString();
 }
 
-// 300 files of 512 KiB text and 150 of 1 MiB noise in 10 folders: 300 MiB.
+// 300 files of 512 KiB text and 150 of 1 MiB noise in 10 folders: 300 MiB (10 and 10 in the
+// quick mode).
 bool makeSourceTree(const std::string& root) {
     if (::access((root + "/done").c_str(), F_OK) == 0)
         return true;
@@ -38,7 +40,7 @@ bool makeSourceTree(const std::string& root) {
     for (int f = 0; f < 10; ++f) {
         const std::string folder = root + "/part" + std::to_string(f);
         ::mkdir(folder.c_str(), 0755);
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0, n = tq::bench::sized(30, 1); i < n; ++i) {
             std::ofstream text(folder + "/text" + std::to_string(i) + ".txt", std::ios::binary);
             std::string content;
             while (content.size() < 512 * 1024) {
@@ -47,7 +49,7 @@ bool makeSourceTree(const std::string& root) {
             }
             text << content;
         }
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0, n = tq::bench::sized(15, 1); i < n; ++i) {
             std::ofstream noise(folder + "/noise" + std::to_string(i) + ".bin", std::ios::binary);
             std::vector<uint32_t> block(1 << 18);
             for (auto& word : block)
@@ -102,7 +104,10 @@ void BM_ZipTree(benchmark::State& state) {
         state.SkipWithError("the archive was not made");
     state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
 }
-BENCHMARK(BM_ZipTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_ZipTree)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(tq::bench::sized(2, 1));
 
 void BM_UnzipTree(benchmark::State& state) {
     const std::string archive = work() + "/peer.zip";
@@ -128,7 +133,10 @@ void BM_UnzipTree(benchmark::State& state) {
         state.SkipWithError("the archive was not unpacked");
     state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
 }
-BENCHMARK(BM_UnzipTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_UnzipTree)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(tq::bench::sized(2, 1));
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Moving a 1 GiB file from a RAM disk to the disk, as the Move File dialog has it done (copied,
 // flushed, then the source removed), and sending 1,000 files to the Recycle Bin one shell call
-// at a time, as the Delete command does (an info file and a rename each).
+// at a time, as the Delete command does (an info file and a rename each); 16 MiB and 50 files in
+// the quick mode.
 //
 // TQ_BENCH_WORK: a folder on the disk; TQ_BENCH_RAM: a folder on a RAM disk (tmpfs). The home
 // trash is wherever XDG_DATA_HOME points (the compare script points it into the work folder).
@@ -8,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "support/BenchMain.h"
+#include "support/BenchSize.h"
 #include "zipengine/ZipEngine.h"
 
 #include <QDir>
@@ -67,8 +69,8 @@ void BM_MoveToDisk(benchmark::State& state) {
     double best = 0;
     for (auto _ : state) {
         std::remove(to.c_str());
-        if (!writeBytes(from, int64_t(1) << 30)) {
-            state.SkipWithError("no room for 1 GiB on the RAM disk");
+        if (!writeBytes(from, tq::bench::sized(int64_t(1) << 30, int64_t(16) << 20))) {
+            state.SkipWithError("no room for the file on the RAM disk");
             break;
         }
         settle(disk);
@@ -87,7 +89,10 @@ void BM_MoveToDisk(benchmark::State& state) {
     if (!moved)
         state.SkipWithError("the file was not moved");
 }
-BENCHMARK(BM_MoveToDisk)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_MoveToDisk)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(tq::bench::sized(3, 1));
 
 void BM_TrashThousand(benchmark::State& state) {
     const std::string folder = folderFrom("TQ_BENCH_WORK", QDir::tempPath()) + "/trash-ours";
@@ -103,7 +108,7 @@ void BM_TrashThousand(benchmark::State& state) {
         }
         ::mkdir(folder.c_str(), 0755);
         std::vector<QStringList> pathLists;
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0, n = tq::bench::sized(1000, 50); i < n; ++i) {
             const std::string file = folder + "/file" + std::to_string(i) + ".txt";
             writeBytes(file, 0);
             pathLists.push_back({program(*platform, file)});
@@ -120,7 +125,10 @@ void BM_TrashThousand(benchmark::State& state) {
     if (failures)
         state.SkipWithError("some files did not go to the trash");
 }
-BENCHMARK(BM_TrashThousand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_TrashThousand)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(tq::bench::sized(3, 1));
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
+#include "support/BenchSize.h"
 #include "zipengine/ZipEngine.h"
 
 #include <QApplication>
@@ -45,20 +46,23 @@ bool writeFile(const std::string& path, const std::string& bytes) {
 }
 
 // 20 x 10 x 100 folders (20,220 in all), 10 files in each of the 20,000
-// deepest. Made once.
+// deepest (2 x 2 x 10 in the quick mode). Made once.
+const int NameTree[] = {tq::bench::sized(20, 2), tq::bench::sized(10, 2),
+                        tq::bench::sized(100, 10)};
+
 bool makeNameTree(const std::string& root) {
     if (::access((root + "/done").c_str(), F_OK) == 0)
         return true;
     static const char* const exts[] = {"txt", "jpg", "c",   "h",   "png",
                                        "md",  "log", "dat", "xml", "html"};
     ::mkdir(root.c_str(), 0755);
-    for (int a = 0; a < 20; ++a) {
+    for (int a = 0; a < NameTree[0]; ++a) {
         const std::string da = root + "/dir" + std::to_string(a);
         ::mkdir(da.c_str(), 0755);
-        for (int b = 0; b < 10; ++b) {
+        for (int b = 0; b < NameTree[1]; ++b) {
             const std::string db = da + "/sub" + std::to_string(b);
             ::mkdir(db.c_str(), 0755);
-            for (int c = 0; c < 100; ++c) {
+            for (int c = 0; c < NameTree[2]; ++c) {
                 const std::string dc = db + "/leaf" + std::to_string(c);
                 ::mkdir(dc.c_str(), 0755);
                 for (int f = 0; f < 10; ++f)
@@ -70,8 +74,8 @@ bool makeNameTree(const std::string& root) {
     return writeFile(root + "/done", "");
 }
 
-// 128 files of 8 MiB of words; every 8th holds "quillon" once, at a random
-// place. Made once.
+// 128 files of 8 MiB of words (16 of 64 KiB in the quick mode); every 8th
+// holds "quillon" once, at a random place. Made once.
 bool makeTextTree(const std::string& root) {
     if (::access((root + "/done").c_str(), F_OK) == 0)
         return true;
@@ -79,14 +83,15 @@ bool makeTextTree(const std::string& root) {
                                         "golf",  "hotel", "India",   "juliet", "kilo", "Lima"};
     ::mkdir(root.c_str(), 0755);
     std::mt19937 random(42);
-    for (int i = 0; i < 128; ++i) {
+    const size_t size = tq::bench::sized(8u << 20, 64u << 10);
+    for (int i = 0, n = tq::bench::sized(128, 16); i < n; ++i) {
         std::string text;
-        text.reserve(8 << 20);
-        while (text.size() < (8u << 20)) {
+        text.reserve(size);
+        while (text.size() < size) {
             text += words[random() % 12];
             text += (random() % 12 == 0) ? '\n' : ' ';
         }
-        text.resize(8 << 20);
+        text.resize(size);
         if (i % 8 == 3)
             text.replace(random() % (text.size() - 16), 7, "quillon");
         const std::string folder = root + "/part" + std::to_string(i % 16);
@@ -146,9 +151,13 @@ void BM_FindNames(benchmark::State& state) {
         state.SkipWithError("cannot make the tree");
         return;
     }
-    search(state, tree, QStringLiteral("*.jpg"), QString(), false, 20000);
+    search(state, tree, QStringLiteral("*.jpg"), QString(), false,
+           NameTree[0] * NameTree[1] * NameTree[2]);
 }
-BENCHMARK(BM_FindNames)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_FindNames)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(tq::bench::sized(2.0, 1e-6));
 
 void BM_FindContent(benchmark::State& state) {
     const std::string tree = work() + "/findtext";
@@ -158,9 +167,15 @@ void BM_FindContent(benchmark::State& state) {
     }
     // Arg 0: letters without regard to case (the dialog's default), 1: "Case
     // Sensitive".
-    search(state, tree, QStringLiteral("*.*"), QStringLiteral("quillon"), state.range(0) != 0, 16);
+    search(state, tree, QStringLiteral("*.*"), QStringLiteral("quillon"), state.range(0) != 0,
+           tq::bench::sized(16, 2));
 }
-BENCHMARK(BM_FindContent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_FindContent)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(tq::bench::sized(2.0, 1e-6));
 
 } // namespace
 

@@ -1,11 +1,13 @@
 // Lists a generated folder of 10,000 to 400,000 files into the file list, sorted by name and
-// painted once, beside the floor: the same folder only enumerated. Memory is the whole
-// process's: run one size per process (--benchmark_filter) for its own peak.
+// painted once, beside the floor: the same folder only enumerated (100 to 3,000 files in the quick
+// mode). Memory is the whole process's: run one size per process (--benchmark_filter) for its own
+// peak.
 #include "controls/ListView.h"
 #include "filelist/DirectoryListing.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
+#include "support/BenchSize.h"
 #include "zipengine/ZipEngine.h"
 
 #include <QDir>
@@ -58,14 +60,17 @@ void BM_ListFolder(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
     state.counters["settled_rss_MiB"] = residentMiB(); // the list shown, between listings
 }
+const int Sizes[] = {tq::bench::sized(10000, 100), tq::bench::sized(100000, 1000),
+                     tq::bench::sized(400000, 3000)};
+
 BENCHMARK(BM_ListFolder)
     ->Arg(0)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(400000)
+    ->Arg(Sizes[0])
+    ->Arg(Sizes[1])
+    ->Arg(Sizes[2])
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(2);
+    ->MinTime(tq::bench::sized(2.0, 1e-6));
 
 // The floor: the same folder enumerated with a stat per entry and nothing else.
 void BM_EnumerateOnly(benchmark::State& state) {
@@ -88,9 +93,9 @@ void BM_EnumerateOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(enumerate());
 }
 BENCHMARK(BM_EnumerateOnly)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(400000)
+    ->Arg(Sizes[0])
+    ->Arg(Sizes[1])
+    ->Arg(Sizes[2])
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -6,6 +6,7 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
+#include "support/BenchSize.h"
 #include "zipengine/ZipEngine.h"
 
 #include <QPixmap>
@@ -48,7 +49,13 @@ void BM_ShowPcx(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ShowJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ShowPcx)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ShowJpeg)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(tq::bench::sized(3, 1));
+BENCHMARK(BM_ShowPcx)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(tq::bench::sized(3, 1));
 
 TQ_BENCH_MAIN()

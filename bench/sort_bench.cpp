@@ -1,9 +1,10 @@
 // Re-sorting a file list of 100,000 rows, as a column-header click does: by the names and by
 // the sizes (their bytes, as a folder's rows give them), in the model alone and in a shown list
-// painted afterwards.
+// painted afterwards (1,000 rows in the quick mode).
 #include "filelist/ListSorting.h"
 #include "controls/ListView.h"
 #include "support/BenchMain.h"
+#include "support/BenchSize.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int RowCount = 100000;
+const int RowCount = tq::bench::sized(100000, 1000);
 
 // Names and sizes of the kind a large folder holds: mixed case, shared prefixes, grouped sizes.
 void fill(tq::controls::ListModel& rows) {

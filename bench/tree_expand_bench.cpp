@@ -1,5 +1,6 @@
 // Expands a tree node whose folder holds 10,000 subfolders, half of them with a subfolder of
-// their own: one level read, each child checked for something to expand, sorted, painted once.
+// their own (500 in the quick mode): one level read, each child checked for something to expand,
+// sorted, painted once.
 #include "controls/ListView.h"
 #include "jobs/ThreadExecutor.h"
 #include "jobs/ThreadJobRunner.h"
@@ -7,6 +8,7 @@
 #include "platform/linux/SubfolderProbe.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
+#include "support/BenchSize.h"
 #include "tree/FolderTree.h"
 #include "window/FileManagerContext.h"
 #include "window/MenuTree.h"
@@ -139,7 +141,13 @@ void BM_ExpandFolder(benchmark::State& state) {
     state.counters["nodes"] = node->childCount();
     state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
 }
-BENCHMARK(BM_ExpandFolder)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
+const int Count = tq::bench::sized(10000, 500);
+
+BENCHMARK(BM_ExpandFolder)
+    ->Arg(Count)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(tq::bench::sized(2.0, 1e-6));
 
 // The floor: the folder's entries and each subfolder's first entries read through the platform,
 // with no nodes made.
@@ -163,7 +171,7 @@ void BM_EnumerateOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(expandable);
     }
 }
-BENCHMARK(BM_EnumerateOnly)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EnumerateOnly)->Arg(Count)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

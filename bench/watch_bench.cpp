@@ -1,13 +1,14 @@
 // A folder of 100,000 files shown in the list while another writer adds 10,000 more as fast as
 // it can: how long the window's thread is held at most (the widest gap between two turns of its
 // event loop, seen by a 1 ms timer) until the list shows them all, and how many listings the
-// folder's watch made on the way.
+// folder's watch made on the way. The quick mode has 2,000 files and 200 more.
 #include "controls/ListView.h"
 #include "filelist/FolderView.h"
 #include "jobs/ThreadExecutor.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
+#include "support/BenchSize.h"
 #include "zipengine/ZipEngine.h"
 
 #include <QDeadlineTimer>
@@ -112,10 +113,10 @@ void BM_FilesAppearWhileShown(benchmark::State& state) {
     state.counters["listings"] = double(totalListings) / double(state.iterations());
 }
 BENCHMARK(BM_FilesAppearWhileShown)
-    ->Args({100000, 10000})
+    ->Args({tq::bench::sized(100000, 2000), tq::bench::sized(10000, 200)})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(3);
+    ->Iterations(tq::bench::sized(3, 1));
 
 } // namespace
 

@@ -1,11 +1,13 @@
 // Lists a generated archive of 100,000 entries into the file list, sorted by name and painted
-// once, as the main window shows it; and the floor: the reader's walk alone.
+// once, as the main window shows it (1,000 entries in the quick mode); and the floor: the reader's
+// walk alone.
 #include "controls/ListView.h"
 #include "jobs/InlineExecutor.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "support/BenchArchives.h"
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
+#include "support/BenchSize.h"
 #include "zipengine/ZipEngine.h"
 #include "zipview/ZipDirectoryReader.h"
 #include "zipview/ZipListing.h"
@@ -52,7 +54,13 @@ void BM_ListZip(benchmark::State& state) {
     state.counters["rows"] = list.items().rowCountOf();
     state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
 }
-BENCHMARK(BM_ListZip)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+const int Entries = tq::bench::sized(100000, 1000);
+
+BENCHMARK(BM_ListZip)
+    ->Arg(Entries)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(tq::bench::sized(2.0, 1e-6));
 
 // Walks `archive` with the directory reader once per iteration; the entries of the last walk.
 size_t walkEach(benchmark::State& state, const std::string& archive) {
@@ -79,7 +87,7 @@ void BM_WalkOnly(benchmark::State& state) {
     if (entries != size_t(count))
         state.SkipWithError("wrong entry count");
 }
-BENCHMARK(BM_WalkOnly)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WalkOnly)->Arg(Entries)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // An archive made to trip the descriptor search: the given MiB of streamed entries (sizes after the
 // data) with no descriptors and no central directory, walked whole. Twice the size should take

@@ -13,28 +13,38 @@ trash_ours=$(echo "$(bench_field BM_TrashThousand real_time) / 1000" | bc -l)
 
 # The peers, best of three (ours is quoted best of three too), each on a fresh file or fresh
 # files (made outside the timing).
-timed() { local t0 t1; t0=$(date +%s.%N); eval "$1" >/dev/null 2>&1; t1=$(date +%s.%N); echo "$t1 - $t0" | bc -l; }
+timed() {
+    local t0 t1
+    t0=$(date +%s.%N)
+    eval "$1" >/dev/null 2>&1 || { echo "failed: $1" >&2; return 1; }
+    t1=$(date +%s.%N)
+    echo "$t1 - $t0" | bc -l
+}
 best() { printf '%s\n' "$@" | sort -g | head -1; }
+size=$(sized 1G 16M) count=$(sized 1000 50)
 mv_times=() mv_sync_times=() gio_times=()
-for _ in 1 2 3; do
+for _ in $(seq "$(sized 3 1)"); do
     for kind in plain sync; do
         rm -f "$TQ_BENCH_WORK/move-peer.bin"
         # yes ends on SIGPIPE when head has enough, which pipefail would take for a failure.
-        { yes 'a line of text to move across file systems' || true; } | head -c 1G >"$ram/move-peer.bin"
+        { yes 'a line of text to move across file systems' || true; } | head -c "$size" >"$ram/move-peer.bin"
         # As for ours: the previous target's removal settles before the timing starts.
         sync -f "$TQ_BENCH_WORK"
         if [ $kind = plain ]; then
-            mv_times+=("$(timed "mv '$ram/move-peer.bin' '$TQ_BENCH_WORK/move-peer.bin'")")
+            t=$(timed "mv '$ram/move-peer.bin' '$TQ_BENCH_WORK/move-peer.bin'")
+            mv_times+=("$t")
         else
-            mv_sync_times+=("$(timed "mv '$ram/move-peer.bin' '$TQ_BENCH_WORK/move-peer.bin' && sync '$TQ_BENCH_WORK/move-peer.bin'")")
+            t=$(timed "mv '$ram/move-peer.bin' '$TQ_BENCH_WORK/move-peer.bin' && sync '$TQ_BENCH_WORK/move-peer.bin'")
+            mv_sync_times+=("$t")
         fi
     done
     rm -f "$TQ_BENCH_WORK/move-peer.bin"
     if command -v gio >/dev/null; then
         rm -rf "$XDG_DATA_HOME/Trash" "$TQ_BENCH_WORK/trash-peer"
         mkdir -p "$TQ_BENCH_WORK/trash-peer"
-        (cd "$TQ_BENCH_WORK/trash-peer" && for i in $(seq 0 999); do : >"file$i.txt"; done)
-        gio_times+=("$(timed "for i in \$(seq 0 999); do gio trash '$TQ_BENCH_WORK/trash-peer/file'\$i.txt; done")")
+        (cd "$TQ_BENCH_WORK/trash-peer" && for i in $(seq 0 $((count - 1))); do : >"file$i.txt"; done)
+        t=$(timed "for i in \$(seq 0 $((count - 1))); do gio trash '$TQ_BENCH_WORK/trash-peer/file'\$i.txt || exit 1; done")
+        gio_times+=("$t")
     fi
 done
 mv_peer=$(best "${mv_times[@]}")
@@ -44,9 +54,9 @@ printf 'move 1 GiB tmpfs -> disk: ours %.2f s, mv %.2f s (ratio %.2fx), mv + syn
     "$mv_sync_peer" "$(echo "$move_ours / $mv_sync_peer" | bc -l)"
 if [ ${#gio_times[@]} -gt 0 ]; then
     gio_peer=$(best "${gio_times[@]}")
-    printf 'trash 1000 files one at a time: ours %.3f s, gio trash %.2f s, ratio %.3fx\n' \
-        "$trash_ours" "$gio_peer" "$(echo "$trash_ours / $gio_peer" | bc -l)"
+    printf 'trash %d files one at a time: ours %.3f s, gio trash %.2f s, ratio %.3fx\n' \
+        "$count" "$trash_ours" "$gio_peer" "$(echo "$trash_ours / $gio_peer" | bc -l)"
 else
-    echo "trash 1000 files: ours $trash_ours s; gio is not installed, no peer figure"
+    echo "trash $count files: ours $trash_ours s; gio is not installed, no peer figure"
 fi
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

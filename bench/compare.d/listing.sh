@@ -2,15 +2,12 @@
 # same folder and our own enumeration alone (the floor). Each size runs in a process of its own,
 # so its peak memory is its own; memory per 100k rows is beyond the empty folder's.
 set -euo pipefail
-run() {
-    BENCH_CSV=$("$TQ_BENCH_BUILD/bench/listing_bench" --benchmark_format=csv \
-        --benchmark_filter="^$1/$2/" 2>/dev/null)
-}
+run() { bench_run listing_bench --benchmark_filter="^$1/$2/"; }
 run BM_ListFolder 0
 empty_peak=$(bench_field BM_ListFolder peak_rss_MiB)
 empty_settled=$(bench_field BM_ListFolder settled_rss_MiB)
 printf 'listing an empty folder: peak RSS %.0f MiB, settled %.0f MiB\n' "$empty_peak" "$empty_settled"
-for n in 10000 100000 400000; do
+for n in $(sized "10000 100000 400000" "100 1000 3000"); do
     run BM_ListFolder "$n"
     ours=$(echo "$(bench_field BM_ListFolder real_time) / 1000" | bc -l)
     ours_cpu=$(echo "$(bench_field BM_ListFolder cpu_time) / 1000" | bc -l)

@@ -4,8 +4,8 @@
 set -euo pipefail
 jpeg=$TQ_BENCH_WORK/photo.jpg
 pcx=$TQ_BENCH_WORK/picture.pcx
-[ -f "$jpeg" ] || convert -size 6000x8000 plasma:fractal -seed 7 -quality 90 "$jpeg"
-[ -f "$pcx" ] || convert -size 4000x4000 plasma:fractal -seed 7 -colors 256 -type Palette "$pcx"
+[ -f "$jpeg" ] || convert -size "$(sized 6000x8000 600x800)" plasma:fractal -seed 7 -quality 90 "$jpeg"
+[ -f "$pcx" ] || convert -size "$(sized 4000x4000 400x400)" plasma:fractal -seed 7 -colors 256 -type Palette "$pcx"
 export TQ_BENCH_JPEG=$jpeg TQ_BENCH_PCX=$pcx
 bench_run picture_bench
 jpeg_ours=$(echo "$(bench_field BM_ShowJpeg real_time) / 1000" | bc -l)

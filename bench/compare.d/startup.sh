@@ -37,14 +37,19 @@ run() { # the fastest of $2 runs of program $1, as printed by the program (ms) a
         inner=$(cd "$folder" && HOME=$folder XDG_CACHE_HOME=$cache XDG_CONFIG_HOME=$config \
             XDG_RUNTIME_DIR=$TQ_BENCH_WORK "$1" 2>/dev/null)
         t1=$(date +%s.%N)
+        [ -n "$inner" ] || { echo "$1 printed no time" >&2; return 1; }
         local wall; wall=$(echo "$t1 - $t0" | bc -l)
         if [ -z "$best_in" ] || (( $(echo "$inner < $best_in" | bc -l) )); then best_in=$inner; fi
         if [ -z "$best_wall" ] || (( $(echo "$wall < $best_wall" | bc -l) )); then best_wall=$wall; fi
     done
     echo "$best_in $best_wall"
 }
-read -r ours_in ours_wall < <(run "$TQ_BENCH_BUILD/bench/startup_probe" 15)
-read -r floor_in floor_wall < <(run "$TQ_BENCH_BUILD/bench/startup_floor" 15)
+# (Each run's result is taken apart after it ends, so that a failed run fails the script.)
+runs=$(sized 15 1)
+ours=$(run "$TQ_BENCH_BUILD/bench/startup_probe" "$runs")
+floor=$(run "$TQ_BENCH_BUILD/bench/startup_floor" "$runs")
+read -r ours_in ours_wall <<<"$ours"
+read -r floor_in floor_wall <<<"$floor"
 printf 'start-up to first paint (1000-file folder): ours %.1f ms, bare window %.1f ms, ratio %.2fx\n' \
     "$ours_in" "$floor_in" "$(echo "$ours_in / $floor_in" | bc -l)"
 printf '  whole process (start to exit): ours %.1f ms, bare window %.1f ms, ratio %.2fx\n' \

@@ -8,7 +8,7 @@ bench_run zip_listing_bench --benchmark_filter='^BM_(ListZip|WalkOnly)'
 ours=$(echo "$(bench_field BM_ListZip real_time) / 1000" | bc -l)
 walk=$(echo "$(bench_field BM_WalkOnly real_time) / 1000" | bc -l)
 rss=$(bench_field BM_ListZip peak_rss_MiB)
-peer=$(best_of "zipinfo -1 '$TQ_BENCH_WORK/zip100000.zip'" 5)
+peer=$(best_of "zipinfo -1 '$TQ_BENCH_WORK/zip$(sized 100000 1000).zip'" 5)
 printf 'zip directory, 100000 entries: ours %.3f s (walk alone %.3f s, peak RSS %.0f MiB), zipinfo -1 %.3f s, ratio %.2fx\n' \
     "$ours" "$walk" "$rss" "$peer" "$(echo "$ours / $peer" | bc -l)"
 for mib in 1 2; do
