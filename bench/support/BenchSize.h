@@ -12,8 +12,7 @@ inline bool quick() {
 }
 
 // `full` in the normal mode, `small` in the quick one.
-template <typename T>
-T sized(T full, T small) {
+template <typename T> T sized(T full, T small) {
     return quick() ? small : full;
 }
 
