@@ -104,12 +104,15 @@ void mnuFolder_Click(FileManagerContext& window) {
 }
 
 void mnuMoveTo_Click(FileManagerContext& window, const ShowModal& showModal) {
-    if (window.selectedRowText().isEmpty())
+    const QStringList names = window.chosenRowTexts();
+    if (names.isEmpty())
         return;
     {
         frmMoveFile dialog(window, window.ownerWindow());
-        dialog.lblCaption->setText(QStringLiteral("Move File: ") + window.location().path() +
-                                   window.selectedRowText() + QStringLiteral(" To Directory:"));
+        dialog.lblCaption->setText(
+            names.size() > 1 ? QStringLiteral("Move These %1 Files To Directory:").arg(names.size())
+                             : QStringLiteral("Move File: ") + window.location().path() +
+                                   names.front() + QStringLiteral(" To Directory:"));
         if (showModal)
             showModal(dialog);
         else

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <utility>
+#include <vector>
+
 namespace tq {
 
 namespace {
@@ -28,7 +31,8 @@ QRect twipRect(int left, int top, int width, int height, const QWidget* w) {
 } // namespace
 
 frmMoveFile::frmMoveFile(FileManagerContext& window, QWidget* parent)
-    : QDialog(parent), m_window(window), m_fileName(window.selectedRowText()) {
+    : QDialog(parent), m_window(window), m_fileNames(window.chosenRowTexts()) {
+    m_fileName = m_fileNames.value(0);
     setObjectName(QStringLiteral("frmMoveFile"));
     setWindowTitle(QStringLiteral("Move File"));
     // A fixed tool window without close, minimise or maximise buttons.
@@ -104,16 +108,24 @@ void frmMoveFile::driveNotShown(const QString& root, const platform::Failure& fa
 }
 
 void frmMoveFile::Dir1_Change() {
-    lblCaption->setText(QStringLiteral("Move File: ") + sourcePath() +
-                        QStringLiteral(" To Directory: ") + targetPath());
+    if (m_fileNames.size() > 1)
+        lblCaption->setText(
+            QStringLiteral("Move These %1 Files To Directory: ").arg(m_fileNames.size()) +
+            AddBackslash(Dir1->path()));
+    else
+        lblCaption->setText(QStringLiteral("Move File: ") + sourcePath() +
+                            QStringLiteral(" To Directory: ") + targetPath());
 }
 
 void frmMoveFile::cmdOk_Click() {
     if (m_busy)
         return;
+    const QString what = m_fileNames.size() > 1
+                             ? QStringLiteral("These %1 Files").arg(m_fileNames.size())
+                             : QStringLiteral("File: ") + sourcePath();
     const auto answer = m_window.platform().ui().messageBox(
-        QStringLiteral("Are You Sure You Want To Move File: ") + sourcePath() +
-            QStringLiteral("  TO  ") + Dir1->path(),
+        QStringLiteral("Are You Sure You Want To Move ") + what + QStringLiteral("  TO  ") +
+            Dir1->path(),
         QStringLiteral("Move File"), platform::MsgButtons::YesNo);
     if (answer != platform::MsgResult::Yes) {
         done(QDialog::Rejected);
@@ -123,16 +135,22 @@ void frmMoveFile::cmdOk_Click() {
     cmdOk->setEnabled(false);
     cmdCancel->setEnabled(false);
     platform::Files& files = m_window.platform().files();
-    const QString from = sourcePath();
-    const QString to = targetPath();
+    std::vector<std::pair<QString, QString>> moves;
+    for (const QString& name : m_fileNames)
+        moves.emplace_back(m_window.location().path() + name, AddBackslash(Dir1->path()) + name);
     // A failed move (the disk full, the name taken there, no access) leaves the source whole
     // and is reported under this routine's name, also when the dialog has gone meanwhile; Cancel
     // in the progress dialog says nothing. Across volumes a cancelled move leaves the source
     // whole and no partial target.
     runWork(
         m_window, QStringLiteral("Move File"),
-        [&files, from, to](platform::WorkProgress& progress) {
-            files.moveFile(from, to, &progress);
+        [&files, moves](platform::WorkProgress& progress) {
+            // A failure stops here: the files before it are moved, the rest stay.
+            for (const auto& [from, to] : moves) {
+                if (progress.cancelled())
+                    break;
+                files.moveFile(from, to, &progress);
+            }
         },
         [self = QPointer<frmMoveFile>(this),
          &ui = m_window.platform().ui()](const WorkOutcome& outcome) {

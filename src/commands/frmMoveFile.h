@@ -46,11 +46,13 @@ protected:
 private:
     // A drive whose root could not be read: says so, and the drive list goes back.
     void driveNotShown(const QString& root, const platform::Failure& failure);
+    // The first file's paths: the one file the texts name (several are counted instead).
     QString sourcePath() const;
     QString targetPath() const;
 
     FileManagerContext& m_window;
-    QString m_fileName;
+    QString m_fileName;     // the first of m_fileNames
+    QStringList m_fileNames; // the files the dialog moves (the command's chosen rows)
     QString m_lastDrive;
     bool m_busy = false;
     bool m_revertingDrive = false;

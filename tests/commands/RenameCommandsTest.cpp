@@ -239,6 +239,38 @@ TEST_F(RenameFixture, MoveFileDialog) {
     }
 }
 
+// Ticked files move together: the texts count them, one question, each lands in the folder.
+TEST_F(RenameFixture, MoveFileMovesTheTickedFiles) {
+    p.writeFile("C:\\Data\\b.txt", "b");
+    ctx.list.setCheckBoxes(true);
+    ctx.showFolder("C:\\Data\\", "a.txt");
+    QStringList ticked;
+    for (int row = 0; row < ctx.list.items().rowCountOf(); ++row)
+        if (ctx.list.items().cell(row, 0) == "a.txt" || ctx.list.items().cell(row, 0) == "b.txt") {
+            ctx.list.items().setChecked(row, true);
+            ticked << ctx.list.items().cell(row, 0);
+        }
+    ASSERT_EQ(ticked.size(), 2);
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    QString label;
+    drive = [&](frmMoveFile& form) {
+        form.Dir1->setPath("C:\\Data");
+        form.Dir1->setPath("C:\\Temp");
+        label = form.lblCaption->text();
+        form.cmdOk_Click();
+    };
+    ctx.choose("mnuMoveTo");
+    EXPECT_EQ(labels.back(), "Move These 2 Files To Directory:");
+    EXPECT_EQ(label, "Move These 2 Files To Directory: C:\\Temp\\");
+    ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+    EXPECT_EQ(p.fakeUi().messages[0].text,
+              "Are You Sure You Want To Move These 2 Files  TO  C:\\Temp");
+    for (const char* name : {"a.txt", "b.txt"}) {
+        EXPECT_FALSE(p.files().exists(QStringLiteral("C:\\Data\\") + QLatin1String(name)));
+        EXPECT_TRUE(p.files().exists(QStringLiteral("C:\\Temp\\") + QLatin1String(name)));
+    }
+}
+
 // The lists start at the process's current folder; a drive without medium says so and the
 // drive list goes back; a name taken at the target moves nothing and is reported.
 TEST_F(RenameFixture, MoveFileDialogDrivesAndRefusals) {
