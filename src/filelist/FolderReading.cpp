@@ -47,18 +47,7 @@ void FolderReading::list(const QString& path) {
     m_listing.startFill();
     auto result = std::make_shared<Result>();
     auto late = std::make_shared<bool>(false);
-    jobs::Call read;
-    read.volume = jobs::Executor::volumeOf(folder);
-    read.work = [result, files = &m_files, clock = &m_clock, folder, byName = nameOrder(),
-                 filter = m_filter] {
-        try {
-            result->contents = ReadFolderFiles(*files, *clock, folder, filter);
-            if (byName)
-                sortByName(*result->contents, *byName);
-        } catch (...) {
-            result->failure = std::current_exception();
-        }
-    };
+    jobs::Call read = readCall(folder, result);
     read.done = [this, result, late] { show(*result, *late); };
     read.ticket = &m_ticket;
     const bool inTime = m_executor.run(m_calls, std::move(read));
@@ -73,6 +62,23 @@ void FolderReading::list(const QString& path) {
     m_escape->setEnabled(true);
 }
 
+jobs::Call FolderReading::readCall(const QString& folder,
+                                   const std::shared_ptr<Result>& result) const {
+    jobs::Call read;
+    read.volume = jobs::Executor::volumeOf(folder);
+    read.work = [result, files = &m_files, clock = &m_clock, folder, byName = nameOrder(),
+                 filter = m_filter] {
+        try {
+            result->contents = ReadFolderFiles(*files, *clock, folder, filter);
+            if (byName)
+                sortByName(*result->contents, *byName);
+        } catch (...) {
+            result->failure = std::current_exception();
+        }
+    };
+    return read;
+}
+
 std::optional<bool> FolderReading::nameOrder() const {
     const controls::ListModel& rows = m_list.items();
     if (!rows.isSorted() || rows.sortColumn() != 0)
@@ -84,18 +90,7 @@ void FolderReading::reread(const QString& path,
                            std::function<void(std::exception_ptr failure)> done) {
     m_rereadTicket.abandon();
     auto result = std::make_shared<Result>();
-    jobs::Call read;
-    read.volume = jobs::Executor::volumeOf(path);
-    read.work = [result, files = &m_files, clock = &m_clock, folder = AddBackslash(path),
-                 byName = nameOrder(), filter = m_filter] {
-        try {
-            result->contents = ReadFolderFiles(*files, *clock, folder, filter);
-            if (byName)
-                sortByName(*result->contents, *byName);
-        } catch (...) {
-            result->failure = std::current_exception();
-        }
-    };
+    jobs::Call read = readCall(AddBackslash(path), result);
     read.done = [this, result, done = std::move(done)] {
         if (!result->failure)
             m_listing.ShowFolderFiles(std::move(*result->contents));

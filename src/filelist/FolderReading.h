@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QShortcut;
@@ -75,6 +76,8 @@ private:
     // The direction the list sorts its names in, when it sorts by them: the worker that reads a
     // folder orders it so, and the window's thread has no sorting left to do.
     std::optional<bool> nameOrder() const;
+    // The read of `folder` (with a trailing backslash) into `result`, made on a worker.
+    jobs::Call readCall(const QString& folder, const std::shared_ptr<Result>& result) const;
     // Shows the rows (or, late, the failure); a late answer also ends the wait.
     void show(Result& result, bool late);
     void stopWaiting();
