@@ -21,13 +21,8 @@ FolderView::FolderView(const FolderViewServices& services, jobs::Executor& execu
     m_reading =
         std::make_unique<FolderReading>(services.files, services.clock, services.ui, executor,
                                         m_listing, m_list, window, [this] { rowsShown(); });
-    m_changes = m_services.clock.makeTimer();
-    m_changes->setEnabled(false);
-    m_changes->setInterval(WatchDelayMs);
-    m_changes->setHandler([this] {
-        m_changes->setEnabled(false);
-        followChange();
-    });
+    m_changes = std::make_unique<ChangeGathering>(m_services.clock, WatchDelayMs,
+                                                  [this] { followChange(); });
 }
 
 FolderView::~FolderView() = default;
@@ -239,7 +234,7 @@ void FolderView::rowsShown() {
 void FolderView::watchLocation() {
     m_watch.reset();
     m_changedMeanwhile = false;
-    m_changes->setEnabled(false);
+    m_changes->drop();
     switch (m_location.kind()) {
     case Location::Kind::Folder:
     case Location::Kind::RecycleBin:
@@ -251,12 +246,7 @@ void FolderView::watchLocation() {
     const QString& folder = m_location.path();
     if (m_services.drives.driveType(folder.left(3)) == platform::drivetype::Remote)
         return;
-    m_watch = m_services.folderWatcher.watch(folder, [this] { changeSeen(); });
-}
-
-void FolderView::changeSeen() {
-    if (!m_changes->isEnabled())
-        m_changes->setEnabled(true);
+    m_watch = m_services.folderWatcher.watch(folder, [this] { m_changes->changed(); });
 }
 
 void FolderView::followChange() {
@@ -275,7 +265,7 @@ void FolderView::followChange() {
         if (!here.sameAs(m_location))
             return;
         if (std::exchange(m_changedMeanwhile, false))
-            changeSeen();
+            m_changes->changed();
         if (!failure) {
             m_list.restoreMarks(marks);
             m_list.verticalScrollBar()->setValue(scroll);

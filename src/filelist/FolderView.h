@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/ChangeGathering.h"
 #include "common/Location.h"
 #include "platform/FolderWatcher.h"
-#include "platform/Timer.h"
 #include "controls/ListView.h"
 #include "filelist/DirectoryListing.h"
 #include "filelist/FolderReading.h"
@@ -127,7 +127,6 @@ private:
     void showEmptyPlace();
     void rowsShown();
     void watchLocation();
-    void changeSeen();
     // Lists the location again after a change seen by the watch.
     void followChange();
 
@@ -143,7 +142,7 @@ private:
     QString m_rowWhenListed;
     std::optional<controls::ListMarks> m_marksWhenListed;
     std::unique_ptr<platform::FolderWatch> m_watch;
-    std::unique_ptr<platform::Timer> m_changes; // gathers a watch's changes
+    std::unique_ptr<ChangeGathering> m_changes; // of the watch
     bool m_changedMeanwhile = false;            // while the folder was read again
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/ChangeGathering.h"
 #include "common/Location.h"
 #include "jobs/Executor.h"
 #include "platform/FolderWatcher.h"
-#include "platform/Timer.h"
 #include "tree/TreeLevel.h"
 
 #include <QFont>
@@ -152,7 +152,7 @@ private:
     std::map<QTreeWidgetItem*, jobs::Ticket> m_pendingReads;
     std::map<QTreeWidgetItem*, std::unique_ptr<platform::FolderWatch>> m_watches;
     std::set<QTreeWidgetItem*> m_changed; // nodes whose watch saw a change, not read yet
-    std::unique_ptr<platform::Timer> m_changes;
+    std::unique_ptr<ChangeGathering> m_changes; // of the watches
 };
 
 } // namespace tq

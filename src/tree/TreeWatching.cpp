@@ -17,15 +17,9 @@ namespace tq {
 using namespace controls;
 
 void FolderTree::watchNode(QTreeWidgetItem* node) {
-    if (!m_changes) {
-        m_changes = m_services.clock.makeTimer();
-        m_changes->setEnabled(false);
-        m_changes->setInterval(WatchDelayMs);
-        m_changes->setHandler([this] {
-            m_changes->setEnabled(false);
-            followChanges();
-        });
-    }
+    if (!m_changes)
+        m_changes = std::make_unique<ChangeGathering>(m_services.clock, WatchDelayMs,
+                                                      [this] { followChanges(); });
     const QString folder = BuildFullPath(nodeFullPath(node));
     if (folder.size() < 3 ||
         m_services.drives.driveType(folder.left(3)) == platform::drivetype::Remote) {
@@ -34,8 +28,7 @@ void FolderTree::watchNode(QTreeWidgetItem* node) {
     }
     m_watches[node] = m_services.folderWatcher.watch(folder, [this, node] {
         m_changed.insert(node);
-        if (!m_changes->isEnabled())
-            m_changes->setEnabled(true);
+        m_changes->changed();
     });
 }
 
