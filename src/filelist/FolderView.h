@@ -110,7 +110,6 @@ public:
     // A folder read still on its way.
     bool reading() const { return m_reading->reading(); }
     FolderReading& folderReading() { return *m_reading; }
-    controls::ListView& list() { return m_list; }
 
 signals:
     // The location changed (navigate(), back(), forward()), or was listed anew (refresh()).
