@@ -127,192 +127,26 @@ const char16_t* const expectedCells[][7] = {
 // rows. Sizes sort by their bytes and dates and times by the moments they show (2/28/00 is in
 // 2100); the other columns by their texts. Rows that sort equal keep the file system's order,
 // which differs between file systems, so only the texts are compared.
+// clang-format off
 const char16_t* const enUsOrders[7] = {
-    u"_under.txt|~tilde.txt|"
-    u"\xd83d"
-    u""
-    u"\xde00"
-    u".png|10.txt|9.txt|a.b.cc|back"
-    u"\x29f5"
-    u"slash.txt|bad"
-    u"\xdcff"
-    u""
-    u"\xdcfe"
-    u".bin|half"
-    u"\xdcc3"
-    u"|"
-    u"\x0130"
-    u"stanbul."
-    u"\x0130"
-    u""
-    u"\x0130"
-    u"|look"
-    u"\xdce2"
-    u""
-    u"\xdca7"
-    u""
-    u"\xdcb5"
-    u"alike.txt|mixed.tar.gz|mixed.tar.gz|name.|noext|plain.txt|space name .txt|"
-    u"\x00fc"
-    u"mlaut.doc|upper.txt|x.c|zeta|zeta.txt|"
-    u"\x03c3"
-    u""
-    u"\x03af"
-    u""
-    u"\x03c3"
-    u"."
-    u"\x03c4"
-    u""
-    u"\x03c7"
-    u""
-    u"\x03c4"
-    u"|"
-    u"\x65e5"
-    u""
-    u"\x672c"
-    u""
-    u"\x8a9e"
-    u"."
-    u"\x30c6"
-    u""
-    u"\x30ad"
-    u"",
-    u"|||||bin|cc|doc|gz|gz|i"
-    u"\x0307"
-    u"i"
-    u"\x0307"
-    u"|png|txt|txt|txt|txt|txt|txt|txt|txt|txt|txt|"
-    u"\x03c4"
-    u""
-    u"\x03c7"
-    u""
-    u"\x03c4"
-    u"|"
-    u"\x30c6"
-    u""
-    u"\x30ad"
-    u"",
-    u"0|1|2|3|4|7|8|9|10|11|12|90|100|512|999|1,000|1,023|1,024|2,048|999,999|1,000,000|1,234,567|"
-    u"5,000,000,000|123,456,789,012",
-    u" file| file| file| file| file|bin file|cc file|doc file|gz file|gz file|i"
-    u"\x0307"
-    u"i"
-    u"\x0307"
-    u" file|png file|txt file|txt file|txt file|txt file|txt file|txt file|txt file|txt file|txt "
-    u"file|txt file|"
-    u"\x03c4"
-    u""
-    u"\x03c7"
-    u""
-    u"\x03c4"
-    u" file|"
-    u"\x30c6"
-    u""
-    u"\x30ad"
-    u" file",
-    u"12/31/59|12/31/69|12/31/99|1/1/00|11/14/23|11/14/23|11/14/23|11/14/23|11/14/23|11/14/23|11/"
-    u"14/23|11/14/23|11/14/23|11/14/23|11/14/23|11/15/23|11/15/23|11/15/23|3/10/24|3/10/24|11/3/"
-    u"24|11/3/24|1/18/38|2/28/00",
-    u"12:00:00 am|12:00:00 am|12:00:01 am|1:30:00 am|1:30:00 am|1:59:59 am|3:00:00 am|5:13:20 "
-    u"am|5:13:20 pm|5:13:21 pm|5:13:22 pm|5:13:23 pm|5:13:24 pm|5:13:25 pm|5:13:26 pm|5:13:27 "
-    u"pm|5:13:28 pm|5:13:29 pm|5:13:30 pm|7:00:00 pm|7:00:00 pm|7:00:00 pm|10:14:08 pm|11:59:59 pm",
-    u".....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.."
-    u"...a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a",
+    u"_under.txt|~tilde.txt|" u"\xd83d" u"" u"\xde00" u".png|10.txt|9.txt|a.b.cc|back" u"\x29f5" u"slash.txt|bad" u"\xdcff" u"" u"\xdcfe" u".bin|half" u"\xdcc3" u"|" u"\x0130" u"stanbul." u"\x0130" u"" u"\x0130" u"|look" u"\xdce2" u"" u"\xdca7" u"" u"\xdcb5" u"alike.txt|mixed.tar.gz|mixed.tar.gz|name.|noext|plain.txt|space name .txt|" u"\x00fc" u"mlaut.doc|upper.txt|x.c|zeta|zeta.txt|" u"\x03c3" u"" u"\x03af" u"" u"\x03c3" u"." u"\x03c4" u"" u"\x03c7" u"" u"\x03c4" u"|" u"\x65e5" u"" u"\x672c" u"" u"\x8a9e" u"." u"\x30c6" u"" u"\x30ad" u"",
+    u"|||||bin|cc|doc|gz|gz|i" u"\x0307" u"i" u"\x0307" u"|png|txt|txt|txt|txt|txt|txt|txt|txt|txt|txt|" u"\x03c4" u"" u"\x03c7" u"" u"\x03c4" u"|" u"\x30c6" u"" u"\x30ad" u"",
+    u"0|1|2|3|4|7|8|9|10|11|12|90|100|512|999|1,000|1,023|1,024|2,048|999,999|1,000,000|1,234,567|" u"5,000,000,000|123,456,789,012",
+    u" file| file| file| file| file|bin file|cc file|doc file|gz file|gz file|i" u"\x0307" u"i" u"\x0307" u" file|png file|txt file|txt file|txt file|txt file|txt file|txt file|txt file|txt file|txt file|txt file|" u"\x03c4" u"" u"\x03c7" u"" u"\x03c4" u" file|" u"\x30c6" u"" u"\x30ad" u" file",
+    u"12/31/59|12/31/69|12/31/99|1/1/00|11/14/23|11/14/23|11/14/23|11/14/23|11/14/23|11/14/23|11/" u"14/23|11/14/23|11/14/23|11/14/23|11/14/23|11/15/23|11/15/23|11/15/23|3/10/24|3/10/24|11/3/" u"24|11/3/24|1/18/38|2/28/00",
+    u"12:00:00 am|12:00:00 am|12:00:01 am|1:30:00 am|1:30:00 am|1:59:59 am|3:00:00 am|5:13:20 " u"am|5:13:20 pm|5:13:21 pm|5:13:22 pm|5:13:23 pm|5:13:24 pm|5:13:25 pm|5:13:26 pm|5:13:27 " u"pm|5:13:28 pm|5:13:29 pm|5:13:30 pm|7:00:00 pm|7:00:00 pm|7:00:00 pm|10:14:08 pm|11:59:59 pm",
+    u".....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a",
 };
 const char16_t* const cOrders[7] = {
-    u"10.txt|9.txt|_under.txt|a.b.cc|back"
-    u"\x29f5"
-    u"slash.txt|bad"
-    u"\xdcff"
-    u""
-    u"\xdcfe"
-    u".bin|half"
-    u"\xdcc3"
-    u"|look"
-    u"\xdce2"
-    u""
-    u"\xdca7"
-    u""
-    u"\xdcb5"
-    u"alike.txt|mixed.tar.gz|mixed.tar.gz|name.|noext|plain.txt|space name "
-    u".txt|upper.txt|x.c|zeta|zeta.txt|~tilde.txt|"
-    u"\x00fc"
-    u"mlaut.doc|"
-    u"\x0130"
-    u"stanbul."
-    u"\x0130"
-    u""
-    u"\x0130"
-    u"|"
-    u"\x03c3"
-    u""
-    u"\x03af"
-    u""
-    u"\x03c3"
-    u"."
-    u"\x03c4"
-    u""
-    u"\x03c7"
-    u""
-    u"\x03c4"
-    u"|"
-    u"\x65e5"
-    u""
-    u"\x672c"
-    u""
-    u"\x8a9e"
-    u"."
-    u"\x30c6"
-    u""
-    u"\x30ad"
-    u"|"
-    u"\xd83d"
-    u""
-    u"\xde00"
-    u".png",
-    u"|||||bin|cc|doc|gz|gz|i"
-    u"\x0307"
-    u"i"
-    u"\x0307"
-    u"|png|txt|txt|txt|txt|txt|txt|txt|txt|txt|txt|"
-    u"\x03c4"
-    u""
-    u"\x03c7"
-    u""
-    u"\x03c4"
-    u"|"
-    u"\x30c6"
-    u""
-    u"\x30ad"
-    u"",
-    u"0|1|2|3|4|7|8|9|10|11|12|90|100|512|999|1000|1023|1024|2048|999999|1000000|1234567|"
-    u"5000000000|123456789012",
-    u" file| file| file| file| file|bin file|cc file|doc file|gz file|gz file|i"
-    u"\x0307"
-    u"i"
-    u"\x0307"
-    u" file|png file|txt file|txt file|txt file|txt file|txt file|txt file|txt file|txt file|txt "
-    u"file|txt file|"
-    u"\x03c4"
-    u""
-    u"\x03c7"
-    u""
-    u"\x03c4"
-    u" file|"
-    u"\x30c6"
-    u""
-    u"\x30ad"
-    u" file",
-    u"31 dec 1959|31 dec 1969|31 dec 1999|1 jan 2000|14 nov 2023|14 nov 2023|14 nov 2023|14 nov "
-    u"2023|14 nov 2023|14 nov 2023|14 nov 2023|14 nov 2023|14 nov 2023|14 nov 2023|14 nov 2023|15 "
-    u"nov 2023|15 nov 2023|15 nov 2023|10 mar 2024|10 mar 2024|3 nov 2024|3 nov 2024|18 jan "
-    u"2038|28 feb 2100",
-    u"00:00:00|00:00:00|00:00:01|01:30:00|01:30:00|01:59:59|03:00:00|05:13:20|17:13:20|17:13:21|17:"
-    u"13:22|17:13:23|17:13:24|17:13:25|17:13:26|17:13:27|17:13:28|17:13:29|17:13:30|19:00:00|19:00:"
-    u"00|19:00:00|22:14:08|23:59:59",
-    u".....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.."
-    u"...a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a",
+    u"10.txt|9.txt|_under.txt|a.b.cc|back" u"\x29f5" u"slash.txt|bad" u"\xdcff" u"" u"\xdcfe" u".bin|half" u"\xdcc3" u"|look" u"\xdce2" u"" u"\xdca7" u"" u"\xdcb5" u"alike.txt|mixed.tar.gz|mixed.tar.gz|name.|noext|plain.txt|space name .txt|upper.txt|x.c|zeta|zeta.txt|~tilde.txt|" u"\x00fc" u"mlaut.doc|" u"\x0130" u"stanbul." u"\x0130" u"" u"\x0130" u"|" u"\x03c3" u"" u"\x03af" u"" u"\x03c3" u"." u"\x03c4" u"" u"\x03c7" u"" u"\x03c4" u"|" u"\x65e5" u"" u"\x672c" u"" u"\x8a9e" u"." u"\x30c6" u"" u"\x30ad" u"|" u"\xd83d" u"" u"\xde00" u".png",
+    u"|||||bin|cc|doc|gz|gz|i" u"\x0307" u"i" u"\x0307" u"|png|txt|txt|txt|txt|txt|txt|txt|txt|txt|txt|" u"\x03c4" u"" u"\x03c7" u"" u"\x03c4" u"|" u"\x30c6" u"" u"\x30ad" u"",
+    u"0|1|2|3|4|7|8|9|10|11|12|90|100|512|999|1000|1023|1024|2048|999999|1000000|1234567|" u"5000000000|123456789012",
+    u" file| file| file| file| file|bin file|cc file|doc file|gz file|gz file|i" u"\x0307" u"i" u"\x0307" u" file|png file|txt file|txt file|txt file|txt file|txt file|txt file|txt file|txt file|txt file|txt file|" u"\x03c4" u"" u"\x03c7" u"" u"\x03c4" u" file|" u"\x30c6" u"" u"\x30ad" u" file",
+    u"31 dec 1959|31 dec 1969|31 dec 1999|1 jan 2000|14 nov 2023|14 nov 2023|14 nov 2023|14 nov " u"2023|14 nov 2023|14 nov 2023|14 nov 2023|14 nov 2023|14 nov 2023|14 nov 2023|14 nov 2023|15 " u"nov 2023|15 nov 2023|15 nov 2023|10 mar 2024|10 mar 2024|3 nov 2024|3 nov 2024|18 jan " u"2038|28 feb 2100",
+    u"00:00:00|00:00:00|00:00:01|01:30:00|01:30:00|01:59:59|03:00:00|05:13:20|17:13:20|17:13:21|17:13:22|17:13:23|17:13:24|17:13:25|17:13:26|17:13:27|17:13:28|17:13:29|17:13:30|19:00:00|19:00:00|19:00:00|22:14:08|23:59:59",
+    u".....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a|.....a",
 };
+// clang-format on
 
 TEST_F(ListingTexts, EveryColumnAsMadeUpFront) {
     makeFiles();
