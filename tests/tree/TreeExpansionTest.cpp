@@ -2,6 +2,7 @@
 
 #include "platform/linux/SubfolderProbe.h"
 #include "support/VolumeGate.h"
+#include "tree/TreeLevel.h"
 #include "tree/TreePaths.h"
 
 #include <sys/stat.h>
@@ -57,6 +58,37 @@ TEST_F(TreeTest, HasSubDirectoryCountsFoldersAndArchivesOnly) {
         EXPECT_EQ(probe.hasSubfolder(QString::fromUtf8(name)),
                   hasSubDirectory(platform.files(), QStringLiteral("C:\\%1\\").arg(name)))
             << name;
+}
+
+// A level of many folders is checked by more than one probe at once, and names of ASCII alone
+// are put in order on their bytes: each folder keeps its own answer, and the order is still
+// that of names compared without regard to case, then with it, beside names that are not ASCII.
+TEST_F(TreeTest, ALargeLevelKeepsEachFoldersAnswerAndTheNameOrder) {
+    const QStringList stems{"alpha", "Alpha",         "ALPHA", "\u00c4pfel", "apfel", "Zebra",
+                            "zebra", "\u00e9t\u00e9", "Etude", "b_x",        "b-x",   "B x"};
+    platform.makeFolder(QStringLiteral("C:\\big"));
+    std::vector<std::pair<QString, bool>> made; // name, holds a folder
+    for (int i = 0; i < 600; ++i) {
+        const QString name = stems[i % stems.size()] + QString::number(i / stems.size());
+        const bool holds = i % 3 == 0;
+        platform.makeFolder(QStringLiteral("C:\\big\\") + name);
+        if (holds)
+            platform.makeFolder(QStringLiteral("C:\\big\\") + name + QStringLiteral("\\in"));
+        made.emplace_back(name, holds);
+    }
+    std::sort(made.begin(), made.end(), [](const auto& a, const auto& b) {
+        const int c = a.first.compare(b.first, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.first < b.first;
+    });
+
+    const std::vector<TreeChild> level =
+        readTreeLevel(platform.files(), QStringLiteral("C:\\big\\"));
+
+    ASSERT_EQ(level.size(), made.size());
+    for (size_t i = 0; i < level.size(); ++i) {
+        EXPECT_EQ(level[i].name, made[i].first) << i;
+        EXPECT_EQ(level[i].hasChildren, made[i].second) << made[i].first.toStdString();
+    }
 }
 
 // A drive node as the tree builds it: under My Computer, with a placeholder child.
