@@ -149,7 +149,11 @@ void frmWindowsOptions::Form_Load() {
     for (const platform::DisplayMode& mode : m_modes.modes())
         List1->addItem(DisplayModeTable::entryText(mode));
     List1->setCurrentRow(m_modes.selected());
-    cmdApplyRes->setEnabled(m_modes.selected() >= 0);
+    // Where the session has no modes to offer at all, Apply stays available to say why.
+    cmdApplyRes->setEnabled(
+        m_modes.selected() >= 0 ||
+        (m_modes.modes().empty() &&
+         !m_services.desktop.unavailableReason(platform::DesktopFeature::DisplayModes).isEmpty()));
 
     fitFacts();
     SSTab1->setCurrentIndex(1); // opens on "Settings"
@@ -199,13 +203,29 @@ void frmWindowsOptions::cmdDisable_Click() {
 }
 
 void frmWindowsOptions::frmActivateSS_Click() {
-    if (!m_services.desktop.startScreenSaver())
-        m_services.ui.messageBox(QStringLiteral(
-            "Unable To Start The Screen Saver: No Screen Saver Is Running On This Desktop"));
+    if (m_services.desktop.startScreenSaver())
+        return;
+    const QString reason =
+        m_services.desktop.unavailableReason(platform::DesktopFeature::StartScreenSaver);
+    m_services.ui.messageBox(
+        !reason.isEmpty()
+            ? reason
+            : QStringLiteral(
+                  "Unable To Start The Screen Saver: No Screen Saver Is Running On This Desktop"));
+}
+
+// Where the session cannot carry a request at all, the user is told why nothing happens.
+bool frmWindowsOptions::explainUnavailable(platform::DesktopFeature feature) {
+    const QString reason = m_services.desktop.unavailableReason(feature);
+    if (reason.isEmpty())
+        return false;
+    m_services.ui.messageBox(reason);
+    return true;
 }
 
 void frmWindowsOptions::cmdMinimize_Click() {
-    m_services.desktop.showDesktop();
+    if (!explainUnavailable(platform::DesktopFeature::ShowDesktop))
+        m_services.desktop.showDesktop();
 }
 
 void frmWindowsOptions::cmdShowIcons_Click() {
@@ -225,6 +245,8 @@ void frmWindowsOptions::cmdHideTaskbar_Click() {
 }
 
 void frmWindowsOptions::cmdApplyRes_Click() {
+    if (m_modes.modes().empty() && explainUnavailable(platform::DesktopFeature::DisplayModes))
+        return;
     const int row = List1->currentRow();
     if (row < 0 || row >= int(m_modes.modes().size()))
         return;

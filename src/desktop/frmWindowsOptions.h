@@ -77,6 +77,7 @@ private:
     void buildControls();
     void Form_Load();
     void fitFacts();
+    bool explainUnavailable(platform::DesktopFeature feature);
 
     WindowsOptionsServices m_services;
     DisplayModeTable m_modes;

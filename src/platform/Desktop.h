@@ -17,6 +17,9 @@ struct DisplayMode {
     QString name;           // the mode's own name on that output
 };
 
+// Requests of the desktop that some sessions cannot carry at all.
+enum class DesktopFeature { StartScreenSaver, ShowDesktop, DisplayModes };
+
 // The outcome of a display change, numbered as the display settings call numbers it.
 enum class DisplayChange { Successful = 0, Restart = 1, Failed = -1 };
 
@@ -43,6 +46,10 @@ public:
     virtual std::vector<DisplayMode> displayModes() = 0;
     virtual std::optional<DisplayMode> currentDisplayMode() = 0;
     virtual DisplayChange changeDisplayMode(const DisplayMode& mode) = 0;
+
+    // Why `feature` cannot work in this session, in words for the user (for example a request
+    // only an X11 session carries, under Wayland); empty where it may work.
+    virtual QString unavailableReason(DesktopFeature) { return QString(); }
 
     // Asks the session to restart or to power off the computer; returns at once (the answer
     // is not waited for).

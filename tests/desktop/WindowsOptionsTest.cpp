@@ -196,6 +196,34 @@ TEST_F(WindowsOptionsFixture, ActivatingWithoutAScreenSaverSaysSo) {
     }
 }
 
+// Where the session cannot carry a request at all (X11-only requests under Wayland), the button
+// says why in one box instead of doing nothing or giving the general failure.
+TEST_F(WindowsOptionsFixture, RequestsTheSessionCannotCarrySaySo) {
+    using platform::DesktopFeature;
+    struct Case {
+        DesktopFeature feature;
+        QPushButton* frmWindowsOptions::*button;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {DesktopFeature::StartScreenSaver, &frmWindowsOptions::frmActivateSS, {"startScreenSaver"}},
+        {DesktopFeature::ShowDesktop, &frmWindowsOptions::cmdMinimize, {}},
+        {DesktopFeature::DisplayModes, &frmWindowsOptions::cmdApplyRes, {}},
+    };
+    for (const Case& c : cases) {
+        test::FakePlatform fresh;
+        fresh.fakeDesktop().screenSaverStarts = false;
+        fresh.fakeDesktop().unavailable[int(c.feature)] = QStringLiteral("needs X11");
+        frmWindowsOptions dialog(services(fresh));
+        QPushButton* button = dialog.*c.button;
+        EXPECT_TRUE(button->isEnabled());
+        button->click();
+        ASSERT_EQ(fresh.fakeUi().messages.size(), 1u) << int(c.feature);
+        EXPECT_EQ(fresh.fakeUi().messages[0].text, "needs X11");
+        EXPECT_EQ(fresh.fakeDesktop().calls, c.calls);
+    }
+}
+
 TEST_F(WindowsOptionsFixture, DesktopButtonsActAtOnceAndCancelUndoesNothing) {
     frmWindowsOptions dialog(services(p));
     dialog.show();

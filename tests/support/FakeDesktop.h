@@ -5,6 +5,7 @@
 #include "platform/ShellLinks.h"
 #include "platform/System.h"
 
+#include <QMap>
 #include <QStringList>
 
 #include <optional>
@@ -28,6 +29,9 @@ public:
     std::vector<platform::DisplayMode> displayModes() override { return modes; }
     std::optional<platform::DisplayMode> currentDisplayMode() override { return current; }
     platform::DisplayChange changeDisplayMode(const platform::DisplayMode& mode) override;
+    QString unavailableReason(platform::DesktopFeature feature) override {
+        return unavailable.value(int(feature));
+    }
     void reboot() override { calls << QStringLiteral("reboot"); }
     void shutDown() override { calls << QStringLiteral("shutDown"); }
 
@@ -37,6 +41,7 @@ public:
     std::vector<platform::DisplayMode> modes;
     std::optional<platform::DisplayMode> current;
     platform::DisplayChange changeAnswer = platform::DisplayChange::Successful;
+    QMap<int, QString> unavailable; // reasons by DesktopFeature
 };
 
 // A machine described by its fields; started programs are recorded, not run.

@@ -158,6 +158,27 @@ DisplayChange LinuxDesktop::changeDisplayMode(const DisplayMode& mode) {
     return runXrandr(arguments) ? DisplayChange::Successful : DisplayChange::Failed;
 }
 
+QString LinuxDesktop::unavailableReason(DesktopFeature feature) {
+    if (x11Display() || QGuiApplication::platformName() != QLatin1String("wayland"))
+        return QString();
+    switch (feature) {
+    case DesktopFeature::StartScreenSaver:
+        // Asked only after the session's bus said no: xdg-screensaver drives X11 screen savers.
+        return QCoreApplication::translate(
+            "LinuxDesktop", "This Wayland desktop offers no screen saver that a program can start. "
+                            "Use the desktop's own lock or screen saver settings.");
+    case DesktopFeature::ShowDesktop:
+        return QCoreApplication::translate(
+            "LinuxDesktop", "Minimizing all windows needs an X11 session: Wayland lets no "
+                            "program minimize the windows of others.");
+    case DesktopFeature::DisplayModes:
+        return QCoreApplication::translate(
+            "LinuxDesktop", "Display modes can be changed here in an X11 session only. Under "
+                            "Wayland, use the desktop's display settings.");
+    }
+    return QString();
+}
+
 void LinuxDesktop::reboot() {
     callLogin(QStringLiteral("Reboot"));
 }

@@ -12,8 +12,9 @@ namespace tq::platform {
 // The desktop session of a Linux desktop: the screen saver through the session bus's
 // org.freedesktop.ScreenSaver (an inhibition held while the program runs), "show desktop"
 // through the window manager (_NET_SHOWING_DESKTOP on X11), display modes through the xrandr
-// tool (X11 only), restart and power-off through logind on the system bus. Desktop icons and
-// the taskbar have no portable switch on Linux desktops: those calls do nothing.
+// tool (X11 only; Wayland sessions tell the user so), restart and power-off through logind on the
+// system bus. Desktop icons and the taskbar have no portable switch on Linux desktops: those calls
+// do nothing.
 class LinuxDesktop : public Desktop {
 public:
     ~LinuxDesktop() override;
@@ -28,6 +29,8 @@ public:
     std::vector<DisplayMode> displayModes() override;
     std::optional<DisplayMode> currentDisplayMode() override;
     DisplayChange changeDisplayMode(const DisplayMode& mode) override;
+    // Under Wayland: "show desktop", the display modes and xdg-screensaver have no way through.
+    QString unavailableReason(DesktopFeature feature) override;
     void reboot() override;
     void shutDown() override;
 
