@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tq::platform {
 
@@ -74,6 +75,12 @@ public:
     virtual bool hasSubfolder(const QString& name) = 0;
 };
 
+// What the Recycle Bin keeps of an item sent there (its trash record).
+struct BinRecord {
+    QString originalPath; // where it was deleted from, a program path
+    QDateTime deleted;    // when, local time; invalid when the record holds none
+};
+
 // A file opened for reading raw bytes.
 class ReadableFile {
 public:
@@ -132,6 +139,15 @@ public:
     // The user's home folder as a Windows path with a trailing backslash; empty when the user
     // has none or no drive holds it. (By default none.)
     virtual QString homeFolder() { return QString(); }
+
+    // The trash record of `item`, an entry of the Recycle Bin's folder (C:\RECYCLED\NAME) or
+    // of a drive's trash; nullopt for any other path, or when the record is missing or names
+    // a place no drive reaches. Read with the folder's listing, so here with the files.
+    // (By default none.)
+    virtual std::optional<BinRecord> binRecord(const QString& item) {
+        Q_UNUSED(item);
+        return std::nullopt;
+    }
 };
 
 // DosDateTimeToFileTime: the 100-ns intervals since 1601-01-01 of the calendar date and time

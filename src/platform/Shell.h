@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -46,6 +47,12 @@ constexpr int InvalidParameter = 87;
 constexpr int Cancelled = 1223; // the user declined a question or cancelled the work
 } // namespace shellresult
 
+// Where one file or folder went: its path before and after, as program paths.
+struct PathChange {
+    QString from;
+    QString to;
+};
+
 // The record of one shell file operation. The paths are program paths, each whole (a name
 // that is not valid UTF-8 keeps its escapes), handed on as a list down to the trash.
 struct FileOperation {
@@ -58,6 +65,17 @@ struct FileOperation {
     uint16_t flags = 0;                // fof::*
     bool anyOperationsAborted = false; // set by the shell
     std::optional<QString> progressTitle;
+    // Set by the shell, in order: each source that went, with the item it became in the
+    // Recycle Bin (a deletion with fof::AllowUndo; one deleted for good is not named) or its
+    // target (a move). A place no drive letter reaches is not named either.
+    std::vector<PathChange> done;
+};
+
+// What putting an item of the Recycle Bin back does when its original place is taken.
+enum class BinConflict {
+    Refuse,   // fails with 58 "File already exists", changing nothing
+    Replace,  // the file or folder there goes to the Recycle Bin first
+    KeepBoth, // the item comes back under a free name beside it: "a (2).txt"
 };
 
 // ShellExecute's result when no program opens the file's type (any result > 32 is success).
@@ -129,6 +147,13 @@ public:
     // item of the Recycle Bin goes with its trash record. Throws Failure; a cancelled
     // deletion leaves whatever was not reached yet.
     virtual void deletePermanently(const QString& path, WorkProgress* progress = nullptr) = 0;
+
+    // Puts `item`, a file or folder of the Recycle Bin (C:\RECYCLED\NAME or a drive's own
+    // trash), back where it was deleted from, as its trash record says, making the folders on
+    // the way; the record goes with it. Returns the path it took. Throws Failure: 53 when
+    // `item` is no item of a bin or has no record, 58 when the place is taken and `onConflict`
+    // is BinConflict::Refuse, others as a move fails. Quick: the item goes back to its own volume.
+    virtual QString restoreFromBin(const QString& item, BinConflict onConflict) = 0;
 
     // ---- Opening files and properties sheets
 

@@ -42,6 +42,10 @@ public:
                         platform::WorkProgress* progress = nullptr) override;
     void deletePermanently(const QString& path,
                            platform::WorkProgress* progress = nullptr) override;
+    // Always performed for real, as permanent deletion.
+    QString restoreFromBin(const QString& item, platform::BinConflict onConflict) override {
+        return m_real.restoreFromBin(item, onConflict);
+    }
     // Records the call and answers `openResult`; starts nothing.
     intptr_t execute(QWidget* owner, const QString& verb, const QString& file,
                      const QString& parameters, const QString& directory,

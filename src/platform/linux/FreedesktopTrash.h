@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,26 @@ public:
     // Deletes every item of every trash for good. False when cancelled. Throws Failure on the
     // first item that cannot be removed (the items before it are gone).
     bool emptyAll(WorkProgress* progress);
+
+    // An item's trash record: the native path it was deleted from (a volume trash's relative
+    // Path= made absolute against the volume's top) and when (local time; invalid if unstated).
+    struct Record {
+        std::string originalPath;
+        QDateTime deleted;
+    };
+    // The record of item `name` of `trashDir`; nullopt when it is missing or names no path.
+    std::optional<Record> record(const std::string& trashDir, const std::string& name) const;
+
+    enum class Conflict { Refuse, Replace, KeepBoth };
+    // Puts item `name` of `trashDir` back at its original path, making the folders above it,
+    // and drops its record; returns the native path it took. When that path is taken: Refuse
+    // throws 58, Replace sends what is there to the trash first, KeepBoth takes a free name
+    // beside it ("a (2).txt"). Throws 53 without a record, and as moveNative fails.
+    // (FreedesktopTrashRestore.cpp)
+    std::string restore(const std::string& trashDir, const std::string& name, Conflict onConflict);
+
+    // "a.txt" -> "a (2).txt", "a (3).txt", ...: the first name not taken in native `folder`.
+    static std::string freeName(const std::string& folder, const std::string& name);
 
     // Percent-encoding of native bytes as Path= and the cache take it ('/' and the unreserved
     // characters stay).

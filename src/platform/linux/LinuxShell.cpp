@@ -41,19 +41,6 @@ bool existsNative(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// "a.txt" -> "a (2).txt", "a (3).txt", ... : the first name not taken in `folder`.
-std::string freeName(const std::string& folder, const std::string& name) {
-    const size_t dot = name.find_last_of('.');
-    const bool hasExtension = dot != std::string::npos && dot != 0;
-    for (int n = 2;; ++n) {
-        const std::string tag = " (" + std::to_string(n) + ")";
-        const std::string candidate =
-            hasExtension ? name.substr(0, dot) + tag + name.substr(dot) : name + tag;
-        if (!existsNative(joinNative(folder, candidate)))
-            return candidate;
-    }
-}
-
 } // namespace
 
 LinuxShell::LinuxShell(Drives& drives, Ui& ui, Clock& clock, unsigned uid,
@@ -201,8 +188,12 @@ int LinuxShell::deleteFiles(FileOperation& op, WorkProgress* progress) {
             return shellresult::Cancelled;
         }
         try {
-            if (undo && trash.trash(s.native) == FreedesktopTrash::Outcome::Trashed)
+            std::string trashedAs;
+            if (undo && trash.trash(s.native, &trashedAs) == FreedesktopTrash::Outcome::Trashed) {
+                if (const std::optional<QString> item = m_drives.map()->toVirtual(trashedAs))
+                    op.done.push_back({s.path, *item});
                 continue;
+            }
             // Never deleted unasked: a file no trash can take is deleted for good only on Yes.
             if (undo && ask(progress,
                             QStringLiteral("\"%1\" cannot be moved to the Recycle Bin. Do you "
@@ -242,7 +233,8 @@ int LinuxShell::moveFiles(FileOperation& op, WorkProgress* progress) {
                 const std::string folder = m_drives.map()->toNative(targets.front());
                 target = joinNative(folder, nativeBaseName(s.native));
                 if (existsNative(target) && (op.flags & fof::RenameOnCollision))
-                    target = joinNative(folder, freeName(folder, nativeBaseName(s.native)));
+                    target = joinNative(
+                        folder, FreedesktopTrash::freeName(folder, nativeBaseName(s.native)));
             }
             if (existsNative(target)) {
                 struct stat st;
@@ -269,6 +261,8 @@ int LinuxShell::moveFiles(FileOperation& op, WorkProgress* progress) {
                 return shellresult::Cancelled;
             }
             settleTrashRecord(*m_drives.map(), s.native, target);
+            if (const std::optional<QString> moved = m_drives.map()->toVirtual(target))
+                op.done.push_back({s.path, *moved});
         } catch (const Failure& f) {
             reportError(progress, op.flags, QStringLiteral("move"), s.name, f);
             result = f.code == errors::PermissionDenied ? shellresult::AccessDenied
@@ -297,6 +291,21 @@ int LinuxShell::emptyRecycleBin(QWidget*, const QString& root, uint32_t flags,
         return f.code == errors::PermissionDenied ? shellresult::AccessDenied
                                                   : shellresult::FileNotFound;
     }
+}
+
+QString LinuxShell::restoreFromBin(const QString& item, BinConflict onConflict) {
+    const std::shared_ptr<const DriveMap> map = m_drives.map();
+    const std::string native = map->toNative(item);
+    FreedesktopTrash trash = trashOf(QString());
+    std::string trashDir, name;
+    if (!trash.isTrashItem(native, &trashDir, &name))
+        throw Failure(errors::FileNotFound, errorText(errors::FileNotFound));
+    const auto conflict = onConflict == BinConflict::Replace ? FreedesktopTrash::Conflict::Replace
+                          : onConflict == BinConflict::KeepBoth
+                              ? FreedesktopTrash::Conflict::KeepBoth
+                              : FreedesktopTrash::Conflict::Refuse;
+    const std::string target = trash.restore(trashDir, name, conflict);
+    return map->toVirtual(target).value_or(QString());
 }
 
 void LinuxShell::deletePermanently(const QString& path, WorkProgress* progress) {

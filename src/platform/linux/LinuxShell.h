@@ -30,6 +30,7 @@ public:
     int emptyRecycleBin(QWidget* owner, const QString& root, uint32_t flags,
                         WorkProgress* progress = nullptr) override;
     void deletePermanently(const QString& path, WorkProgress* progress = nullptr) override;
+    QString restoreFromBin(const QString& item, BinConflict onConflict) override;
 
     // "Open" (or no verb) on a Windows path: programs start directly, documents and folders go
     // to the desktop's opener (see LinuxOpener), or give 31 when no application of the session

@@ -36,6 +36,7 @@ public:
     QString programFolder() override;
     QString windowsFolder() override;
     QString homeFolder() override;
+    std::optional<BinRecord> binRecord(const QString& item) override; // PosixBinRecords.cpp
 
     // The native home folder homeFolder() names: the user's own unless set (tests set one of
     // their drive map).
