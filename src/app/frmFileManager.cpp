@@ -5,6 +5,7 @@
 #include "commands/DeleteCommands.h"
 #include "commands/OpenCommands.h"
 #include "commands/RenameCommands.h"
+#include "commands/UndoCommands.h"
 #include "common/WindowTexts.h"
 #include "controls/ListView.h"
 #include "controls/Twips.h"
@@ -168,6 +169,7 @@ void frmFileManager::wireCommands() {
     installShortcutCommands(*m_commands, *this);
     installDeleteCommands(*m_commands, *this);
     installRenameCommands(*m_commands, *this);
+    installUndoCommands(*m_commands, *this);
     imaging::installImagingCommands(*m_commands, *this);
     wireButtonBars();
 }

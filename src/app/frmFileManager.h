@@ -10,6 +10,7 @@
 #include "controls/ListView.h"
 #include "filelist/FolderView.h"
 #include "jobs/Executor.h"
+#include "undo/UndoJournal.h"
 #include "window/FileManagerContext.h"
 
 #include <QMainWindow>
@@ -66,6 +67,7 @@ public:
     jobs::JobRunner& jobRunner() override;
     platform::Ui& ui() override;
     jobs::Executor& executor() override { return m_executor; }
+    UndoJournal& undoJournal() override { return m_journal; }
     const Location& location() const override { return m_view->location(); }
     void navigate(const Location& to) override { m_view->navigate(to); }
     void refresh() override { Refresh(); }
@@ -200,6 +202,7 @@ private:
     jobs::Caller m_calls; // where the drive's space answers
     ImageLists m_images;
     std::unique_ptr<CommandMap> m_commands;
+    UndoJournal m_journal; // outlives the jobs, which record into it when they end
     std::unique_ptr<jobs::ThreadJobRunner> m_jobs;
     std::unique_ptr<ZipListing> m_zipListing;
     std::unique_ptr<FolderView> m_view;

@@ -6,7 +6,12 @@
 #include "common/ShellDelete.h"
 #include "controls/CommandMap.h"
 #include "platform/Platform.h"
+#include "undo/UndoReplay.h"
 #include "window/FileManagerContext.h"
+
+#include <QGuiApplication>
+
+#include <memory>
 
 namespace tq {
 
@@ -31,12 +36,18 @@ void mnuDeleteFile_Click(FileManagerContext& window) {
     // "delete permanently?" fallback (which may remove a whole folder) and its error messages
     // are asked through the job, and Cancel stops a permanent deletion between entries.
     platform::Shell& shell = window.platform().shell();
+    platform::Files& files = window.platform().files();
+    auto binned = std::make_shared<UndoStep>();
     runWork(
         window, QStringLiteral("Delete File"),
-        [&shell, record = shellDeleteRecord(paths)](
-            platform::WorkProgress& progress) mutable { shell.fileOperation(record, &progress); },
-        [&window](const WorkOutcome&) {
-            // The shell reported its own failures.
+        [&shell, &files, binned,
+         record = shellDeleteRecord(paths)](platform::WorkProgress& progress) mutable {
+            shell.fileOperation(record, &progress);
+            *binned = recordedStep(UndoStep::Kind::Trash, files, record.done);
+        },
+        [&window, binned](const WorkOutcome&) {
+            // What went to the bin can come back with Undo; the shell reported its own failures.
+            window.undoJournal().record(std::move(*binned));
             refreshAfter(window, QStringLiteral("mnuDeleteFile_Click"));
         });
 }
@@ -94,31 +105,47 @@ void mnuEmptyRecycleBin_Click(FileManagerContext& window) {
         });
 }
 
-void mnuDeleteFolder_Click(FileManagerContext& window) {
+void mnuDeleteFolder_Click(FileManagerContext& window, bool permanently) {
     const Location here = window.location();
     const QString parent = parentFolderOf(here.path());
     // A drive's root, the Recycle Bin and the shell's places are no folder to delete.
     if (here.kind() != Location::Kind::Folder || parent.isEmpty())
         return;
     const QString folder = here.path().chopped(1);
+    // For good, the permanent deletion's own question comes first, and Enter answers No.
+    if (permanently &&
+        window.ui().messageBox(
+            QStringLiteral("Are You Sure You Want To Delete File: ") + folder + u'?',
+            QStringLiteral("Delete File"), platform::MsgButtons::YesNo, platform::MsgIcon::None,
+            platform::MsgDefault::Button2) != platform::MsgResult::Yes)
+        return;
     // As a file goes: the shell asks, then moves the folder with all it holds to the Recycle Bin
     // (or offers to delete it for good where no bin can take it). Whether it went is seen on the
     // worker, where the volume is asked anyway.
     platform::Shell& shell = window.platform().shell();
     platform::Files& files = window.platform().files();
     auto gone = std::make_shared<bool>(false);
+    auto binned = std::make_shared<UndoStep>();
     runWork(
         window, QStringLiteral("Delete Folder"),
-        [&shell, &files, folder, gone,
+        [&shell, &files, folder, gone, binned, permanently,
          record = shellDeleteRecord({folder})](platform::WorkProgress& progress) mutable {
-            shell.fileOperation(record, &progress);
+            if (permanently) {
+                shell.deletePermanently(folder, &progress);
+            } else {
+                shell.fileOperation(record, &progress);
+                *binned = recordedStep(UndoStep::Kind::Trash, files, record.done);
+            }
             *gone = !files.exists(folder);
         },
-        [&window, parent, gone](const WorkOutcome&) {
+        [&window, parent, gone, binned](const WorkOutcome& outcome) {
+            const QString routine = QStringLiteral("frmFileManager.mnuDeleteFolder_Click");
+            if (outcome.failure)
+                ReportError(window.ui(), routine, *outcome.failure);
+            window.undoJournal().record(std::move(*binned));
             // The window leaves the folder that went for the one that held it.
             if (*gone)
-                Steps(window.ui(), QStringLiteral("frmFileManager.mnuDeleteFolder_Click"))(
-                    [&] { window.navigate(Location::folder(parent)); });
+                Steps(window.ui(), routine)([&] { window.navigate(Location::folder(parent)); });
         });
 }
 
@@ -128,8 +155,12 @@ void installDeleteCommands(CommandMap& commands, FileManagerContext& window) {
     commands.wire(QStringLiteral("mnuPermDel"), [&window] { mnuPermDel_Click(window); });
     for (const char* name : {"mnuEmptyRecycleBin", "mnuREmptyBin"})
         commands.wire(QLatin1String(name), [&window] { mnuEmptyRecycleBin_Click(window); });
+    // Shift held while the item is chosen deletes the folder for good, as Shift+Delete a file.
     for (const char* name : {"mnuDeleteFolder", "mnuRDeleteFolder"})
-        commands.wire(QLatin1String(name), [&window] { mnuDeleteFolder_Click(window); });
+        commands.wire(QLatin1String(name), [&window] {
+            mnuDeleteFolder_Click(
+                window, QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
+        });
 }
 
 } // namespace tq

@@ -18,14 +18,17 @@ class FileManagerContext;
 //   shell empties every drive's bin (root "", no progress window of the shell's own) after its
 //   own question, as a job; the list is refreshed whatever the answer;
 // - File > Delete > "F&older" and the folder menu's "Delete": the folder the window shows, with
-//   what it holds, to the Recycle Bin after the shell's question, as a file goes; the window then
-//   shows the folder above it. Nothing for a drive's root, the Recycle Bin or a shell place.
+//   what it holds, to the Recycle Bin after the shell's question, as a file goes; with Shift
+//   held, for good after "Are You Sure You Want To Delete File: " + the folder + "?" (Yes/No,
+//   "Delete File", No on Enter), a failure to the error box. The window then shows the folder
+//   above it. Nothing for a drive's root, the Recycle Bin or a shell place.
+// What goes to the Recycle Bin is recorded in the window's undo journal.
 void installDeleteCommands(CommandMap& commands, FileManagerContext& window);
 
 // The commands themselves, as the menu items run them.
 void mnuDeleteFile_Click(FileManagerContext& window);
 void mnuPermDel_Click(FileManagerContext& window);
 void mnuEmptyRecycleBin_Click(FileManagerContext& window);
-void mnuDeleteFolder_Click(FileManagerContext& window);
+void mnuDeleteFolder_Click(FileManagerContext& window, bool permanently = false);
 
 } // namespace tq

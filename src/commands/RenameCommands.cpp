@@ -6,6 +6,7 @@
 #include "controls/CommandMap.h"
 #include "platform/NativeNames.h"
 #include "platform/Platform.h"
+#include "undo/UndoReplay.h"
 #include "window/FileManagerContext.h"
 
 #include <QLabel>
@@ -49,6 +50,8 @@ void mnuRename_Click(FileManagerContext& window) {
             platform.files().rename(folder + name, folder + answer);
         }))
         return;
+    window.undoJournal().record(
+        recordedStep(UndoStep::Kind::Move, platform.files(), {{folder + name, folder + answer}}));
     step([&] { window.refresh(); });
 }
 
@@ -76,6 +79,8 @@ void mnuRRenameFolder_Click(FileManagerContext& window) {
                               platform::errorText(platform::errors::PathFileAccessError));
             renamed = AddBackslash(own.left(cut)) + answer;
             platform.files().rename(own, renamed);
+            window.undoJournal().record(
+                recordedStep(UndoStep::Kind::Move, platform.files(), {{own, renamed}}));
         });
     // The window stays in the folder under its new name; its old name names nothing now.
     if (done)
@@ -96,8 +101,10 @@ void mnuFolder_Click(FileManagerContext& window) {
     if (!Steps(platform.ui(),
                QStringLiteral("frmFileManager.mnuFolder_Click"))([&] { checkName(answer); }))
         return;
+    const QString folder = AddBackslash(window.location().path()) + answer;
     try {
-        platform.files().createFolder(AddBackslash(window.location().path()) + answer);
+        platform.files().createFolder(folder);
+        window.undoJournal().record(newFolderStep(platform.files(), folder));
     } catch (const Failure&) {
         // Refused (exists, no access): nothing is reported; the tree shows the outcome.
     }

@@ -7,6 +7,7 @@
 #include "controls/DriveListBox.h"
 #include "controls/Twips.h"
 #include "platform/Platform.h"
+#include "undo/UndoReplay.h"
 #include "window/FileManagerContext.h"
 #include "window/ListBoxReads.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -142,20 +144,31 @@ void frmMoveFile::cmdOk_Click() {
     // and is reported under this routine's name, also when the dialog has gone meanwhile; Cancel
     // in the progress dialog says nothing. Across volumes a cancelled move leaves the source
     // whole and no partial target.
+    // What was moved, also before a failure or Cancel, can be moved back with Undo.
+    auto moved = std::make_shared<UndoStep>();
     runWork(
         m_window, QStringLiteral("Move File"),
-        [&files, moves](platform::WorkProgress& progress) {
+        [&files, moves, moved](platform::WorkProgress& progress) {
+            std::vector<platform::PathChange> done;
             // A failure stops here: the files before it are moved, the rest stay.
-            for (const auto& [from, to] : moves) {
-                if (progress.cancelled())
-                    break;
-                files.moveFile(from, to, &progress);
+            try {
+                for (const auto& [from, to] : moves) {
+                    if (progress.cancelled() || !files.moveFile(from, to, &progress))
+                        break;
+                    done.push_back({from, to});
+                }
+            } catch (...) {
+                *moved = recordedStep(UndoStep::Kind::Move, files, done);
+                throw;
             }
+            *moved = recordedStep(UndoStep::Kind::Move, files, done);
         },
-        [self = QPointer<frmMoveFile>(this),
-         &ui = m_window.platform().ui()](const WorkOutcome& outcome) {
+        [self = QPointer<frmMoveFile>(this), &window = m_window,
+         moved](const WorkOutcome& outcome) {
+            window.undoJournal().record(std::move(*moved));
             if (outcome.failure)
-                ReportError(ui, QStringLiteral("frmMoveFile.cmdOk_Click"), *outcome.failure);
+                ReportError(window.platform().ui(), QStringLiteral("frmMoveFile.cmdOk_Click"),
+                            *outcome.failure);
             if (self)
                 self->done(QDialog::Accepted);
         });

@@ -13,6 +13,7 @@ class QWidget;
 namespace tq {
 
 class CommandMap;
+class UndoJournal;
 namespace platform {
 class Platform;
 class Ui;
@@ -43,6 +44,9 @@ public:
     // Makes every call that can block on a volume (a folder's listing, a drive's label, a zip's
     // directory, a file's properties, a picture) off the window's thread. It outlives the window.
     virtual jobs::Executor& executor() = 0;
+    // What this run's file operations did, for Undo and Redo: each command that changes files
+    // records there what it did.
+    virtual UndoJournal& undoJournal() = 0;
 
     // Where the window is: what the file list shows.
     virtual const Location& location() const = 0;

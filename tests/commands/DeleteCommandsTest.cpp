@@ -199,6 +199,30 @@ TEST_F(DeleteFixture, DeleteFolderRecyclesTheShownFolderAndGoesUp) {
     EXPECT_TRUE(p.fakeUi().messages.empty());
 }
 
+// With Shift held, the folder goes for good after the permanent deletion's question, whose
+// Enter answers No: No keeps it; Yes deletes it with what it holds, past the bin (nothing in
+// it, nothing to undo), and the window goes to the folder above.
+TEST_F(DeleteFixture, DeleteFolderWithShiftDeletesForGoodAfterItsQuestion) {
+    p.makeTree({{"C:\\Data\\Sub\\deep\\inside.txt", 2}});
+    for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+        ctx.showFolder("C:\\Data\\Sub\\");
+        p.fakeUi().messages.clear();
+        p.fakeUi().messageAnswers = {answer};
+        mnuDeleteFolder_Click(ctx, true);
+        ASSERT_EQ(p.fakeUi().messages.size(), 1u);
+        const test::ShownMessage& asked = p.fakeUi().messages[0];
+        EXPECT_EQ(asked.text, "Are You Sure You Want To Delete File: C:\\Data\\Sub?");
+        EXPECT_EQ(asked.title, "Delete File");
+        EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(asked.defaultAnswer, MsgResult::No);
+        EXPECT_EQ(p.files().exists("C:\\Data\\Sub\\deep\\inside.txt"), answer == MsgResult::No);
+        EXPECT_EQ(ctx.current, answer == MsgResult::No ? "C:\\Data\\Sub\\" : "C:\\Data\\");
+    }
+    EXPECT_TRUE(shell.operations.empty()); // never through the bin
+    EXPECT_FALSE(p.files().exists("C:\\RECYCLED\\Sub"));
+    EXPECT_FALSE(ctx.undoJournal().canUndo());
+}
+
 // Deleting for good and emptying the bin run as jobs of the window; Cancel stops them between
 // entries, nothing is reported, and the list is listed again with what was not reached.
 TEST_F(DeleteFixture, PermanentDeleteAndEmptyBinAreJobsThatCancel) {

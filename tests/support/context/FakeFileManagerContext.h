@@ -6,6 +6,7 @@
 #include "jobs/InlineExecutor.h"
 #include "support/FakePlatform.h"
 #include "support/InlineJobRunner.h"
+#include "undo/UndoJournal.h"
 #include "window/FileManagerContext.h"
 
 #include <QHash>
@@ -30,6 +31,7 @@ public:
     CommandMap& commands() override { return m_commands; }
     jobs::JobRunner& jobRunner() override { return jobs; }
     jobs::Executor& executor() override { return m_executor; }
+    UndoJournal& undoJournal() override { return journal; }
     // The folder view's location, or the place a test put in `current` by hand.
     const Location& location() const override;
     void navigate(const Location& to) override;
@@ -57,6 +59,7 @@ public:
     controls::ListView list;
     // Runs each job at once over the fake Ui; tests read its reports and can cancel.
     InlineJobRunner jobs;
+    UndoJournal journal;
     // Makes each volume call at once, unless useExecutor() gave another executor.
     jobs::InlineExecutor inlineExecutor;
     // The feature's volume calls, the folder view's included, go through `executor` from now

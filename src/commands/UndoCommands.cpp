@@ -1,0 +1,110 @@
+#include "commands/UndoCommands.h"
+
+#include "commands/WorkJobs.h"
+#include "common/ErrorReporting.h"
+#include "common/Helpers.h"
+#include "controls/CommandMap.h"
+#include "platform/Platform.h"
+#include "undo/UndoReplay.h"
+#include "window/FileManagerContext.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+
+#include <memory>
+
+namespace tq {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("UndoCommands", text);
+}
+
+void showEnabled(FileManagerContext& window) {
+    const UndoJournal& journal = window.undoJournal();
+    window.commands().item(QStringLiteral("mnuUndo")).setEnabled(journal.canUndo());
+    window.commands().item(QStringLiteral("mnuRedo")).setEnabled(journal.canRedo());
+}
+
+// Where the window stands after a replay moved what it shows: a folder moved back is followed
+// to its old place; one that went stands on the nearest folder above it still there.
+void followFolder(FileManagerContext& window, const Replay& replay, bool undo) {
+    const Location& here = window.location();
+    if (here.kind() != Location::Kind::Folder)
+        return;
+    QString shown = here.path();
+    if (replay.done.kind == UndoStep::Kind::Move) {
+        for (const UndoItem& item : replay.done.items) {
+            const QString left = AddBackslash(undo ? item.to : item.from);
+            if (shown.startsWith(left, Qt::CaseInsensitive))
+                shown = AddBackslash(undo ? item.from : item.to) + shown.mid(left.size());
+        }
+    }
+    platform::Files& files = window.platform().files();
+    while (!files.exists(shown) && !parentFolderOf(shown).isEmpty())
+        shown = parentFolderOf(shown);
+    const QString routine = undo ? QStringLiteral("frmFileManager.mnuUndo_Click")
+                                 : QStringLiteral("frmFileManager.mnuRedo_Click");
+    if (shown.compare(here.path(), Qt::CaseInsensitive) == 0)
+        Steps(window.ui(), routine)([&] { window.refresh(); });
+    else
+        Steps(window.ui(), routine)([&] { window.navigate(Location::folder(shown)); });
+}
+
+void replay(FileManagerContext& window, bool undo) {
+    UndoJournal& journal = window.undoJournal();
+    std::optional<UndoStep> step = undo ? journal.takeUndo() : journal.takeRedo();
+    if (!step)
+        return;
+    platform::Files& files = window.platform().files();
+    platform::Shell& shell = window.platform().shell();
+    auto result = std::make_shared<Replay>();
+    runWork(
+        window, undo ? tr("Undo") : tr("Redo"),
+        [&files, &shell, undo, result, step = std::move(*step)](platform::WorkProgress& progress) {
+            *result = undo ? undoStep(step, files, shell, &progress)
+                           : redoStep(step, files, shell, &progress);
+        },
+        [&window, undo, result](const WorkOutcome& outcome) {
+            UndoJournal& journal = window.undoJournal();
+            if (undo)
+                journal.endUndo(std::move(result->rest), result->done);
+            else
+                journal.endRedo(std::move(result->rest), result->done);
+            const QString routine = undo ? QStringLiteral("frmFileManager.mnuUndo_Click")
+                                         : QStringLiteral("frmFileManager.mnuRedo_Click");
+            if (outcome.failure)
+                ReportError(window.ui(), routine, *outcome.failure);
+            if (!result->problems.isEmpty())
+                window.ui().messageBox((undo ? tr("Not everything could be undone:")
+                                             : tr("Not everything could be redone:")) +
+                                           QStringLiteral("\n\n") + result->problems.join(u'\n'),
+                                       undo ? tr("Undo") : tr("Redo"), platform::MsgButtons::OkOnly,
+                                       platform::MsgIcon::Exclamation);
+            followFolder(window, *result, undo);
+        });
+}
+
+} // namespace
+
+void mnuUndo_Click(FileManagerContext& window) {
+    replay(window, true);
+}
+
+void mnuRedo_Click(FileManagerContext& window) {
+    replay(window, false);
+}
+
+void installUndoCommands(CommandMap& commands, FileManagerContext& window) {
+    commands.item(QStringLiteral("mnuUndo")).setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    commands.item(QStringLiteral("mnuRedo"))
+        .setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    commands.wire(QStringLiteral("mnuUndo"), [&window] { mnuUndo_Click(window); });
+    commands.wire(QStringLiteral("mnuRedo"), [&window] { mnuRedo_Click(window); });
+    window.undoJournal().onChanged([&window] { showEnabled(window); });
+    showEnabled(window);
+}
+
+} // namespace tq
