@@ -1,8 +1,11 @@
 #include "commands/SystemCommands.h"
 
+#include "common/ErrorReporting.h"
 #include "controls/CommandMap.h"
 #include "platform/Platform.h"
 #include "window/FileManagerContext.h"
+
+#include <QCoreApplication>
 
 namespace tq {
 
@@ -41,10 +44,30 @@ void mnuFormatDisk_Click(FileManagerContext& window) {
                                  QStringLiteral("Warning"));
 }
 
+void mnuOpenDOSWindow_Click(FileManagerContext& window) {
+    const Location& here = window.location();
+    QString folder = here.path();
+    if (here.isArchive())
+        folder.truncate(folder.lastIndexOf(u'\\') + 1);
+    platform::Platform& platform = window.platform();
+    Steps(platform.ui(), QStringLiteral("frmFileManager.mnuOpenDOSWindow_Click"))([&] {
+        try {
+            platform.system().openTerminal(folder);
+        } catch (const platform::Failure& failure) {
+            if (failure.code != platform::errors::FileNotFound)
+                throw;
+            platform.ui().messageBox(QCoreApplication::translate(
+                "SystemCommands", "Unable To Open A Terminal: No Terminal Is Installed"));
+        }
+    });
+}
+
 void installSystemCommands(CommandMap& commands, FileManagerContext& window) {
     commands.wire(QStringLiteral("mnuRestart"), [&window] { mnuRestart_Click(window); });
     commands.wire(QStringLiteral("mnuShutDown"), [&window] { mnuShutDown_Click(window); });
     commands.wire(QStringLiteral("mnuFormatDisk"), [&window] { mnuFormatDisk_Click(window); });
+    commands.wire(QStringLiteral("mnuOpenDOSWindow"),
+                  [&window] { mnuOpenDOSWindow_Click(window); });
 }
 
 } // namespace tq

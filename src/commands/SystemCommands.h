@@ -14,10 +14,15 @@ class FileManagerContext;
 // - Tools > "F&ormat Disk" opens the shell's format dialog for drive A: when A: is a removable
 //   drive (the floppy drive), whatever the current folder is; otherwise it shows
 //   "Will Not Format Any Drive Except A:\" titled "Warning" and formats nothing.
+// - Tools > "Open MS Dos Window" opens the user's terminal in the folder the window shows (the
+//   archive's folder in an archive); where no terminal is installed it says "Unable To Open A
+//   Terminal: No Terminal Is Installed", and any other failure (the folder gone) is reported
+//   under "frmFileManager.mnuOpenDOSWindow_Click".
 void installSystemCommands(CommandMap& commands, FileManagerContext& window);
 
 void mnuRestart_Click(FileManagerContext& window);
 void mnuShutDown_Click(FileManagerContext& window);
 void mnuFormatDisk_Click(FileManagerContext& window);
+void mnuOpenDOSWindow_Click(FileManagerContext& window);
 
 } // namespace tq

@@ -44,6 +44,10 @@ public:
     // quotes when it holds spaces) and its arguments. Never through a shell. Throws Failure
     // (53 when the program does not exist or cannot be started).
     virtual void startProgram(const QString& commandLine) = 0;
+    // Opens the user's terminal in `folder` (a Windows folder path), its working folder.
+    // Throws Failure: 53 when no terminal is installed or it cannot be started, 76 when the
+    // folder does not exist.
+    virtual void openTerminal(const QString& folder) = 0;
 };
 
 } // namespace tq::platform

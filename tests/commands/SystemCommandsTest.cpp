@@ -104,5 +104,26 @@ TEST_F(SystemFixture, FormatDiskOpensTheDialogForA) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// "Open MS Dos Window" opens the terminal in the folder shown; in an archive, in the folder that
+// holds it. Nothing is asked.
+TEST_F(SystemFixture, OpenDosWindowOpensTheTerminalInTheFolderShown) {
+    p.makeTree({{"C:\\Data\\a.txt", 1}});
+    ctx.showFolder("C:\\Data\\");
+    ctx.choose("mnuOpenDOSWindow");
+    ctx.current = QStringLiteral("C:\\Data\\pack.zip");
+    ctx.choose("mnuOpenDOSWindow");
+    EXPECT_EQ(p.fakeSystem().terminals, QStringList({"C:\\Data\\", "C:\\Data\\"}));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(SystemFixture, OpenDosWindowWithoutATerminalSaysSo) {
+    p.fakeSystem().terminalFails = true;
+    ctx.choose("mnuOpenDOSWindow");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Unable To Open A Terminal: No Terminal Is Installed");
+    EXPECT_EQ(ui.messages[0].title, "Tamsel Quillon");
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::OkOnly);
+}
+
 } // namespace
 } // namespace tq

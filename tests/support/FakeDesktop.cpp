@@ -45,6 +45,12 @@ void FakeSystem::startProgram(const QString& commandLine) {
         throw Failure(errors::FileNotFound, errorText(errors::FileNotFound));
 }
 
+void FakeSystem::openTerminal(const QString& folder) {
+    terminals << folder;
+    if (terminalFails)
+        throw Failure(errors::FileNotFound, errorText(errors::FileNotFound));
+}
+
 int32_t FakeShellLinks::createShellLink(const QString& group, const QString& name,
                                         const QString& target, const QString& arguments) {
     created << group + u'|' + name + u'|' + target + u'|' + arguments;

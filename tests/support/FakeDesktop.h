@@ -53,6 +53,8 @@ public:
     int64_t physicalMemory() override { return memory; }
     // Records the command line; throws 53 when `startFails`.
     void startProgram(const QString& commandLine) override;
+    // Records the folder in `terminals`; throws 53 when `terminalFails`.
+    void openTerminal(const QString& folder) override;
 
     platform::OsVersion osVersion{platform::osplatform::Win32NT,    5,        1, 2600,
                                   QStringLiteral("Service Pack 2"), QString()};
@@ -61,6 +63,8 @@ public:
     int64_t memory = int64_t(16) << 30;
     QStringList started;
     bool startFails = false;
+    QStringList terminals;
+    bool terminalFails = false;
 };
 
 // Shell folders under C:\WINDOWS of the fake drives. A link is a real file holding its target,

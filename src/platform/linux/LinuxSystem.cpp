@@ -1,11 +1,14 @@
 #include "platform/linux/LinuxSystem.h"
 
 #include "platform/Failure.h"
+#include "platform/linux/LinuxOpener.h"
 #include "platform/linux/MemoryPages.h"
+#include "platform/linux/TerminalCommand.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -89,6 +92,21 @@ void LinuxSystem::startProgram(const QString& commandLine) {
         ::access(native.c_str(), X_OK) != 0)
         throw Failure(errors::FileNotFound, errorText(errors::FileNotFound));
     if (!QProcess::startDetached(QString::fromStdString(native), words.mid(1)))
+        throw Failure(errors::FileNotFound, errorText(errors::FileNotFound));
+}
+
+void LinuxSystem::openTerminal(const QString& folder) {
+    const std::string native = m_drives.map()->toNative(folder);
+    struct stat st {};
+    if (::stat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        throw Failure(errors::PathNotFound, errorText(errors::PathNotFound));
+    const std::string program =
+        terminalProgram(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), [](const std::string& name) {
+            return !QStandardPaths::findExecutable(QString::fromStdString(name)).isEmpty();
+        });
+    // The folder is the terminal's working folder, not an argument: every terminal starts its
+    // shell there, and no name is ever read by a shell of ours.
+    if (program.empty() || LinuxOpener::spawnDetached(program, {program}, native, true) != 0)
         throw Failure(errors::FileNotFound, errorText(errors::FileNotFound));
 }
 

@@ -19,6 +19,8 @@ public:
     int64_t physicalMemory() override;
     void preferLargePages(void* data, size_t bytes) override;
     void startProgram(const QString& commandLine) override;
+    // The terminal of terminalCommand() for XDG_CURRENT_DESKTOP, started in the folder.
+    void openTerminal(const QString& folder) override;
 
 private:
     Drives& m_drives;
