@@ -25,7 +25,10 @@ FileListCommands::FileListCommands(FileManagerContext& window, FileListParts par
     : QObject(parent), m_window(window), m_parts(std::move(parts)),
       m_sorting(m_parts.list.items(),
                 SortMenuItems{item(window, "mnuAscending"), item(window, "mnuDescending"),
-                              item(window, "mnuRAscending"), item(window, "mnuRDescending")}),
+                              item(window, "mnuRAscending"), item(window, "mnuRDescending"),
+                              item(window, "mnuArrangeName"), item(window, "mnuArrangeSize"),
+                              item(window, "mnuArrangeType"),
+                              item(window, "mnuArrangeLastModified")}),
       m_switches(m_parts.list,
                  SwitchMenuItems{item(window, "mnuCHKOn"), item(window, "mnuCHKOff"),
                                  item(window, "mnuTurnOn"), item(window, "mnuTurnOff"),
@@ -56,6 +59,12 @@ void FileListCommands::wire() {
     on("mnuDescending", [commands] { commands->sortDescending(); });
     on("mnuRAscending", [commands] { commands->sortAscending(); });
     on("mnuRDescending", [commands] { commands->sortDescending(); });
+    const std::pair<const char*, const char*> arrange[] = {{"mnuArrangeName", "nam"},
+                                                           {"mnuArrangeSize", "siz"},
+                                                           {"mnuArrangeType", "typ"},
+                                                           {"mnuArrangeLastModified", "dat"}};
+    for (const auto& [name, key] : arrange)
+        on(name, [commands, key = QLatin1String(key)] { commands->m_sorting.arrangeBy(key); });
 
     QObject::connect(&list, &controls::ListView::listClicked, commands,
                      [commands] { commands->listClicked(); });

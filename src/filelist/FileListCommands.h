@@ -34,10 +34,11 @@ struct FileListParts {
     std::function<void(const QString& path)> hovered;
 };
 
-// The file list's own commands: the sort order items of the Options and list menus and a header
-// click; "Refresh" (F5) on both menus, reported under mnuRefresh1_Click and mnuRefresh_Click;
-// the check-box, grid-line and bar switches; Select All and Invert; the checked-rows panel (3)
-// after a click, a check or a listing; and the mouse in the list.
+// The file list's own commands: the sort order items of the Options and list menus, View >
+// "&Arrange"'s columns and a header click; "Refresh" (F5) on both menus, reported under
+// mnuRefresh1_Click and mnuRefresh_Click; the check-box, grid-line and bar switches; Select All and
+// Invert; the checked-rows panel (3) after a click, a check or a listing; and the mouse in the
+// list.
 class FileListCommands : public QObject {
 public:
     FileListCommands(FileManagerContext& window, FileListParts parts, QObject* parent);

@@ -1,4 +1,5 @@
 #include "app/frmFileManager.h"
+#include "commands/BarCommands.h"
 #include "controls/ListView.h"
 #include "jobs/InlineExecutor.h"
 #include "support/FakePlatform.h"
@@ -260,6 +261,50 @@ TEST_F(FileListWindowTest, BarsHideAndShowWithTheirMarks) {
     EXPECT_FALSE(w->StatusBar1->isVisible());
     choose("mnuLaunchBar");
     EXPECT_FALSE(w->Toolbar1->isVisible());
+}
+
+// View > Arrange sorts by its column in the present order, as the toolbar's sort buttons keep
+// the column; exactly the sort column's item is checked, whether an Arrange item, a header
+// click or a toolbar button sorted last.
+TEST_F(FileListWindowTest, ArrangeItemsSortAndFollowTheSortColumn) {
+    p.setModified(QStringLiteral("C:\\Data\\a.txt"), QDateTime({2020, 1, 3}, {}));
+    p.setModified(QStringLiteral("C:\\Data\\b.bin"), QDateTime({2020, 1, 1}, {}));
+    p.setModified(QStringLiteral("C:\\Data\\Archive.ZIP"), QDateTime({2020, 1, 2}, {}));
+    choose("mnuRefresh1");
+    const auto arrangeMarks = [this] {
+        QString marks;
+        for (const char* item :
+             {"mnuArrangeName", "mnuArrangeSize", "mnuArrangeType", "mnuArrangeLastModified"})
+            marks += checked(item) ? u'1' : u'0';
+        return marks;
+    };
+    EXPECT_EQ(arrangeMarks(), QStringLiteral("1000"));
+    struct Step {
+        std::function<void()> act;
+        QStringList names;
+        const char* marks;
+    };
+    const Step steps[] = {
+        {[&] { choose("mnuArrangeSize"); }, {"Archive.ZIP", "a.txt", "b.bin"}, "0100"},
+        {[&] { choose("mnuArrangeSize"); }, {"Archive.ZIP", "a.txt", "b.bin"}, "0100"},
+        {[&] { tbToolBar_ButtonClick(*w, QStringLiteral("Sort Descending")); },
+         {"b.bin", "a.txt", "Archive.ZIP"},
+         "0100"},
+        {[&] { choose("mnuArrangeLastModified"); }, {"a.txt", "Archive.ZIP", "b.bin"}, "0001"},
+        {[&] { clickHeader(0); }, {"a.txt", "Archive.ZIP", "b.bin"}, "1000"},
+        {[&] { clickHeader(1); }, {"Archive.ZIP", "a.txt", "b.bin"}, "0000"},
+        {[&] { tbToolBar_ButtonClick(*w, QStringLiteral("Sort Ascending")); },
+         {"b.bin", "a.txt", "Archive.ZIP"},
+         "0000"},
+        {[&] { choose("mnuArrangeType"); }, {"b.bin", "a.txt", "Archive.ZIP"}, "0010"},
+        {[&] { choose("mnuArrangeName"); }, {"a.txt", "Archive.ZIP", "b.bin"}, "1000"},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        steps[i].act();
+        EXPECT_EQ(names().join(u' '), steps[i].names.join(u' '));
+        EXPECT_EQ(arrangeMarks(), QLatin1String(steps[i].marks));
+    }
 }
 
 } // namespace
