@@ -8,6 +8,7 @@
 #include "commands/UndoCommands.h"
 #include "common/WindowTexts.h"
 #include "controls/ListView.h"
+#include "controls/TreeNodes.h"
 #include "controls/Twips.h"
 #include "desktop/DesktopCommands.h"
 #include "find/FindCommands.h"
@@ -16,6 +17,7 @@
 #include "platform/Platform.h"
 #include "shortcut/ShortcutCommands.h"
 #include "tree/TreeCommands.h"
+#include "tree/TreePaths.h"
 #include "window/MenuTree.h"
 #include "zipview/ZipListing.h"
 
@@ -189,6 +191,13 @@ QString frmFileManager::selectedRowText() {
 QString frmFileManager::selectedNodeText() {
     const QTreeWidgetItem* node = TreeView1->currentItem();
     return node ? node->text(0) : QString();
+}
+
+TreeBranch frmFileManager::selectedBranch() {
+    const QTreeWidgetItem* node = TreeView1->currentItem();
+    if (!node)
+        return {};
+    return {BuildFullPath(controls::nodeFullPath(node)), controls::shownBranch(node)};
 }
 
 void frmFileManager::FillListView1WithFiles(const QString& path) {

@@ -78,6 +78,7 @@ public:
     QString selectedRowText() override;
     QStringList chosenRowTexts() override;
     QString selectedNodeText() override;
+    TreeBranch selectedBranch() override;
 
     // The path of what the file list shows: a folder with its trailing backslash, or an
     // archive's path.

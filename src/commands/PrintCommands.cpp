@@ -7,6 +7,8 @@
 #include "platform/Platform.h"
 #include "window/FileManagerContext.h"
 
+#include <QCoreApplication>
+
 namespace tq {
 
 namespace {
@@ -19,6 +21,34 @@ template <typename F> void passOver(F&& step) {
     }
 }
 
+// Starts a document with the heading that names `path` on the default printer. Without a printer,
+// or one that cannot start the document, nothing is printed and the box says so with `missing`: the
+// caller leaves its rows as they were, so the files do not look gone.
+bool startDocument(FileManagerContext& window, const QString& path, const QString& missing) {
+    platform::Printer& printer = window.platform().printer();
+    bool started = printer.hasPrinter();
+    if (started) {
+        try {
+            printer.printLine(QStringLiteral("    Path Of:  ") + path);
+        } catch (const platform::Failure&) {
+            started = false;
+        }
+    }
+    if (!started)
+        window.platform().ui().messageBox(missing);
+    else
+        passOver([&] { printer.printLine(QString()); });
+    return started;
+}
+
+void endDocument(FileManagerContext& window) {
+    passOver([&] { window.platform().printer().endDoc(); });
+}
+
+void done(FileManagerContext& window) {
+    passOver([&] { window.platform().ui().messageBox(QStringLiteral("Done!!")); });
+}
+
 } // namespace
 
 void PrintLW(FileManagerContext& window, controls::ListView& list) {
@@ -26,36 +56,40 @@ void PrintLW(FileManagerContext& window, controls::ListView& list) {
 }
 
 void PrintLW(FileManagerContext& window, controls::ListModel& rows) {
-    platform::Printer& printer = window.platform().printer();
-    // Without a printer, or one that cannot start the document, nothing is printed: the list
-    // stays as it was, so the files do not look gone.
-    bool started = printer.hasPrinter();
-    if (started) {
-        try {
-            printer.printLine(QStringLiteral("    Path Of:  ") +
-                              AddBackslash(window.location().path()));
-        } catch (const platform::Failure&) {
-            started = false;
-        }
-    }
-    if (!started) {
-        window.platform().ui().messageBox(
-            QStringLiteral("No Printer Is Available, The File List Was Not Printed"));
+    if (!startDocument(window, AddBackslash(window.location().path()),
+                       QStringLiteral("No Printer Is Available, The File List Was Not Printed")))
         return;
-    }
     // The line holds the row's text only; the further columns are not printed.
-    passOver([&] { printer.printLine(QString()); });
+    platform::Printer& printer = window.platform().printer();
     const int count = rows.rowCountOf();
     for (int row = 0; row < count; ++row)
         passOver([&] { printer.printLine(rows.cell(row, 0)); });
-    passOver([&] { printer.endDoc(); });
+    endDocument(window);
     passOver([&] { rows.clearRows(); });
-    passOver([&] { window.platform().ui().messageBox(QStringLiteral("Done!!")); });
+    done(window);
+}
+
+void printFolderList(FileManagerContext& window) {
+    const TreeBranch branch = window.selectedBranch();
+    if (branch.lines.isEmpty())
+        return;
+    const QString path = branch.folder.isEmpty() ? branch.lines.first() : branch.folder;
+    if (!startDocument(
+            window, path,
+            QCoreApplication::translate(
+                "PrintCommands", "No Printer Is Available, The Folder List Was Not Printed")))
+        return;
+    platform::Printer& printer = window.platform().printer();
+    for (const QString& line : branch.lines)
+        passOver([&] { printer.printLine(line); });
+    endDocument(window);
+    done(window);
 }
 
 void installPrintCommands(CommandMap& commands, FileManagerContext& window) {
     for (const char* name : {"mnuPrintFileList", "mnuPrintFList"})
         commands.wire(QLatin1String(name), [&window] { PrintLW(window, window.rows()); });
+    commands.wire(QStringLiteral("mnuPrintFolderList"), [&window] { printFolderList(window); });
 }
 
 } // namespace tq

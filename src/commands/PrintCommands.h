@@ -18,8 +18,15 @@ class ListView;
 void PrintLW(FileManagerContext& window, controls::ListView& list);
 void PrintLW(FileManagerContext& window, controls::ListModel& rows);
 
-// File > Print > "File List" and the file menu's "&Print File List": PrintLW with the file list.
-// File > Print > "Folder List" stays without action.
+// Prints the folder tree's selected branch as PrintLW prints the list: the heading with the
+// branch's folder (the place's name for a place), an empty line, then each node the tree shows
+// from the selected one down, indented two spaces a level; then "Done!!". The tree keeps its
+// nodes. Without a printer it prints nothing and says "No Printer Is Available, The Folder
+// List Was Not Printed"; with no node selected it does nothing.
+void printFolderList(FileManagerContext& window);
+
+// File > Print > "File List" and the file menu's "&Print File List": PrintLW with the file list;
+// File > Print > "Folder List": printFolderList.
 void installPrintCommands(CommandMap& commands, FileManagerContext& window);
 
 } // namespace tq

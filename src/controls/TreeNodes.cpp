@@ -67,4 +67,21 @@ int nodeCount(const QTreeWidget& tree) {
     return n;
 }
 
+static void addShown(const QTreeWidgetItem* node, int depth, QStringList& lines) {
+    if (node->text(0).isEmpty())
+        return;
+    lines << QString(2 * depth, u' ') + node->text(0);
+    if (!node->isExpanded())
+        return;
+    for (int i = 0; i < node->childCount(); ++i)
+        addShown(node->child(i), depth + 1, lines);
+}
+
+QStringList shownBranch(const QTreeWidgetItem* node) {
+    QStringList lines;
+    if (node)
+        addShown(node, 0, lines);
+    return lines;
+}
+
 } // namespace tq::controls

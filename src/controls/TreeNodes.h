@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QIcon;
@@ -29,6 +30,11 @@ void setNodeExpandedImage(QTreeWidgetItem* node, const QString& imageKey);
 // The texts of the node's ancestors and the node, top level first, joined with "\"
 // ("My Computer\(C:)\Windows").
 QString nodeFullPath(const QTreeWidgetItem* node);
+
+// The node's branch as the tree shows it: the node's text, then each node shown below it (under
+// expanded nodes), top down, indented by two spaces a level below `node`. Placeholders (nodes
+// without text) are left out.
+QStringList shownBranch(const QTreeWidgetItem* node);
 
 // The node with `key` (compared without regard to case) anywhere in the tree, or null.
 QTreeWidgetItem* findNodeByKey(const QTreeWidget& tree, const QString& key);

@@ -26,6 +26,13 @@ class Executor;
 class JobRunner;
 } // namespace jobs
 
+// A branch of the folder tree as the tree shows it.
+struct TreeBranch {
+    QString folder;    // the top node's folder, with its trailing backslash; "" for a place
+    QStringList lines; // the top node's text, then each node shown below it, top down, indented
+                       // by two spaces a level below the top
+};
+
 // The one way features reach the main window: where it is and how to move it, its services, its
 // menus, the work it runs off its thread, and what the user has selected. The main window
 // implements it; tests implement it over a real folder view on a fake platform (tests/support).
@@ -77,6 +84,8 @@ public:
     virtual void selectRowWhenListed(const QString& name) = 0;
     // The text of the tree's selected node; empty when none.
     virtual QString selectedNodeText() = 0;
+    // The branch of the tree's selected node; no lines when none is selected.
+    virtual TreeBranch selectedBranch() = 0;
 };
 
 } // namespace tq

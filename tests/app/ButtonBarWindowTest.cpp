@@ -2,8 +2,10 @@
 #include "controls/ListView.h"
 #include "jobs/InlineExecutor.h"
 #include "support/FakePlatform.h"
+#include "tree/FolderTree.h"
 
 #include <QAction>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,36 @@ TEST(ButtonBarWindow, BarsAndMenusRunTheirCommands) {
     EXPECT_EQ(p.fakeDesktop().calls, QStringList({"shutDown"}));
     w.action(QStringLiteral("mnuFormatDisk"))->trigger();
     EXPECT_EQ(ui.messages.back().title, QStringLiteral("Warning"));
+}
+
+// "Folder List" prints the tree's selected branch as the tree shows it (a folder not opened
+// shows no children) and leaves the tree and the list as they were; "Open MS Dos Window" opens
+// the terminal in the folder shown.
+TEST(ButtonBarWindow, FolderListPrintsTheTreesBranchAndDosWindowOpensATerminal) {
+    test::FakePlatform p;
+    jobs::InlineExecutor executor;
+    p.makeTree({{QStringLiteral("C:\\Data\\a.txt"), 3},
+                {QStringLiteral("C:\\Data\\Sub1\\")},
+                {QStringLiteral("C:\\Data\\Sub2\\Deeper\\")}});
+    p.fakeSettings().values[QStringLiteral("Tamsel Quillon/Settings/Directory")] =
+        QStringLiteral("C:\\Data\\");
+    frmFileManager w(p, executor);
+    w.folderTree().followLocation(w.location());
+    QTreeWidgetItem* data = w.TreeView1->currentItem();
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->text(0), QStringLiteral("Data"));
+    data->setExpanded(true);
+
+    w.action(QStringLiteral("mnuPrintFolderList"))->trigger();
+    ASSERT_EQ(p.fakePrinter().documents.size(), 1u);
+    EXPECT_EQ(p.fakePrinter().documents[0],
+              QStringList({"    Path Of:  C:\\Data\\", "", "Data", "  Sub1", "  Sub2"}));
+    EXPECT_EQ(p.fakeUi().messages.back().text, QStringLiteral("Done!!"));
+    EXPECT_EQ(data->childCount(), 2);
+    EXPECT_EQ(w.ListView1->items().rowCountOf(), 1);
+
+    w.action(QStringLiteral("mnuOpenDOSWindow"))->trigger();
+    EXPECT_EQ(p.fakeSystem().terminals, QStringList({"C:\\Data\\"}));
 }
 
 } // namespace

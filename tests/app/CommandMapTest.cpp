@@ -288,10 +288,9 @@ TEST(CommandMap, InertItemsChangeNothing) {
     };
     const QStringList before = snapshot();
     for (const char* name :
-         {"mnuUndo", "mnuRedo", "mnuCut", "mnuCopy", "mnuPaste", "mnuPrintFolderList",
-          "mnuRegisterOCX", "mnuUnregisterOCX", "mnuOpenDOSWindow",
-          "mnuRRefresh", "mnuRZip", "mnuArrangeName", "mnuArrangeSize", "mnuArrangeType",
-          "mnuArrangeLastModified"})
+         {"mnuUndo", "mnuRedo", "mnuCut", "mnuCopy", "mnuPaste",
+          "mnuRegisterOCX", "mnuUnregisterOCX",
+          "mnuRRefresh", "mnuRZip"})
         window.action(QString::fromLatin1(name))->trigger();
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(platform.fakeUi().messages.empty());

@@ -91,5 +91,46 @@ TEST_F(PrintFixture, WithoutAPrinterTheListStaysAndTheMessageSaysSo) {
     }
 }
 
+// "Folder List" prints the branch the tree shows as "File List" prints the rows; a place has no
+// folder, so its heading names it. The list keeps its rows.
+TEST_F(PrintFixture, FolderListPrintsTheTreesBranch) {
+    ctx.showFolder("C:\\Data\\");
+    struct Case {
+        TreeBranch branch;
+        QStringList printed;
+    };
+    const Case cases[] = {
+        {{"C:\\Data\\", {"Data", "  Sub", "    Deeper", "  Other"}},
+         {"    Path Of:  C:\\Data\\", "", "Data", "  Sub", "    Deeper", "  Other"}},
+        {{"", {"My Computer", "  (C:)"}},
+         {"    Path Of:  My Computer", "", "My Computer", "  (C:)"}},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        printer.documents.clear();
+        ctx.branch = c.branch;
+        ctx.choose("mnuPrintFolderList");
+        ASSERT_EQ(printer.documents.size(), 1u);
+        EXPECT_EQ(printer.documents[0], c.printed);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, "Done!!");
+        EXPECT_EQ(ctx.list.items().rowCountOf(), 2);
+    }
+}
+
+// Without a printer the box says what was not printed; without a selected node nothing happens.
+TEST_F(PrintFixture, FolderListWithoutAPrinterOrANode) {
+    printer.installed = false;
+    ctx.branch = {"C:\\Data\\", {"Data"}};
+    ctx.choose("mnuPrintFolderList");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "No Printer Is Available, The Folder List Was Not Printed");
+    printer.installed = true;
+    ctx.branch = {};
+    ctx.choose("mnuPrintFolderList");
+    EXPECT_TRUE(printer.documents.empty());
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
 } // namespace
 } // namespace tq

@@ -44,6 +44,7 @@ public:
     QStringList chosenRowTexts() override;
     void selectRowWhenListed(const QString& name) override { m_view.selectRowWhenListed(name); }
     QString selectedNodeText() override { return nodeText; }
+    TreeBranch selectedBranch() override { return branch; }
     // One distinct picture per image key, so tests can tell which one a node shows.
     QIcon treeImage(const QString& key);
 
@@ -68,6 +69,7 @@ public:
     // The path of the location; a test may set it to stand somewhere without listing.
     QString current;
     QString nodeText;
+    TreeBranch branch;
     QString caption;
     std::map<int, QString> panels;
     std::vector<QString> zipLoads;
