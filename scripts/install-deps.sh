@@ -11,7 +11,7 @@ packages=(
     shared-mime-info hicolor-icon-theme adwaita-icon-theme
     libglib2.0-bin poppler-utils
     libx11-dev x11-xserver-utils desktop-file-utils
-    dbus-daemon qt6-wayland weston
+    dbus-daemon qt6-wayland weston at-spi2-core python3-pyatspi
     file dpkg-dev librsvg2-bin appstream man-db tzdata
     libfuse3-dev fuse3
 )
