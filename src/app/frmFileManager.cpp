@@ -14,6 +14,7 @@
 #include "find/FindCommands.h"
 #include "imaging/ImagingCommands.h"
 #include "jobs/ThreadJobRunner.h"
+#include "transfer/Transfer.h"
 #include "platform/Platform.h"
 #include "shortcut/ShortcutCommands.h"
 #include "tree/TreeCommands.h"
@@ -55,6 +56,7 @@ frmFileManager::frmFileManager(platform::Platform& platform, jobs::Executor& exe
     buildControls();
     m_commands = std::make_unique<CommandMap>(*menuBar(), mainMenuTree());
     m_jobs = std::make_unique<jobs::ThreadJobRunner>(m_platform.ui());
+    m_transfers = std::make_unique<transfer::Transfers>(*m_jobs, m_platform.fileTransfer());
     action(QStringLiteral("mnuRefresh1"))->setShortcut(QKeySequence(Qt::Key_F5));
     m_zipListing = std::make_unique<ZipListing>(
         m_platform.files(), m_platform.registry(), m_platform.ui(), m_executor, *ListView1,

@@ -65,6 +65,7 @@ public:
     QWidget* ownerWindow() override { return this; }
     CommandMap& commands() override { return *m_commands; }
     jobs::JobRunner& jobRunner() override;
+    transfer::Transfers& transfers() override { return *m_transfers; }
     platform::Ui& ui() override;
     jobs::Executor& executor() override { return m_executor; }
     UndoJournal& undoJournal() override { return m_journal; }
@@ -205,6 +206,7 @@ private:
     std::unique_ptr<CommandMap> m_commands;
     UndoJournal m_journal; // outlives the jobs, which record into it when they end
     std::unique_ptr<jobs::ThreadJobRunner> m_jobs;
+    std::unique_ptr<transfer::Transfers> m_transfers; // over m_jobs
     std::unique_ptr<ZipListing> m_zipListing;
     std::unique_ptr<FolderView> m_view;
     std::unique_ptr<FolderTree> m_folderTree;

@@ -57,6 +57,12 @@ public:
         return askInput(prompt, title, defaultText, echo);
     }
 
+    // A choice box, as platform::Ui::choiceBox, shown on the window's thread while the job
+    // waits; a job cancelled while it waits gets the answer -1.
+    platform::ChoiceAnswer askChoice(const platform::ChoiceQuestion& question) {
+        return askChoiceBox(question);
+    }
+
     // Runs `fn` on the window's thread, after everything posted before it and before the job's
     // completion handler; the job does not wait for it. `fn` must not refer to the job's stack.
     virtual void post(std::function<void()> fn) = 0;
@@ -68,6 +74,7 @@ protected:
     virtual std::optional<QString> askInput(const QString& prompt, const QString& title,
                                             const QString& defaultText,
                                             platform::InputEcho echo) = 0;
+    virtual platform::ChoiceAnswer askChoiceBox(const platform::ChoiceQuestion& question) = 0;
 };
 
 // A unit of long work (delete, move, zip, find, count, decode). run() runs on a worker thread:

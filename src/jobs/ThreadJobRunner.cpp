@@ -84,6 +84,12 @@ protected:
         return answer.value_or(std::nullopt);
     }
 
+    platform::ChoiceAnswer askChoiceBox(const platform::ChoiceQuestion& question) override {
+        std::optional<platform::ChoiceAnswer> answer = answered<platform::ChoiceAnswer>(
+            [=](platform::Ui& ui) { return ui.choiceBox(question); });
+        return answer.value_or(platform::ChoiceAnswer{});
+    }
+
 private:
     // Asks on the window's thread and waits for the answer; nullopt when the job is cancelled
     // first (the window may be closing, and then nobody will answer).

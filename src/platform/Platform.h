@@ -6,6 +6,7 @@
 #include "platform/DragSource.h"
 #include "platform/Drives.h"
 #include "platform/FileProperties.h"
+#include "platform/FileTransfer.h"
 #include "platform/Files.h"
 #include "platform/FolderWatcher.h"
 #include "platform/Printer.h"
@@ -56,6 +57,7 @@ public:
         std::unique_ptr<DiskFormatter> diskFormatter;
         std::unique_ptr<TreeScan> treeScan; // may refer to *drives
         std::unique_ptr<FolderWatcher> folderWatcher; // may refer to *drives
+        std::unique_ptr<FileTransfer> fileTransfer;   // may refer to *drives
     };
 
     explicit Platform(Services services) : m(std::move(services)) {}
@@ -82,6 +84,7 @@ public:
     DiskFormatter& diskFormatter() { return *m.diskFormatter; }
     FolderWatcher& folderWatcher() { return *m.folderWatcher; }
     TreeScan& treeScan() { return *m.treeScan; }
+    FileTransfer& fileTransfer() { return *m.fileTransfer; }
 
 protected:
     Services m;

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -13,8 +14,14 @@ class QWidget;
 namespace tq::platform {
 
 // Message box buttons, icons and answers, numbered as the program's message boxes number them.
-enum class MsgButtons { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4,
-                        RetryCancel = 5 };
+enum class MsgButtons {
+    OkOnly = 0,
+    OkCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5
+};
 enum class MsgIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 enum class MsgResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 // How an input box shows what is typed: as typed, or each character as a dot (passwords).
@@ -50,6 +57,26 @@ inline MsgResult defaultAnswer(MsgButtons buttons, MsgDefault defaultButton) {
     return index < answers.size() ? answers[index] : answers.front();
 }
 
+// A question with buttons of its own ("Replace", "Skip", "Keep both") and, where `forAllText`
+// is set, a check box ("Do this for all") whose answer stands for the like questions after it.
+struct ChoiceQuestion {
+    QString text;          // may hold several lines
+    QString title;         // empty: the application title
+    QStringList choices;   // the buttons' captions, left to right ("&Replace", "&Skip")
+    int defaultChoice = 0; // the button Enter presses
+    int escapeChoice = -1; // the button Esc (or closing the box) presses; -1: none, answers -1
+    QString forAllText;    // the check box's caption; empty: no check box
+    MsgIcon icon = MsgIcon::Question;
+
+    bool operator==(const ChoiceQuestion&) const = default;
+};
+struct ChoiceAnswer {
+    int choice = -1;     // the index of the button pressed; -1 when closed without a choice
+    bool forAll = false; // the check box was ticked
+
+    bool operator==(const ChoiceAnswer&) const = default;
+};
+
 // Every message box, input box, file dialog and pop-up menu goes through here, so tests can
 // answer them. A message box given no title shows the application title "Tamsel Quillon".
 class Ui {
@@ -71,6 +98,13 @@ public:
                                     const QString& defaultText = QString(),
                                     InputEcho echo = InputEcho::Normal) {
         return showInput(prompt, title.isEmpty() ? applicationTitle() : title, defaultText, echo);
+    }
+
+    // The box of a ChoiceQuestion, modal to the owner window.
+    ChoiceAnswer choiceBox(ChoiceQuestion question) {
+        if (question.title.isEmpty())
+            question.title = applicationTitle();
+        return showChoice(question);
     }
 
     // Open/save dialogs: the chosen native-free Windows path, or nullopt when cancelled.
@@ -102,6 +136,7 @@ protected:
                                   MsgIcon icon, MsgDefault defaultButton) = 0;
     virtual std::optional<QString> showInput(const QString& prompt, const QString& title,
                                              const QString& defaultText, InputEcho echo) = 0;
+    virtual ChoiceAnswer showChoice(const ChoiceQuestion& question) = 0;
 
 private:
     QWidget* m_owner = nullptr;

@@ -25,6 +25,9 @@ namespace jobs {
 class Executor;
 class JobRunner;
 } // namespace jobs
+namespace transfer {
+class Transfers;
+}
 
 // A branch of the folder tree as the tree shows it.
 struct TreeBranch {
@@ -48,6 +51,9 @@ public:
     // Runs long work (deleting, moving, packing, finding) off the window's thread, with
     // progress and Cancel. Owned by the window; it stops every job before the window goes.
     virtual jobs::JobRunner& jobRunner() = 0;
+    // Copies and moves files (transfer/Transfer.h): as jobs of jobRunner(), queued per pair of
+    // volumes. Owned by the window.
+    virtual transfer::Transfers& transfers() = 0;
     // Makes every call that can block on a volume (a folder's listing, a drive's label, a zip's
     // directory, a file's properties, a picture) off the window's thread. It outlives the window.
     virtual jobs::Executor& executor() = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/Failure.h"
 #include "platform/linux/LinuxDrives.h"
+#include "platform/linux/LinuxFileTransfer.h"
 #include "platform/linux/PosixFileProperties.h"
 #include "platform/linux/PosixFiles.h"
 #include "platform/linux/PosixTreeScan.h"
@@ -179,6 +180,17 @@ MsgResult FakeUi::showMessage(const QString& text, const QString& title, MsgButt
                                           : MsgResult::Abort;
 }
 
+platform::ChoiceAnswer FakeUi::showChoice(const platform::ChoiceQuestion& question) {
+    choiceQuestions.push_back(question);
+    if (!choiceAnswers.empty()) {
+        const platform::ChoiceAnswer r = choiceAnswers.front();
+        choiceAnswers.pop_front();
+        return r;
+    }
+    ADD_FAILURE() << "FakeUi: unscripted choice \"" << question.text.toStdString() << "\"";
+    return {question.escapeChoice, false};
+}
+
 std::optional<QString> FakeUi::showInput(const QString& prompt, const QString&,
                                          const QString& defaultText, platform::InputEcho echo) {
     inputPrompts.push_back(prompt);
@@ -262,6 +274,7 @@ static Platform::Services makeServices() {
     auto drives = std::make_unique<FakeDrives>();
     services.files = std::make_unique<PosixFiles>(*drives, QStringLiteral("C:\\WINDOWS\\"));
     services.treeScan = std::make_unique<PosixTreeScan>(*drives);
+    services.fileTransfer = std::make_unique<LinuxFileTransfer>(*drives);
     services.fileProperties = std::make_unique<PosixFileProperties>(*drives, *services.files);
     services.zip32 = std::make_unique<FakeZip32>(std::make_unique<LibZip32>(*drives));
     services.unzip32 = std::make_unique<FakeUnzip32>(std::make_unique<LibUnzip32>(*drives));

@@ -129,12 +129,15 @@ public:
     std::deque<platform::MsgResult> messageAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QString>> fileAnswers;
+    // The answers of the next choice boxes (conflicts, a file that failed).
+    std::deque<platform::ChoiceAnswer> choiceAnswers;
     // The caption (as shown, "&" included) of the item to choose in the next pop-up menus;
     // empty or missing: the menu is dismissed.
     std::deque<QString> popupChoices;
 
     std::vector<ShownMessage> messages;
     std::vector<QString> inputPrompts;
+    std::vector<platform::ChoiceQuestion> choiceQuestions; // every choice box shown
     std::vector<platform::InputEcho> inputEchoes; // how each input box showed what was typed
     std::vector<QString> inputDefaults; // the text each input box started with
     std::vector<QString> fileDialogTitles;
@@ -155,6 +158,7 @@ protected:
                                     platform::MsgDefault defaultButton) override;
     std::optional<QString> showInput(const QString& prompt, const QString& title,
                                      const QString& defaultText, platform::InputEcho echo) override;
+    platform::ChoiceAnswer showChoice(const platform::ChoiceQuestion& question) override;
 };
 
 // Records the files dragged out instead of starting a drag.

@@ -41,6 +41,9 @@ protected:
                                     const QString& defaultText, platform::InputEcho echo) override {
         return m_ui.inputBox(prompt, title, defaultText, echo);
     }
+    platform::ChoiceAnswer askChoiceBox(const platform::ChoiceQuestion& question) override {
+        return m_ui.choiceBox(question);
+    }
 
 private:
     InlineJobRunner& m_runner;

@@ -6,6 +6,7 @@
 #include "platform/linux/LinuxDesktop.h"
 #include "platform/linux/LinuxDiskFormatter.h"
 #include "platform/linux/LinuxDrives.h"
+#include "platform/linux/LinuxFileTransfer.h"
 #include "platform/linux/LinuxPrinter.h"
 #include "platform/linux/LinuxRegistry.h"
 #include "platform/linux/LinuxShell.h"
@@ -61,6 +62,7 @@ std::unique_ptr<Platform> makeLinuxPlatform(const ZipServices& zip) {
     services.drives = std::move(drives);
     services.files = std::make_unique<PosixFiles>(driveRef);
     services.treeScan = std::make_unique<PosixTreeScan>(driveRef);
+    services.fileTransfer = std::make_unique<LinuxFileTransfer>(driveRef);
     services.fileProperties = std::make_unique<PosixFileProperties>(driveRef, *services.files);
     auto registry = std::make_unique<LinuxRegistry>();
     registry->machineKeys().toProgramPath = [&driveRef](const std::string& native) {

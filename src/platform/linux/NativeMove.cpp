@@ -124,6 +124,8 @@ bool copyData(int in, int out, int64_t size, const std::string& from, WorkProgre
     }
 }
 
+} // namespace
+
 // A new empty file beside `to` for the copy: ".<name>.tq-partial-XXXXXX", hidden, and named for
 // what it is, so that a move killed half-way leaves no truncated file under the real name and
 // nothing that holds up the next move of the same file. A name too long to take the tag is cut
@@ -173,6 +175,8 @@ void placeWithoutReplacing(const std::string& partial, const std::string& to) {
     }
     throw failureFromErrno(err);
 }
+
+namespace {
 
 // Copies the file under a partial name beside the target, flushes it, gives it the target's
 // name and only then removes the source. A link is made under its name at once.

@@ -17,6 +17,14 @@ namespace tq::platform {
 // Progress counts bytes.
 bool moveNative(const std::string& from, const std::string& to, WorkProgress* progress);
 
+// A new empty file (0600, opened for writing) beside `to` to write a copy under:
+// ".<name>.tq-partial-XXXXXX", hidden and named for what it is; a name too long for the tag is
+// cut to fit. `partial` receives its path. Throws Failure.
+int createPartial(const std::string& to, std::string& partial);
+// Gives the finished copy at `partial` the name `to`, never over an entry that took the name
+// meanwhile (58).
+void placeWithoutReplacing(const std::string& partial, const std::string& to);
+
 // Whether two native paths (the second's folder need not hold it yet) lie on one file system.
 bool sameFileSystem(const std::string& path, const std::string& otherFolder);
 

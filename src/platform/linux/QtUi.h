@@ -2,6 +2,7 @@
 
 #include "platform/Ui.h"
 
+class QAbstractButton;
 class QInputDialog;
 class QMessageBox;
 
@@ -29,6 +30,7 @@ protected:
                           MsgIcon icon, MsgDefault defaultButton) override;
     std::optional<QString> showInput(const QString& prompt, const QString& title,
                                      const QString& defaultText, InputEcho echo) override;
+    ChoiceAnswer showChoice(const ChoiceQuestion& question) override;
 
 private:
     int m_busy = 0;
@@ -37,6 +39,12 @@ private:
 // The message box as the Ui shows it: title, text, icon, the buttons and the one Enter presses.
 void setUpMessageBox(QMessageBox& box, const QString& text, const QString& title,
                      MsgButtons buttons, MsgIcon icon, MsgDefault defaultButton);
+// The box of a ChoiceQuestion as the Ui shows it: its buttons in order, the check box when
+// asked for. `buttons` receives the buttons, by choice.
+void setUpChoiceBox(QMessageBox& box, const ChoiceQuestion& question,
+                    std::vector<QAbstractButton*>& buttons);
+// The answer of a choice box that has been shown (its clicked button and check box).
+ChoiceAnswer choiceAnswer(const QMessageBox& box, const std::vector<QAbstractButton*>& buttons);
 // The input box as the Ui shows it: its field starts with `defaultText`, selected, and shows
 // what is typed as `echo` says.
 void setUpInputDialog(QInputDialog& dialog, const QString& prompt, const QString& title,

@@ -9,7 +9,8 @@
 namespace tq::test {
 
 FakeFileManagerContext::FakeFileManagerContext(FakePlatform& platform)
-    : jobs(platform.ui()), m_platform(platform), m_commands(m_menuBar, mainMenuTree()),
+    : jobs(platform.ui()), transferQueue(jobs, platform.fileTransfer()), m_platform(platform),
+      m_commands(m_menuBar, mainMenuTree()),
       m_view({platform.files(), platform.clock(), platform.registry(), platform.ui(),
               platform.drives(), platform.folderWatcher()},
              m_executor, list, list,

@@ -6,6 +6,7 @@
 #include "jobs/InlineExecutor.h"
 #include "support/FakePlatform.h"
 #include "support/InlineJobRunner.h"
+#include "transfer/Transfer.h"
 #include "undo/UndoJournal.h"
 #include "window/FileManagerContext.h"
 
@@ -30,6 +31,7 @@ public:
     QWidget* ownerWindow() override { return nullptr; }
     CommandMap& commands() override { return m_commands; }
     jobs::JobRunner& jobRunner() override { return jobs; }
+    transfer::Transfers& transfers() override { return transferQueue; }
     jobs::Executor& executor() override { return m_executor; }
     UndoJournal& undoJournal() override { return journal; }
     // The folder view's location, or the place a test put in `current` by hand.
@@ -61,6 +63,8 @@ public:
     // Runs each job at once over the fake Ui; tests read its reports and can cancel.
     InlineJobRunner jobs;
     UndoJournal journal;
+    // Copies and moves as jobs of `jobs`.
+    transfer::Transfers transferQueue;
     // Makes each volume call at once, unless useExecutor() gave another executor.
     jobs::InlineExecutor inlineExecutor;
     // The feature's volume calls, the folder view's included, go through `executor` from now

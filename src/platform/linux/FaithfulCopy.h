@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/FileTransfer.h"
+
+#include <string>
+
+namespace tq::platform {
+
+// FileTransfer::copyFile on native paths: a file or link copied to `to` through a partial name
+// beside it (NativeMove's ".<name>.tq-partial-XXXXXX"), with its data, holes, permissions,
+// times, owner where allowed and extended attributes where kept. False when stopped.
+bool copyNative(const std::string& from, const std::string& to, const CopyOptions& options,
+                CopyWatch& watch);
+
+// The permissions, times and extended attributes of the folder `from` given to folder `to`.
+void copyFolderFactsNative(const std::string& from, const std::string& to);
+
+} // namespace tq::platform

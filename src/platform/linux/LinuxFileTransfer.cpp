@@ -1,0 +1,129 @@
+#include "platform/linux/LinuxFileTransfer.h"
+
+#include "platform/Failure.h"
+#include "platform/NativeNames.h"
+#include "platform/linux/DirectoryStream.h"
+#include "platform/linux/FaithfulCopy.h"
+#include "platform/linux/TrashGuard.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tq::platform {
+
+namespace {
+
+EntryKind kindOf(mode_t mode) {
+    if (S_ISREG(mode))
+        return EntryKind::File;
+    if (S_ISDIR(mode))
+        return EntryKind::Folder;
+    if (S_ISLNK(mode))
+        return EntryKind::Link;
+    return EntryKind::Other;
+}
+
+std::string withoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+} // namespace
+
+std::string LinuxFileTransfer::native(const QString& path) const {
+    return withoutTrailingSlash(m_drives.map()->toNative(path));
+}
+
+EntryNode LinuxFileTransfer::inspect(const QString& path) {
+    struct stat st;
+    EntryNode node;
+    if (::lstat(native(path).c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return node;
+        throw failureFromErrno(errno);
+    }
+    node.kind = kindOf(st.st_mode);
+    node.size = node.kind == EntryKind::File ? int64_t(st.st_size) : 0;
+    node.volume = uint64_t(st.st_dev);
+    node.identity = uint64_t(st.st_ino);
+    node.lastWriteSecs = int64_t(st.st_mtim.tv_sec);
+    return node;
+}
+
+std::vector<QString> LinuxFileTransfer::children(const QString& folder) {
+    const int fd = ::open(native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw failureFromErrno(errno, true);
+    DirectoryStream stream(fd, 32 << 10);
+    std::vector<QString> names;
+    const char* name = nullptr;
+    size_t length = 0;
+    unsigned char type = 0;
+    while (stream.next(name, length, type))
+        names.push_back(decodeName(std::string_view(name, length)));
+    return names;
+}
+
+void LinuxFileTransfer::rename(const QString& from, const QString& to, bool replace) {
+    const std::shared_ptr<const DriveMap> map = m_drives.map();
+    const std::string source = native(from);
+    const std::string target = native(to);
+    refuseTrashFolder(*map, source);
+    struct stat st;
+    if (::lstat(source.c_str(), &st) != 0)
+        throw failureFromErrno(errno);
+    int done = 0;
+    if (replace) {
+        struct stat there;
+        if (::lstat(target.c_str(), &there) == 0 && S_ISDIR(there.st_mode))
+            throw failureFromErrno(EEXIST);
+        done = ::rename(source.c_str(), target.c_str());
+    } else {
+        done = ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+        if (done != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // File systems without RENAME_NOREPLACE: check, then rename.
+            struct stat there;
+            if (::lstat(target.c_str(), &there) == 0)
+                throw failureFromErrno(EEXIST);
+            done = ::rename(source.c_str(), target.c_str());
+        }
+    }
+    if (done != 0) {
+        if (errno == EXDEV)
+            throw Failure(errors::RenameAcrossDisks, errorText(errors::RenameAcrossDisks));
+        throw failureFromErrno(errno == ENOTEMPTY ? EEXIST : errno);
+    }
+    settleTrashRecord(*map, source, target);
+}
+
+bool LinuxFileTransfer::copyFile(const QString& from, const QString& to, const CopyOptions& options,
+                                 CopyWatch& watch) {
+    return copyNative(native(from), native(to), options, watch);
+}
+
+void LinuxFileTransfer::createFolder(const QString& to) {
+    if (::mkdir(native(to).c_str(), 0700) != 0)
+        throw failureFromErrno(errno, true);
+}
+
+void LinuxFileTransfer::copyFolderFacts(const QString& from, const QString& to) {
+    copyFolderFactsNative(native(from), native(to));
+}
+
+void LinuxFileTransfer::remove(const QString& path) {
+    const std::shared_ptr<const DriveMap> map = m_drives.map();
+    const std::string target = native(path);
+    refuseTrashFolder(*map, target);
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0)
+        throw failureFromErrno(errno);
+    if ((S_ISDIR(st.st_mode) ? ::rmdir(target.c_str()) : ::unlink(target.c_str())) != 0)
+        throw failureFromErrno(errno);
+    // An item moved out of the bin leaves no record behind.
+    settleTrashRecord(*map, target, "/");
+}
+
+} // namespace tq::platform

@@ -1,0 +1,310 @@
+#include "transfer/TransferJob.h"
+
+#include "transfer/TransferState.h"
+
+#include <QCoreApplication>
+
+namespace tq::transfer {
+
+using platform::EntryKind;
+using platform::EntryNode;
+using platform::Failure;
+
+namespace {
+
+QString withoutBackslash(QString path) {
+    // "C:\" stays a root; "C:\Data\" loses its backslash.
+    while (path.size() > 3 && path.endsWith(u'\\'))
+        path.chop(1);
+    return path;
+}
+
+QString join(const QString& folder, const QString& name) {
+    return folder.endsWith(u'\\') ? folder + name : folder + u'\\' + name;
+}
+
+QString nameOf(const QString& path) {
+    return path.mid(path.lastIndexOf(u'\\') + 1);
+}
+
+// Whether `inner` is `outer` or lies below it.
+bool within(const QString& inner, const QString& outer) {
+    return inner == outer || inner.startsWith(join(outer, QString()));
+}
+
+} // namespace
+
+// The copy of one file as the engine watches it: the bytes go to the totals, a pause holds it
+// between chunks, a cancel stops it.
+class TransferJob::Watch : public platform::CopyWatch {
+public:
+    Watch(TransferJob& job, const QString& current) : m_job(job), m_current(current) {}
+    bool stop() override {
+        m_job.m_state->waitWhilePaused([this] { return m_job.m_context->cancelled(); });
+        return m_job.m_state->cancelled || m_job.m_context->cancelled();
+    }
+    void copied(int64_t bytes) override {
+        m_job.m_bytesDone += bytes;
+        m_job.report(m_current);
+    }
+
+private:
+    TransferJob& m_job;
+    const QString& m_current;
+};
+
+TransferJob::TransferJob(TransferRequest request, platform::FileTransfer& files,
+                         std::shared_ptr<TransferHandle::State> state)
+    : Job(!request.title.isEmpty() ? request.title
+          : request.kind == TransferKind::Move
+              ? QCoreApplication::translate("TransferJob", "Moving")
+              : QCoreApplication::translate("TransferJob", "Copying")),
+      m_request(std::move(request)), m_files(files), m_state(std::move(state)),
+      m_report(untouched(m_request)), m_questions(m_request.kind == TransferKind::Move),
+      m_move(m_request.kind == TransferKind::Move) {}
+
+TransferReport TransferJob::untouched(const TransferRequest& request) {
+    TransferReport report;
+    report.kind = request.kind;
+    report.targetFolder = request.targetFolder;
+    for (const QString& source : request.sources)
+        report.items.emplace_back().source = withoutBackslash(source);
+    return report;
+}
+
+void TransferJob::checkStop() {
+    m_state->waitWhilePaused([this] { return m_context->cancelled(); });
+    if (m_state->cancelled || m_context->cancelled())
+        throw jobs::JobCancelled{};
+}
+
+void TransferJob::report(const QString& current) {
+    m_context->progress(m_bytesDone, m_bytesTotal, current);
+}
+
+void TransferJob::run(jobs::JobContext& context) {
+    m_context = &context;
+    try {
+        const QString folder = withoutBackslash(m_request.targetFolder);
+        m_targetFolder = m_files.inspect(folder);
+        if (!m_targetFolder.isFolder())
+            throw Failure(platform::errors::PathNotFound,
+                          platform::errorText(platform::errors::PathNotFound));
+        // Read what is to go: a folder into itself is refused before anything is done.
+        std::vector<Node> nodes;
+        for (const TransferredItem& item : m_report.items) {
+            checkStop();
+            Node node;
+            node.name = nameOf(item.source);
+            node.facts = m_files.inspect(item.source);
+            if (!node.facts.exists())
+                throw Failure(platform::errors::FileNotFound,
+                              platform::errorText(platform::errors::FileNotFound));
+            if (node.facts.isFolder() && within(folder, item.source)) {
+                m_questions.intoItself(context, item.source);
+                for (TransferredItem& each : m_report.items)
+                    each.state = ItemState::Skipped;
+                return;
+            }
+            // A move within the volume renames: nothing to read.
+            if (!m_move || node.facts.volume != m_targetFolder.volume)
+                readTree(node, item.source, true);
+            else
+                ++m_filesTotal;
+            nodes.push_back(std::move(node));
+        }
+        for (size_t i = 0; i < nodes.size(); ++i)
+            transfer(nodes[i], m_report.items[i].source, folder, m_report.items[i]);
+    } catch (const jobs::JobCancelled&) {
+        m_report.cancelled = true;
+        throw;
+    }
+}
+
+void TransferJob::readTree(Node& node, const QString& path, bool askLater) {
+    if (node.facts.isFolder()) {
+        try {
+            readChildren(node, path);
+        } catch (const Failure&) {
+            if (!askLater)
+                throw;
+            // Asked about when the folder is transferred, where Retry reads it again.
+            return;
+        }
+        for (Node& child : node.children)
+            readTree(child, join(path, child.name), askLater);
+    } else {
+        m_bytesTotal += node.facts.size;
+    }
+    ++m_filesTotal;
+}
+
+void TransferJob::readChildren(Node& node, const QString& path) {
+    checkStop();
+    report(path);
+    std::vector<Node> children;
+    for (const QString& name : m_files.children(path)) {
+        Node& child = children.emplace_back();
+        child.name = name;
+        child.facts = m_files.inspect(join(path, name));
+    }
+    node.children = std::move(children);
+    node.read = true;
+}
+
+QString TransferJob::freeName(const QString& folder, const QString& name, bool isFolder) {
+    for (int n = 2;; ++n) {
+        const QString candidate = join(folder, numberedName(name, n, isFolder));
+        if (!m_files.inspect(candidate).exists())
+            return candidate;
+    }
+}
+
+void TransferJob::skipped(const Node& node) {
+    // What is not copied still counts as done for the totals.
+    if (node.facts.isFolder())
+        for (const Node& child : node.children)
+            skipped(child);
+    else
+        m_bytesDone += node.facts.size;
+    ++m_filesDone;
+}
+
+bool TransferJob::attempt(const QString& path, TransferredItem& item,
+                          const std::function<void()>& step) {
+    for (;;) {
+        checkStop();
+        try {
+            step();
+            return true;
+        } catch (const Failure& failure) {
+            switch (m_questions.failed(*m_context, path, failure)) {
+            case ErrorAnswer::Retry:
+                continue;
+            case ErrorAnswer::Skip:
+                item.state = ItemState::Failed;
+                item.failure = failure;
+                return false;
+            case ErrorAnswer::Cancel:
+                throw jobs::JobCancelled{};
+            }
+        }
+    }
+}
+
+void TransferJob::transfer(Node& node, const QString& from, const QString& intoFolder,
+                           TransferredItem& item) {
+    checkStop();
+    QString to = join(intoFolder, node.name);
+    EntryNode there = m_files.inspect(to);
+    bool replace = false;
+    bool merge = false;
+    if (there.exists()) {
+        if (there.sameEntry(node.facts)) {
+            // Onto itself: a copy keeps both, a move has nothing to do.
+            if (m_move) {
+                item.state = ItemState::Skipped;
+                skipped(node);
+                return;
+            }
+            to = freeName(intoFolder, node.name, node.facts.isFolder());
+        } else {
+            switch (m_questions.conflict(*m_context, to, node.facts, there)) {
+            case Resolution::Cancel:
+                throw jobs::JobCancelled{};
+            case Resolution::Skip:
+                item.state = ItemState::Skipped;
+                skipped(node);
+                return;
+            case Resolution::KeepBoth:
+                to = freeName(intoFolder, node.name, node.facts.isFolder());
+                break;
+            case Resolution::Replace:
+                merge = node.facts.isFolder() && there.isFolder();
+                replace = !merge;
+                break;
+            }
+        }
+    }
+    if (node.facts.isFolder())
+        transferFolder(node, from, to, merge, item);
+    else
+        transferFile(node, from, to, replace, item);
+}
+
+void TransferJob::transferFolder(Node& node, const QString& from, const QString& to, bool merge,
+                                 TransferredItem& item) {
+    const bool rename = m_move && !merge && node.facts.volume == m_targetFolder.volume;
+    if (rename) {
+        // A file of the folder's name that the user chose to replace goes first.
+        if (!attempt(from, item, [&] {
+                if (m_files.inspect(to).exists())
+                    m_files.remove(to);
+                m_files.rename(from, to, false);
+            }))
+            return;
+        item.target = to;
+        item.state = ItemState::Done;
+        ++m_filesDone;
+        report(from);
+        return;
+    }
+    if (!merge && !attempt(from, item, [&] {
+            if (m_files.inspect(to).exists())
+                m_files.remove(to); // a file the user chose to replace
+            m_files.createFolder(to);
+        }))
+        return;
+    item.target = to;
+    item.merged = merge;
+    item.state = ItemState::Partly; // until every entry is in
+    if (!node.read && !attempt(from, item, [&] { readTree(node, from, false); }))
+        return;
+    bool all = true;
+    if (merge)
+        item.parts.reserve(node.children.size());
+    for (Node& child : node.children) {
+        TransferredItem part;
+        part.source = join(from, child.name);
+        TransferredItem& placed = merge ? item.parts.emplace_back(std::move(part)) : part;
+        transfer(child, placed.source, to, placed);
+        all = all && placed.state == ItemState::Done;
+    }
+    if (!merge)
+        attempt(from, item, [&] { m_files.copyFolderFacts(from, to); });
+    if (all && m_move)
+        attempt(from, item, [&] { m_files.remove(from); });
+    if (item.state == ItemState::Partly)
+        item.state = all ? ItemState::Done : ItemState::Partly;
+    ++m_filesDone;
+}
+
+void TransferJob::transferFile(const Node& node, const QString& from, const QString& to,
+                               bool replace, TransferredItem& item) {
+    report(from);
+    const int64_t before = m_bytesDone;
+    const bool rename = m_move && node.facts.volume == m_targetFolder.volume;
+    const bool done = attempt(from, item, [&] {
+        m_bytesDone = before; // a retry starts the file again
+        if (rename) {
+            m_files.rename(from, to, replace);
+            return;
+        }
+        Watch watch(*this, from);
+        if (!m_files.copyFile(from, to, {.replace = replace, .flush = m_move}, watch))
+            throw jobs::JobCancelled{};
+    });
+    m_bytesDone = before + node.facts.size;
+    ++m_filesDone;
+    if (!done)
+        return;
+    item.target = to;
+    item.replaced = replace;
+    // Across volumes the source goes once its copy is safe; when it cannot, both stay.
+    if (m_move && !rename && !attempt(from, item, [&] { m_files.remove(from); }))
+        return;
+    item.state = ItemState::Done;
+    report(from);
+}
+
+} // namespace tq::transfer

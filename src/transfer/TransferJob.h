@@ -1,0 +1,67 @@
+#pragma once
+
+#include "jobs/Job.h"
+#include "platform/FileTransfer.h"
+#include "transfer/Transfer.h"
+#include "transfer/TransferQuestions.h"
+
+#include <memory>
+#include <vector>
+
+namespace tq::transfer {
+
+// One copy or move request as a job: the engine Transfers describes. It reads the sources
+// first (their sizes make the totals), except for a move within one volume, which renames.
+// Its report is read by the completion (also when cancelled or failed).
+class TransferJob : public jobs::Job {
+public:
+    TransferJob(TransferRequest request, platform::FileTransfer& files,
+                std::shared_ptr<TransferHandle::State> state);
+
+    void run(jobs::JobContext& context) override;
+    TransferReport& report() { return m_report; }
+
+    // The report of a request nothing was done for: every source NotDone.
+    static TransferReport untouched(const TransferRequest& request);
+
+private:
+    // An entry as read before it is transferred; a folder's entries are read when needed.
+    struct Node {
+        QString name;
+        platform::EntryNode facts;
+        bool read = false; // `children` holds the folder's entries
+        std::vector<Node> children;
+    };
+    class Watch;
+
+    // Reads a folder's entries, and theirs, adding to the totals. With `askLater` a folder
+    // that cannot be read is left unread (asked about when it is transferred); else it throws.
+    void readTree(Node& node, const QString& path, bool askLater);
+    void readChildren(Node& node, const QString& path);
+    void transfer(Node& node, const QString& from, const QString& intoFolder,
+                  TransferredItem& item);
+    void transferFolder(Node& node, const QString& from, const QString& to, bool merge,
+                        TransferredItem& item);
+    void transferFile(const Node& node, const QString& from, const QString& to, bool replace,
+                      TransferredItem& item);
+    // Runs `step` until it succeeds or the user skips (false, the item Failed) or cancels.
+    bool attempt(const QString& path, TransferredItem& item, const std::function<void()>& step);
+    // The first numbered name ("a (2).txt", "a (3).txt", ...) that is free in `folder`.
+    QString freeName(const QString& folder, const QString& name, bool isFolder);
+    void checkStop();
+    void skipped(const Node& node);
+    void report(const QString& current);
+
+    TransferRequest m_request;
+    platform::FileTransfer& m_files;
+    std::shared_ptr<TransferHandle::State> m_state;
+    jobs::JobContext* m_context = nullptr;
+    TransferReport m_report;
+    TransferQuestions m_questions;
+    platform::EntryNode m_targetFolder;
+    bool m_move = false;
+    int64_t m_bytesDone = 0, m_bytesTotal = 0;
+    int64_t m_filesDone = 0, m_filesTotal = 0;
+};
+
+} // namespace tq::transfer
