@@ -7,6 +7,7 @@
 #include "commands/RenameCommands.h"
 #include "commands/UndoCommands.h"
 #include "common/WindowTexts.h"
+#include "controls/ColourContrast.h"
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
 #include "controls/Twips.h"
@@ -148,6 +149,8 @@ void frmFileManager::buildControls() {
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setCheckBoxes(true);
     ListView1->setGridLines(false);
+    for (QWidget* view : {static_cast<QWidget*>(TreeView1), static_cast<QWidget*>(ListView1)})
+        controls::keepSelectionReadable(*view);
 
     StatusBar1 = new StatusPanels(m_client);
 

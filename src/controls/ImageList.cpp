@@ -1,9 +1,12 @@
 #include "controls/ImageList.h"
 
+#include "controls/ColourContrast.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <memory>
 
 namespace tq::controls {
@@ -39,6 +42,52 @@ QString ImageList::keyAt(int index) const {
 
 namespace {
 
+// The contrast that the most visible quarter of `picture`'s drawn pixels reaches on `ground`.
+double strokeContrast(const QImage& picture, const QColor& ground) {
+    std::vector<double> strokes;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.alpha() < 128)
+                continue;
+            strokes.push_back(contrastRatio(pixel, ground));
+        }
+    }
+    if (strokes.empty())
+        return 21;
+    std::sort(strokes.begin(), strokes.end(), std::greater<>());
+    return strokes[strokes.size() / 4];
+}
+
+// Pictures drawn for light buttons (dark strokes, grey shapes) all but vanish on a dark
+// theme's buttons and views. Such a picture gets a thin outline in the theme's button text colour,
+// so its shape shows; pictures that already show on the dark button are left as they are.
+QPixmap visibleOnButtons(const QPixmap& pixmap) {
+    const QPalette palette = QApplication::palette();
+    if (pixmap.isNull() || !isDarkPalette(palette))
+        return pixmap;
+    const QColor button = palette.color(QPalette::Button);
+    const QImage picture = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (strokeContrast(picture, button) >= 3.0)
+        return pixmap;
+    QImage outlined(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    outlined.fill(Qt::transparent);
+    {
+        QPainter painter(&outlined);
+        const int width = std::max(1, qRound(pixmap.devicePixelRatio()));
+        for (int dx = -width; dx <= width; dx += width)
+            for (int dy = -width; dy <= width; dy += width)
+                painter.drawImage(dx, dy, picture);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(outlined.rect(), palette.color(QPalette::ButtonText));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawImage(0, 0, picture);
+    }
+    QPixmap result = QPixmap::fromImage(outlined);
+    result.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return result;
+}
+
 // Resolving a theme name walks the theme's folders; the main window builds some fifty images
 // before its first paint, so the walk is put off until a picture is actually wanted.
 class ThemedIconEngine : public QIconEngine {
@@ -48,17 +97,26 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        resolved().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const QPixmap picture = scaledPixmap(rect.size() * scale, mode, state, scale);
+        const QSize shown = (QSizeF(picture.size()) / picture.devicePixelRatio()).toSize();
+        QRect target(QPoint(), shown.boundedTo(rect.size()));
+        target.moveCenter(rect.center());
+        painter->drawPixmap(target, picture);
     }
     // Layouts ask for sizes and nullness long before anything is drawn; answering without
     // resolving keeps the theme walk (and the style's fallback pictures) off the start.
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return resolved().pixmap(size, mode, state);
+        return visibleOnButtons(resolved().pixmap(size, mode, state));
     }
+    // `size` is in device pixels, as QIcon asks for it.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        return resolved().pixmap(size, scale, mode, state);
+        if (scale <= 1)
+            return pixmap(size, mode, state);
+        const QSize logical = (QSizeF(size) / scale).toSize();
+        return visibleOnButtons(resolved().pixmap(logical, scale, mode, state));
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return resolved().availableSizes(mode, state);

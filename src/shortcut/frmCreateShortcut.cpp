@@ -1,5 +1,6 @@
 #include "shortcut/frmCreateShortcut.h"
 
+#include "controls/ColourContrast.h"
 #include "controls/DialogPlacement.h"
 #include "controls/Twips.h"
 #include "platform/Ui.h"
@@ -80,7 +81,11 @@ void frmCreateShortcut::buildControls() {
 
     Frame1 = new QGroupBox(QStringLiteral("Quick Access"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox::title { color: #0000C0; }"));
+    // The caption's dark blue, lightened where the theme's window is too dark to read it on.
+    const QColor title =
+        controls::readableOn(QColor(0x00, 0x00, 0xC0), palette().color(QPalette::Window));
+    Frame1->setStyleSheet(
+        QStringLiteral("QGroupBox::title { color: %1; }").arg(title.name(QColor::HexRgb)));
     placeTwips(Frame1, 120, 1920, 5415, 1335);
     struct Box {
         QCheckBox** box;

@@ -2,6 +2,7 @@
 
 #include "common/ErrorReporting.h"
 #include "common/WindowTexts.h"
+#include "controls/ColourContrast.h"
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
 #include "platform/Platform.h"
@@ -64,7 +65,6 @@ QTreeWidgetItem* FolderTree::addNode(QTreeWidgetItem* parent, const QString& key
         m_tree.addTopLevelItem(node);
     return node;
 }
-
 
 void FolderTree::onExpandedChanged(QTreeWidgetItem* node, bool expanded) {
     const QString open = nodeExpandedImage(node);
@@ -143,9 +143,22 @@ void FolderTree::EnumFilesUnder(QTreeWidgetItem* node) {
 }
 
 FolderTree::ChildLooks FolderTree::childLooks() const {
-    ChildLooks looks{m_images(QStringLiteral("close")), m_images(QStringLiteral("zip")),
-                     m_images(QStringLiteral("recycleempty")), m_tree.font()};
+    ChildLooks looks{m_images(QStringLiteral("close")),
+                     m_images(QStringLiteral("zip")),
+                     m_images(QStringLiteral("recycleempty")),
+                     m_tree.font(),
+                     {},
+                     {}};
     looks.bold.setBold(true);
+    // Archives are blue on white; on a dark theme's base a white band would glare and plain
+    // blue would hardly read, so they keep the base and take a blue light enough to read.
+    const QPalette& palette = m_tree.palette();
+    if (controls::isDarkPalette(palette)) {
+        looks.archiveText = controls::readableOn(QColor(Qt::blue), palette.color(QPalette::Base));
+    } else {
+        looks.archiveText = QColor(Qt::blue);
+        looks.archiveBack = QColor(Qt::white);
+    }
     return looks;
 }
 
@@ -154,8 +167,8 @@ QTreeWidgetItem* FolderTree::makeChild(const TreeChild& c, const ChildLooks& loo
     if (c.kind == TreeChild::Kind::Archive) {
         setNodeImage(child, QStringLiteral("zip"), looks.zip);
         child->setFont(0, looks.bold);
-        child->setForeground(0, QColor(Qt::blue));
-        child->setBackground(0, QColor(Qt::white));
+        child->setForeground(0, looks.archiveText);
+        child->setBackground(0, looks.archiveBack);
     } else {
         if (c.kind == TreeChild::Kind::Recycled)
             setNodeImage(child, QStringLiteral("recycleempty"), looks.recycled);

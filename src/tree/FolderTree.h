@@ -6,6 +6,7 @@
 #include "platform/FolderWatcher.h"
 #include "tree/TreeLevel.h"
 
+#include <QBrush>
 #include <QFont>
 #include <QIcon>
 #include <QObject>
@@ -135,6 +136,7 @@ private:
     struct ChildLooks {
         QIcon closed, zip, recycled;
         QFont bold;
+        QBrush archiveText, archiveBack; // no back brush: the tree's own base
     };
     ChildLooks childLooks() const;
     QTreeWidgetItem* makeChild(const TreeChild& child, const ChildLooks& looks) const;
@@ -151,7 +153,7 @@ private:
     // Expansions whose folders have not answered yet.
     std::map<QTreeWidgetItem*, jobs::Ticket> m_pendingReads;
     std::map<QTreeWidgetItem*, std::unique_ptr<platform::FolderWatch>> m_watches;
-    std::set<QTreeWidgetItem*> m_changed; // nodes whose watch saw a change, not read yet
+    std::set<QTreeWidgetItem*> m_changed;       // nodes whose watch saw a change, not read yet
     std::unique_ptr<ChangeGathering> m_changes; // of the watches
 };
 

@@ -1,0 +1,81 @@
+#include "controls/ColourContrast.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tq::controls {
+
+namespace {
+
+double channel(double value) {
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+QColor mix(const QColor& from, const QColor& to, double t) {
+    const auto part = [t](double a, double b) { return a + (b - a) * t; };
+    return QColor::fromRgbF(float(part(from.redF(), to.redF())),
+                            float(part(from.greenF(), to.greenF())),
+                            float(part(from.blueF(), to.blueF())));
+}
+
+} // namespace
+
+double relativeLuminance(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+           0.0722 * channel(rgb.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Black or white reaches at least 4.58 against any colour, so the walk toward the better of
+// the two always ends; halving the step finds the smallest change that is enough. A changed
+// colour aims a little past `ratio`: smoothed and rounded text takes a little off on screen.
+QColor readableOn(const QColor& wanted, const QColor& background, double ratio) {
+    if (contrastRatio(wanted, background) >= ratio)
+        return wanted;
+    ratio = std::min(ratio * 1.05, 4.58);
+    const QColor white(Qt::white), black(Qt::black);
+    const QColor extreme =
+        contrastRatio(white, background) >= contrastRatio(black, background) ? white : black;
+    double low = 0, high = 1;
+    for (int i = 0; i < 24; ++i) {
+        const double t = (low + high) / 2;
+        (contrastRatio(mix(wanted, extreme, t), background) >= ratio ? high : low) = t;
+    }
+    QColor found = mix(wanted, extreme, high);
+    // Rounding to 8-bit channels may lose the last bit of contrast.
+    for (int i = 0; i < 8 && contrastRatio(found, background) < ratio; ++i)
+        found = mix(found, extreme, 0.05);
+    return found;
+}
+
+bool isDarkPalette(const QPalette& palette) {
+    return relativeLuminance(palette.color(QPalette::Base)) <
+           relativeLuminance(palette.color(QPalette::Text));
+}
+
+void keepSelectionReadable(QWidget& view) {
+    QPalette palette = view.palette();
+    bool changed = false;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor highlight = palette.color(group, QPalette::Highlight);
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        const QColor readable = readableOn(text, highlight);
+        if (readable != text) {
+            palette.setColor(group, QPalette::HighlightedText, readable);
+            changed = true;
+        }
+    }
+    if (changed)
+        view.setPalette(palette);
+}
+
+} // namespace tq::controls
