@@ -62,5 +62,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TQ_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libqt6svg6, shared-mime-info, hicolor-icon-theme")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libglib2.0-bin | xdg-utils, adwaita-icon-theme")
+# Qt's own translations turn its standard buttons into the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libglib2.0-bin | xdg-utils, adwaita-icon-theme, qt6-translations-l10n")
 include(CPack)

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config ccache
-    qt6-base-dev libqt6svg6 libzip-dev libicu-dev libjpeg62-turbo-dev libssl-dev zlib1g-dev
+    qt6-base-dev libqt6svg6 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libzip-dev libicu-dev libjpeg62-turbo-dev libssl-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     zip unzip bc time p7zip-full python3 imagemagick fd-find

@@ -55,7 +55,7 @@ frmFileManager::frmFileManager(platform::Platform& platform, jobs::Executor& exe
     FolderReading::prepare(m_platform.files(), m_platform.registry(), m_executor, startFolder());
 
     buildControls();
-    m_commands = std::make_unique<CommandMap>(*menuBar(), mainMenuTree());
+    m_commands = std::make_unique<CommandMap>(*menuBar(), mainMenuTree(), menuTreeContext);
     m_jobs = std::make_unique<jobs::ThreadJobRunner>(m_platform.ui());
     m_transfers = std::make_unique<transfer::Transfers>(*m_jobs, m_platform.fileTransfer());
     action(QStringLiteral("mnuRefresh1"))->setShortcut(QKeySequence(Qt::Key_F5));

@@ -6,6 +6,7 @@
 #include "platform/linux/DBusFileManagerService.h"
 #include "platform/linux/FontConfigWarmUp.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/Translations.h"
 #include "zipengine/ZipEngine.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     const tq::CommandLineRequest request = tq::parseCommandLine(tq::argumentTexts(argc, argv));
     if (request.action != Action::Run)
         return answer(request);
+    // The user's language, before the first text is made.
+    const tq::platform::Translations translations(tq::platform::messagesLanguages());
     QApplication::setApplicationName(QStringLiteral("Tamsel Quillon"));
     QApplication::setApplicationVersion(tq::programVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("tamsel-quillon"));

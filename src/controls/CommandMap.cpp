@@ -1,6 +1,7 @@
 #include "controls/CommandMap.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -19,10 +20,13 @@ void keepMarkForHandlers(QAction* action) {
 
 } // namespace
 
-CommandMap::CommandMap(QMenuBar& menuBar, std::span<const MenuEntry> tree) {
+CommandMap::CommandMap(QMenuBar& menuBar, std::span<const MenuEntry> tree,
+                       const char* translationContext) {
     for (const MenuEntry& item : tree) {
         const QString name = QString::fromLatin1(item.name);
-        const QString caption = QString::fromLatin1(item.caption);
+        const QString caption = translationContext
+                                    ? QCoreApplication::translate(translationContext, item.caption)
+                                    : QString::fromLatin1(item.caption);
         const QString parentName = QString::fromLatin1(item.parent);
         QMenu* parent = parentName.isEmpty() ? nullptr : m_menus.value(parentName.toLower());
         QAction* action = nullptr;

@@ -35,14 +35,16 @@ struct MenuEntry {
 // A window's menu tree, built from a table into a menu bar: menus, their items and separators.
 // Menus marked Hidden sit in the menu bar with invisible top items and are shown only as
 // pop-ups. Every item is a QAction whose objectName is its name; every submenu is a QMenu of that
-// name whose menuAction() carries the name too.
+// name whose menuAction() carries the name too. With a translation context the captions are
+// shown translated in it (the table marks them with QT_TRANSLATE_NOOP).
 //
 // Check marks belong to the program: choosing a checkable item does not flip its mark by
 // itself; its handler sets the marks it means (so a handler reads the mark as it was before the
 // click). Items nobody has wired do nothing when chosen.
 class CommandMap {
 public:
-    CommandMap(QMenuBar& menuBar, std::span<const MenuEntry> tree);
+    CommandMap(QMenuBar& menuBar, std::span<const MenuEntry> tree,
+               const char* translationContext = nullptr);
     CommandMap(const CommandMap&) = delete;
     CommandMap& operator=(const CommandMap&) = delete;
 

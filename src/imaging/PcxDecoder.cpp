@@ -15,10 +15,6 @@ namespace {
 constexpr int HeaderSize = 128;
 constexpr int EndPaletteSize = 769; // the 0x0C marker and 256 RGB triples
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PcxDecoder", text);
-}
-
 // The run-length stream continues across scan lines: some writers let a run cross a line's end.
 class RleStream {
 public:
@@ -111,14 +107,14 @@ QImage decodePcx(QByteArrayView bytes, QString* error) {
         return QImage();
     };
     if (!looksLikePcx(bytes))
-        return fail(tr("not a PCX picture"));
+        return fail(QCoreApplication::translate("PcxDecoder", "not a PCX picture"));
     const auto* h = reinterpret_cast<const uchar*>(bytes.data());
     const int bits = h[3];
     const int planes = h[65];
     const int bytesPerLine = le16(bytes.data() + 66);
     const QSize size = pcxSize(bytes);
     if (!size.isValid())
-        return fail(tr("the picture is damaged"));
+        return fail(QCoreApplication::translate("PcxDecoder", "the picture is damaged"));
     const int width = size.width();
     const int height = size.height();
 
@@ -126,11 +122,13 @@ QImage decodePcx(QByteArrayView bytes, QString* error) {
     const bool packed = (bits == 2 || bits == 4 || bits == 8) && planes == 1;
     const bool truecolour = bits == 8 && (planes == 3 || planes == 4);
     if (!planarBits && !packed && !truecolour)
-        return fail(tr("this kind of PCX picture is not supported"));
+        return fail(
+            QCoreApplication::translate("PcxDecoder", "this kind of PCX picture is not supported"));
     if (int64_t(width) * height > MaxPicturePixels)
-        return fail(tr("the picture is larger than 128 megapixels"));
+        return fail(
+            QCoreApplication::translate("PcxDecoder", "the picture is larger than 128 megapixels"));
     if (int64_t(bytesPerLine) * 8 < int64_t(width) * bits)
-        return fail(tr("the picture is damaged"));
+        return fail(QCoreApplication::translate("PcxDecoder", "the picture is damaged"));
 
     const uchar* data = h + HeaderSize;
     const uchar* end = h + bytes.size();
@@ -158,13 +156,14 @@ QImage decodePcx(QByteArrayView bytes, QString* error) {
     const int64_t mostDecodable = encoded ? available / 2 * 63 + available % 2 : available;
     const int64_t lineBytes = int64_t(bytesPerLine) * planes;
     if (mostDecodable < lineBytes * height)
-        return fail(tr("the file holds less data than its header describes"));
+        return fail(QCoreApplication::translate(
+            "PcxDecoder", "the file holds less data than its header describes"));
 
     QImage image(width, height,
                  truecolour ? (planes == 4 ? QImage::Format_ARGB32 : QImage::Format_RGB32)
                             : QImage::Format_Indexed8);
     if (image.isNull())
-        return fail(tr("not enough memory for the picture"));
+        return fail(QCoreApplication::translate("PcxDecoder", "not enough memory for the picture"));
     if (!truecolour)
         image.setColorTable(palette);
 
@@ -172,7 +171,8 @@ QImage decodePcx(QByteArrayView bytes, QString* error) {
     std::vector<uchar> line(static_cast<size_t>(lineBytes));
     for (int y = 0; y < height; ++y) {
         if (!stream.fill(line.data(), lineBytes))
-            return fail(tr("the file holds less data than its header describes"));
+            return fail(QCoreApplication::translate(
+                "PcxDecoder", "the file holds less data than its header describes"));
         uchar* out = image.scanLine(y);
         if (truecolour) {
             auto* px = reinterpret_cast<QRgb*>(out);

@@ -17,10 +17,6 @@ namespace tq::imaging {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PictureLoader", text);
-}
-
 constexpr int64_t MiB = 1024 * 1024;
 
 // A size the header tells is checked before a byte is decoded: a few bytes of a file must not
@@ -29,8 +25,10 @@ bool fits(QSize size, int64_t maxBytes, QString* error) {
     if (!size.isValid() || int64_t(size.width()) * size.height() * 4 <= maxBytes)
         return true;
     if (error)
-        *error = tr("the picture is too large to show: %1 x %2 pixels take %3 MB, more than "
-                    "the %4 MB a picture may take")
+        *error = QCoreApplication::translate(
+                     "PictureLoader",
+                     "the picture is too large to show: %1 x %2 pixels take %3 MB, more than "
+                     "the %4 MB a picture may take")
                      .arg(size.width())
                      .arg(size.height())
                      .arg((int64_t(size.width()) * size.height() * 4 + MiB - 1) / MiB)
@@ -68,7 +66,8 @@ QImage decodePicture(const QByteArray& bytes, QString* error, int64_t maxBytes,
     QImageReader::setAllocationLimit(int(std::max<int64_t>(1, maxBytes / MiB)));
     const QSize size = reader.size();
     if (reader.format().isEmpty())
-        return fail(tr("the file is not a picture this viewer knows"));
+        return fail(QCoreApplication::translate("PictureLoader",
+                                                "the file is not a picture this viewer knows"));
     if (!fits(size, maxBytes, error))
         return {};
     if (reader.format() == "jpeg") {
@@ -91,7 +90,7 @@ QImage loadPicture(platform::Files& files, const QString& path, QString* error, 
         if (file->size() > std::numeric_limits<qsizetype>::max() / 2 ||
             file->size() > int64_t(2) * 1024 * 1024 * 1024 - 1) {
             if (error)
-                *error = tr("the file is too large");
+                *error = QCoreApplication::translate("PictureLoader", "the file is too large");
             return {};
         }
         bytes.resize(qsizetype(file->size()));
