@@ -2,6 +2,408 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>BarCommands</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>متصفح ويب</translation>
+    </message>
+    <message>
+        <source>Text Editor</source>
+        <translation>محرر نصوص</translation>
+    </message>
+    <message>
+        <source>Paint Program</source>
+        <translation>برنامج رسم</translation>
+    </message>
+    <message>
+        <source>Word Processor</source>
+        <translation>معالج نصوص</translation>
+    </message>
+    <message>
+        <source>Unable To Start %1: No %2 Is Installed</source>
+        <translation>تعذر تشغيل %1: لا يوجد %2 مثبت</translation>
+    </message>
+    <message>
+        <source>Code Goes Here</source>
+        <translation>ضع الشيفرة هنا</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>شيفرة</translation>
+    </message>
+</context>
+<context>
+    <name>CDriveInfo</name>
+    <message>
+        <source> KB</source>
+        <translation> ك.ب</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> م.ب</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> ج.ب</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> ت.ب</translation>
+    </message>
+    <message>
+        <source>No Root Directory</source>
+        <translation>لا يوجد دليل جذر</translation>
+    </message>
+    <message>
+        <source>Removable</source>
+        <translation>قابل للإزالة</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>ثابت</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>شبكة</translation>
+    </message>
+    <message>
+        <source>CD-ROM</source>
+        <translation>قرص مضغوط</translation>
+    </message>
+    <message>
+        <source>RAM Disk</source>
+        <translation>قرص ذاكرة RAM</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source> byte</source>
+        <translation> بايت</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> بايت</translation>
+    </message>
+    <message>
+        <source> bytes)</source>
+        <translation> بايت)</translation>
+    </message>
+</context>
+<context>
+    <name>CGUnzipFiles</name>
+    <message>
+        <source>Overflow</source>
+        <translation>تجاوز السعة</translation>
+    </message>
+</context>
+<context>
+    <name>CGZipFiles</name>
+    <message>
+        <source>File is already in Zip List</source>
+        <translation>الملف موجود بالفعل في قائمة Zip</translation>
+    </message>
+    <message>
+        <source>File is not in Zip List</source>
+        <translation>الملف غير موجود في قائمة Zip</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>الفهرس خارج النطاق</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommands</name>
+    <message>
+        <source>Delete File</source>
+        <translation>حذف الملف</translation>
+    </message>
+    <message>
+        <source>Are You Sure You Want To Delete File: </source>
+        <translation>هل تريد بالتأكيد حذف الملف: </translation>
+    </message>
+    <message>
+        <source>Are You Sure You Want To Delete These %1 Files?</source>
+        <translation>هل تريد بالتأكيد حذف هذه الملفات وعددها %1؟</translation>
+    </message>
+    <message>
+        <source>Empty Recycle Bin</source>
+        <translation>إفراغ سلة المحذوفات</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>حذف المجلد</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryListing</name>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Ext:</source>
+        <translation>الامتداد:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>الحجم:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>النوع:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>التاريخ:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>الوقت:</translation>
+    </message>
+    <message>
+        <source>Attr:</source>
+        <translation>السمات:</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>مجلد ملفات</translation>
+    </message>
+</context>
+<context>
+    <name>DiskInfo</name>
+    <message>
+        <source> Free)</source>
+        <translation> متاحة)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReporting</name>
+    <message>
+        <source>Error: </source>
+        <translation>خطأ: </translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>نفدت الذاكرة</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>استدعاء إجراء أو وسيطة غير صالحة</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>نفدت الذاكرة</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>خطأ داخلي</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>اسم الملف أو رقمه غير صحيح</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>Bad file mode</source>
+        <translation>وضع ملف غير صحيح</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>الملف موجود بالفعل</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>قراءة بعد نهاية الملف</translation>
+    </message>
+    <message>
+        <source>Too many files</source>
+        <translation>ملفات كثيرة جدًا</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>تم رفض الإذن</translation>
+    </message>
+    <message>
+        <source>Disk not ready</source>
+        <translation>القرص غير جاهز</translation>
+    </message>
+    <message>
+        <source>Can't rename with different drive</source>
+        <translation>لا يمكن إعادة التسمية إلى محرك أقراص مختلف</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>خطأ في الوصول إلى المسار أو الملف</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>المسار غير موجود</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypes</name>
+    <message>
+        <source>%1 File</source>
+        <translation>ملف %1</translation>
+    </message>
+</context>
+<context>
+    <name>FindJob</name>
+    <message>
+        <source>Find File</source>
+        <translation>البحث عن ملف</translation>
+    </message>
+</context>
+<context>
+    <name>FolderReading</name>
+    <message>
+        <source>Reading </source>
+        <translation>جارٍ قراءة </translation>
+    </message>
+</context>
+<context>
+    <name>FolderSizeJob</name>
+    <message>
+        <source>Counting %1</source>
+        <translation>جارٍ عدّ %1</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTree</name>
+    <message>
+        <source>Insert Disk In A:\ First then Continue</source>
+        <translation>أدخل قرصًا في A:\ أولًا ثم تابع</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>خطأ:</translation>
+    </message>
+</context>
+<context>
+    <name>ImagingCommands</name>
+    <message>
+        <source>Delete File</source>
+        <translation>حذف الملف</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxPrinter</name>
+    <message>
+        <source>Printer error</source>
+        <translation>خطأ في الطابعة</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxShell</name>
+    <message>
+        <source>Confirm File Delete</source>
+        <translation>تأكيد حذف الملف</translation>
+    </message>
+    <message>
+        <source>Confirm Multiple File Delete</source>
+        <translation>تأكيد حذف عدة ملفات</translation>
+    </message>
+    <message>
+        <source>Error Deleting File or Folder</source>
+        <translation>خطأ في حذف الملف أو المجلد</translation>
+    </message>
+    <message>
+        <source>Error Moving File or Folder</source>
+        <translation>خطأ في نقل الملف أو المجلد</translation>
+    </message>
+    <message>
+        <source>Cannot find the specified file.
+
+Make sure you specify the correct path and filename.</source>
+        <translation>تعذر العثور على الملف المحدد.
+
+تأكد من تحديد المسار واسم الملف الصحيحين.</translation>
+    </message>
+    <message>
+        <source>Access is denied.
+
+Make sure the disk is not full or write-protected and that the file is not currently in use.</source>
+        <translation>تم رفض الوصول.
+
+تأكد من أن القرص غير ممتلئ أو محمي ضد الكتابة وأن الملف غير قيد الاستخدام حاليًا.</translation>
+    </message>
+    <message>
+        <source>Cannot move %1: %2</source>
+        <translation>تعذر نقل %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>تعذر حذف %1: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to send "%1" to the Recycle Bin?</source>
+        <translation>هل تريد بالتأكيد نقل "%1" إلى سلة المحذوفات؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete "%1"?</source>
+        <translation>هل تريد بالتأكيد حذف "%1" نهائيًا؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to send these %1 items to the Recycle Bin?</source>
+        <translation>هل تريد بالتأكيد نقل هذه العناصر وعددها %1 إلى سلة المحذوفات؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete these %1 items?</source>
+        <translation>هل تريد بالتأكيد حذف هذه العناصر وعددها %1 نهائيًا؟</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be moved to the Recycle Bin. Do you want to delete it permanently?</source>
+        <translation>لا يمكن نقل "%1" إلى سلة المحذوفات. هل تريد حذفه نهائيًا؟</translation>
+    </message>
+    <message>
+        <source>This folder already contains a file named "%1".
+
+Would you like to replace the existing file?</source>
+        <translation>يحتوي هذا المجلد بالفعل على ملف باسم "%1".
+
+هل تريد استبدال الملف الموجود؟</translation>
+    </message>
+    <message>
+        <source>Confirm File Replace</source>
+        <translation>تأكيد استبدال الملف</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete all items in the Recycle Bin?</source>
+        <translation>هل تريد بالتأكيد حذف جميع العناصر في سلة المحذوفات نهائيًا؟</translation>
+    </message>
+</context>
+<context>
+    <name>Location</name>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>سلة المحذوفات</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation>لوحة التحكم</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>الطابعات</translation>
+    </message>
+</context>
+<context>
     <name>MenuTree</name>
     <message>
         <source>&amp;File</source>
@@ -337,6 +739,21 @@
     </message>
 </context>
 <context>
+    <name>OpenCommands</name>
+    <message>
+        <source>No Program Is Set To Open </source>
+        <translation>لم يتم تعيين برنامج لفتح </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Error In Properties Window</source>
+        <translation>خطأ في نافذة الخصائص</translation>
+    </message>
+</context>
+<context>
     <name>PcxDecoder</name>
     <message>
         <source>not a PCX picture</source>
@@ -379,10 +796,1339 @@
     </message>
 </context>
 <context>
+    <name>PrintCommands</name>
+    <message>
+        <source>    Path Of:  </source>
+        <translation>    مسار:  </translation>
+    </message>
+    <message>
+        <source>No Printer Is Available, The File List Was Not Printed</source>
+        <translation>لا توجد طابعة متاحة، لم تتم طباعة قائمة الملفات</translation>
+    </message>
+    <message>
+        <source>Done!!</source>
+        <translation>تم!!</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesFacts</name>
+    <message>
+        <source> File, </source>
+        <translation> ملف، </translation>
+    </message>
+    <message>
+        <source> Files, </source>
+        <translation> ملفات، </translation>
+    </message>
+    <message>
+        <source> Folder</source>
+        <translation> مجلد</translation>
+    </message>
+    <message>
+        <source> Folders</source>
+        <translation> مجلدات</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>سلة المحذوفات</translation>
+    </message>
+    <message>
+        <source>System Folder</source>
+        <translation>مجلد النظام</translation>
+    </message>
+    <message>
+        <source>Local Disk</source>
+        <translation>قرص محلي</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>مجلد ملفات</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>RenameCommands</name>
+    <message>
+        <source>Enter The New Name For </source>
+        <translation>أدخل الاسم الجديد لـ </translation>
+    </message>
+    <message>
+        <source>Rename File</source>
+        <translation>إعادة تسمية الملف</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>إعادة تسمية المجلد</translation>
+    </message>
+    <message>
+        <source>Type the name of the new folder</source>
+        <translation>اكتب اسم المجلد الجديد</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>مجلد جديد</translation>
+    </message>
+    <message>
+        <source>Move These %1 Files To Directory:</source>
+        <translation>نقل هذه الملفات وعددها %1 إلى الدليل:</translation>
+    </message>
+    <message>
+        <source>Move File: </source>
+        <translation>نقل الملف: </translation>
+    </message>
+    <message>
+        <source> To Directory:</source>
+        <translation> إلى الدليل:</translation>
+    </message>
+    <message>
+        <source>Copy File Code Goes Here</source>
+        <translation>ضع شيفرة نسخ الملف هنا</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>شيفرة</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutMaker</name>
+    <message>
+        <source>Unable to create shortcut for </source>
+        <translation>تعذر إنشاء اختصار لـ </translation>
+    </message>
+</context>
+<context>
+    <name>StartPicture</name>
+    <message>
+        <source>Image Viewer</source>
+        <translation>عارض الصور</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source> bytes</source>
+        <translation> بايت</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> ك.ب</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> م.ب</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> ج.ب</translation>
+    </message>
+    <message>
+        <source> Selected  </source>
+        <translation> محدد  </translation>
+    </message>
+    <message>
+        <source> Bytes</source>
+        <translation> بايت</translation>
+    </message>
+</context>
+<context>
+    <name>SystemCommands</name>
+    <message>
+        <source>Are You Sure You Want To Restart The Computer?</source>
+        <translation>هل تريد بالتأكيد إعادة تشغيل الحاسوب؟</translation>
+    </message>
+    <message>
+        <source>Restart Computer</source>
+        <translation>إعادة تشغيل الحاسوب</translation>
+    </message>
+    <message>
+        <source>Are You Sure You Want To Shut Down The Computer?</source>
+        <translation>هل تريد بالتأكيد إيقاف تشغيل الحاسوب؟</translation>
+    </message>
+    <message>
+        <source>Shut Down Computer</source>
+        <translation>إيقاف تشغيل الحاسوب</translation>
+    </message>
+    <message>
+        <source>Will Not Format Any Drive Except A:\</source>
+        <translation>لن تتم تهيئة أي محرك أقراص باستثناء A:\</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+</context>
+<context>
+    <name>SystemFacts</name>
+    <message>
+        <source>OS System: Microsoft Windows '98</source>
+        <translation>نظام التشغيل: Microsoft Windows '98</translation>
+    </message>
+    <message>
+        <source>OS System: Microsoft Windows '95</source>
+        <translation>نظام التشغيل: Microsoft Windows '95</translation>
+    </message>
+    <message>
+        <source>OS System: Microsoft Windows NT</source>
+        <translation>نظام التشغيل: Microsoft Windows NT</translation>
+    </message>
+    <message>
+        <source>OS System: Microsoft Windows 2000</source>
+        <translation>نظام التشغيل: Microsoft Windows 2000</translation>
+    </message>
+    <message>
+        <source>OS System: </source>
+        <translation>نظام التشغيل: </translation>
+    </message>
+    <message>
+        <source>OS Version: %1.%2.%3</source>
+        <translation>إصدار نظام التشغيل: %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Update: </source>
+        <translation>التحديث: </translation>
+    </message>
+    <message>
+        <source>Organization: </source>
+        <translation>المؤسسة: </translation>
+    </message>
+    <message>
+        <source>Registered User: </source>
+        <translation>المستخدم المسجل: </translation>
+    </message>
+    <message>
+        <source>Product ID#: </source>
+        <translation>معرّف المنتج: </translation>
+    </message>
+    <message>
+        <source>CPU Make: </source>
+        <translation>الشركة المصنعة للمعالج: </translation>
+    </message>
+    <message>
+        <source>Model: </source>
+        <translation>الطراز: </translation>
+    </message>
+    <message>
+        <source>Speed: </source>
+        <translation>السرعة: </translation>
+    </message>
+    <message>
+        <source> MHz</source>
+        <translation> ميغاهرتز</translation>
+    </message>
+    <message>
+        <source>Computer User Name: </source>
+        <translation>اسم مستخدم الحاسوب: </translation>
+    </message>
+    <message>
+        <source>Computer Name: </source>
+        <translation>اسم الحاسوب: </translation>
+    </message>
+</context>
+<context>
+    <name>SystemInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>معلومات النظام غير متاحة في الوقت الحالي</translation>
+    </message>
+</context>
+<context>
+    <name>TreeConstruction</name>
+    <message>
+        <source>Desktop</source>
+        <translation>سطح المكتب</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation>لوحة التحكم</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>الطابعات</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>سلة المحذوفات</translation>
+    </message>
+</context>
+<context>
+    <name>UnzipDriver</name>
+    <message>
+        <source>Overwrite </source>
+        <translation>استبدال </translation>
+    </message>
+    <message>
+        <source>VBUnZip32 - File Already Exists!</source>
+        <translation>VBUnZip32 - الملف موجود بالفعل!</translation>
+    </message>
+    <message>
+        <source>The Password Was Wrong. Please Enter The Password!</source>
+        <translation>كلمة المرور خاطئة. الرجاء إدخال كلمة المرور!</translation>
+    </message>
+    <message>
+        <source>Please Enter The Password!</source>
+        <translation>الرجاء إدخال كلمة المرور!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTexts</name>
+    <message>
+        <source>Tamsel Quillon   ---&gt;  </source>
+        <translation>Tamsel Quillon   ---&gt;  </translation>
+    </message>
+    <message>
+        <source>Total Of: %1 File(s)</source>
+        <translation>المجموع: %1 ملف</translation>
+    </message>
+</context>
+<context>
+    <name>ZipCells</name>
+    <message>
+        <source>Stored (None)</source>
+        <translation>مخزن (بلا ضغط)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+</context>
+<context>
+    <name>ZipDriver</name>
+    <message>
+        <source>Overwrite </source>
+        <translation>استبدال </translation>
+    </message>
+    <message>
+        <source>VBZip32 - File Already Exists!</source>
+        <translation>VBZip32 - الملف موجود بالفعل!</translation>
+    </message>
+</context>
+<context>
+    <name>ZipListing</name>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Ext</source>
+        <translation>الامتداد</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Comp</source>
+        <translation>المضغوط</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>النسبة</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>الطريقة</translation>
+    </message>
+    <message>
+        <source>Encoded</source>
+        <translation>مشفر</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>المسار</translation>
+    </message>
+</context>
+<context>
+    <name>ZipRows</name>
+    <message>
+        <source>True</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>لا</translation>
+    </message>
+</context>
+<context>
+    <name>frmCreateShortcut</name>
+    <message>
+        <source>A filename cannot contain any of the following characters:<byte value="xd" />
+<byte value="xd" />
+</source>
+        <translation>لا يمكن أن يحتوي اسم الملف على أي من الأحرف التالية:<byte value="xd" />
+<byte value="xd" />
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmExtractIcon</name>
+    <message>
+        <source>Icon Resources (*.ico;*.exe;*.dll)|*.ico;*.exe;*.dll|All files|*.*</source>
+        <translation>موارد الأيقونات (*.ico;*.exe;*.dll)|*.ico;*.exe;*.dll|كل الملفات|*.*</translation>
+    </message>
+    <message>
+        <source>Bitmap Image (*.bmp)|*.bmp</source>
+        <translation>صورة نقطية (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>Extract Icon</source>
+        <translation>استخراج أيقونة</translation>
+    </message>
+    <message>
+        <source>&amp;Extract Icon</source>
+        <translation>ا&amp;ستخراج أيقونة</translation>
+    </message>
+    <message>
+        <source>&amp;Save Icon</source>
+        <translation>&amp;حفظ الأيقونة</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Locate File To Extract Icon</source>
+        <translation>حدد الملف الذي تُستخرج منه الأيقونة</translation>
+    </message>
+    <message>
+        <source>Sorry, No Icon Available.</source>
+        <translation>عذرًا، لا توجد أيقونة متاحة.</translation>
+    </message>
+    <message>
+        <source>Save Icon As...</source>
+        <translation>حفظ الأيقونة باسم...</translation>
+    </message>
+</context>
+<context>
+    <name>frmImageViewer</name>
+    <message>
+        <source>Image Viewer</source>
+        <translation>عارض الصور</translation>
+    </message>
+    <message>
+        <source>Drive %1 is not ready.</source>
+        <translation>محرك الأقراص %1 غير جاهز.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>تعذر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: %2</source>
+        <translation>تعذر عرض %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable To Display </source>
+        <translation>تعذر عرض </translation>
+    </message>
+    <message>
+        <source> As Background: This Desktop Has No Background Setting To Change</source>
+        <translation> كخلفية: لا يحتوي سطح المكتب هذا على إعداد خلفية يمكن تغييره</translation>
+    </message>
+    <message>
+        <source>Error In Properties Window</source>
+        <translation>خطأ في نافذة الخصائص</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Loop SlideShow</source>
+        <translation>تكرار عرض الشرائح</translation>
+    </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>ملاءمة للنافذة</translation>
+    </message>
+    <message>
+        <source>&amp;Slide Show</source>
+        <translation>&amp;عرض الشرائح</translation>
+    </message>
+    <message>
+        <source>&amp;End SlideShow</source>
+        <translation>إ&amp;نهاء عرض الشرائح</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>File Properties</source>
+        <translation>خصائص الملف</translation>
+    </message>
+    <message>
+        <source>Display As Background</source>
+        <translation>عرض كخلفية</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>خصائص</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
+    <name>frmMoveFile</name>
+    <message>
+        <source>Move File</source>
+        <translation>نقل الملف</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>Drive </source>
+        <translation>محرك الأقراص </translation>
+    </message>
+    <message>
+        <source> is not ready.</source>
+        <translation> غير جاهز.</translation>
+    </message>
+    <message>
+        <source>Move These %1 Files To Directory: </source>
+        <translation>نقل هذه الملفات وعددها %1 إلى الدليل: </translation>
+    </message>
+    <message>
+        <source>Move File: </source>
+        <translation>نقل الملف: </translation>
+    </message>
+    <message>
+        <source> To Directory: </source>
+        <translation> إلى الدليل: </translation>
+    </message>
+    <message>
+        <source>These %1 Files</source>
+        <translation>هذه الملفات وعددها %1</translation>
+    </message>
+    <message>
+        <source>File: </source>
+        <translation>الملف: </translation>
+    </message>
+    <message>
+        <source>Are You Sure You Want To Move </source>
+        <translation>هل تريد بالتأكيد نقل </translation>
+    </message>
+    <message>
+        <source>  TO  </source>
+        <translation>  إلى  </translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tamsel-quillon: not a local folder: </source>
+        <translation>tamsel-quillon: ليس مجلدًا محليًا: </translation>
+    </message>
+</context>
+<context>
+    <name>tq::ButtonBar</name>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Move File</source>
+        <translation>نقل الملف</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>خصائص</translation>
+    </message>
+    <message>
+        <source>Empty Recycle Bin</source>
+        <translation>إفراغ سلة المحذوفات</translation>
+    </message>
+    <message>
+        <source>Back Folder</source>
+        <translation>المجلد السابق</translation>
+    </message>
+    <message>
+        <source>Forward Folder</source>
+        <translation>المجلد التالي</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>فرز تصاعدي</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>فرز تنازلي</translation>
+    </message>
+    <message>
+        <source>Extract Icon</source>
+        <translation>استخراج أيقونة</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>عارض الصور</translation>
+    </message>
+    <message>
+        <source>Internet Explorer</source>
+        <translation>Internet Explorer</translation>
+    </message>
+    <message>
+        <source>Notepad</source>
+        <translation>المفكرة</translation>
+    </message>
+    <message>
+        <source>MS Paint</source>
+        <translation>الرسام</translation>
+    </message>
+    <message>
+        <source>Wordpad</source>
+        <translation>WordPad</translation>
+    </message>
+</context>
+<context>
+    <name>tq::FolderView</name>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+</context>
+<context>
+    <name>tq::PropertiesSheet</name>
+    <message>
+        <source> Properties</source>
+        <translation> – خصائص</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>النوع:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>الموقع:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>الحجم:</translation>
+    </message>
+    <message>
+        <source>Contains:</source>
+        <translation>يحتوي:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>تاريخ الإنشاء:</translation>
+    </message>
+    <message>
+        <source>(not kept)</source>
+        <translation>(غير محفوظ)</translation>
+    </message>
+    <message>
+        <source>Modified:</source>
+        <translation>تاريخ التعديل:</translation>
+    </message>
+    <message>
+        <source>Accessed:</source>
+        <translation>تاريخ الوصول:</translation>
+    </message>
+    <message>
+        <source>&amp;Read-only</source>
+        <translation>&amp;للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>H&amp;idden</source>
+        <translation>م&amp;خفي</translation>
+    </message>
+    <message>
+        <source>&amp;Archive</source>
+        <translation>أ&amp;رشيف</translation>
+    </message>
+    <message>
+        <source>Attributes:</source>
+        <translation>السمات:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>المالك:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>المجموعة:</translation>
+    </message>
+    <message>
+        <source>Permissions:</source>
+        <translation>الأذونات:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>ت&amp;طبيق</translation>
+    </message>
+    <message>
+        <source> Item (</source>
+        <translation> عنصر (</translation>
+    </message>
+    <message>
+        <source> Items (</source>
+        <translation> عناصر (</translation>
+    </message>
+    <message>
+        <source> could not be read</source>
+        <translation> تعذرت قراءتها</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>خصائص</translation>
+    </message>
+</context>
+<context>
+    <name>tq::StatusPanels</name>
+    <message>
+        <source>Free Bytes: </source>
+        <translation>البايتات المتاحة: </translation>
+    </message>
+    <message>
+        <source>Number Of Files:</source>
+        <translation>عدد الملفات:</translation>
+    </message>
+    <message>
+        <source>Selected   Bytes</source>
+        <translation>المحدد   بايت</translation>
+    </message>
+    <message>
+        <source>Date and Time:</source>
+        <translation>التاريخ والوقت:</translation>
+    </message>
+</context>
+<context>
+    <name>tq::archive::frmUnZip</name>
+    <message>
+        <source>: Nothing Extracted to </source>
+        <translation>: لم يُستخرج شيء إلى </translation>
+    </message>
+    <message>
+        <source>, The Extraction Was Cancelled</source>
+        <translation>، تم إلغاء الاستخراج</translation>
+    </message>
+    <message>
+        <source> File(s) Extracted to </source>
+        <translation> ملف مستخرج إلى </translation>
+    </message>
+    <message>
+        <source>, The Rest Was Cancelled:</source>
+        <translation>، تم إلغاء الباقي:</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+... And </source>
+        <translation><byte value="xd" />
+... و </translation>
+    </message>
+    <message>
+        <source> More</source>
+        <translation> أخرى</translation>
+    </message>
+    <message>
+        <source>UnZip File</source>
+        <translation>فك ضغط ملف</translation>
+    </message>
+    <message>
+        <source>Keep folders</source>
+        <translation>الاحتفاظ بالمجلدات</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;تم</translation>
+    </message>
+    <message>
+        <source>Unzip File: </source>
+        <translation>فك ضغط الملف: </translation>
+    </message>
+    <message>
+        <source> To Folder:</source>
+        <translation> إلى المجلد:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source> Extracted Successfully to </source>
+        <translation> تم فك ضغطه بنجاح إلى </translation>
+    </message>
+</context>
+<context>
+    <name>tq::archive::frmZip</name>
+    <message>
+        <source>Zip Files</source>
+        <translation>ضغط الملفات</translation>
+    </message>
+    <message>
+        <source>Double Click On The Files You Want To Compile:</source>
+        <translation>انقر نقرًا مزدوجًا على الملفات التي تريد تجميعها:</translation>
+    </message>
+    <message>
+        <source>Click On The Files You Want To Remove From The Combo List</source>
+        <translation>انقر على الملفات التي تريد إزالتها من القائمة</translation>
+    </message>
+    <message>
+        <source>Zip Name:</source>
+        <translation>اسم ملف Zip:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>&amp;Add Selected Files</source>
+        <translation>إ&amp;ضافة الملفات المحددة</translation>
+    </message>
+    <message>
+        <source>Are You Sure You Want To Add </source>
+        <translation>هل تريد بالتأكيد إضافة </translation>
+    </message>
+    <message>
+        <source> To The Zipfile: </source>
+        <translation> إلى ملف Zip: </translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>إضافة ملف</translation>
+    </message>
+    <message>
+        <source>Are You Sure You Want To Remove The File: </source>
+        <translation>هل تريد بالتأكيد إزالة الملف: </translation>
+    </message>
+    <message>
+        <source>Remove File</source>
+        <translation>إزالة الملف</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>خطأ: </translation>
+    </message>
+    <message>
+        <source>Enter The Name Of The ZipFile</source>
+        <translation>أدخل اسم ملف Zip</translation>
+    </message>
+    <message>
+        <source>Enter Zipfile Name</source>
+        <translation>إدخال اسم ملف Zip</translation>
+    </message>
+    <message>
+        <source>Input Some Files First, Then Continue</source>
+        <translation>أضف بعض الملفات أولًا ثم تابع</translation>
+    </message>
+    <message>
+        <source>Input Files</source>
+        <translation>إضافة ملفات</translation>
+    </message>
+</context>
+<context>
+    <name>tq::find::FindResults</name>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>In Folder</source>
+        <translation>في المجلد</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>تاريخ التعديل</translation>
+    </message>
+</context>
+<context>
+    <name>tq::find::frmFilters</name>
+    <message>
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message>
+        <source>Show ONLY The Following Files</source>
+        <translation>إظهار الملفات التالية فقط</translation>
+    </message>
+    <message>
+        <source>Display In File List</source>
+        <translation>العرض في قائمة الملفات</translation>
+    </message>
+    <message>
+        <source>Fil&amp;es And Folders</source>
+        <translation>&amp;الملفات والمجلدات</translation>
+    </message>
+    <message>
+        <source>&amp;Files Only</source>
+        <translation>الملفات &amp;فقط</translation>
+    </message>
+    <message>
+        <source>F&amp;olders Only</source>
+        <translation>ال&amp;مجلدات فقط</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+</context>
+<context>
+    <name>tq::find::frmFind</name>
+    <message>
+        <source>Find File</source>
+        <translation>البحث عن ملف</translation>
+    </message>
+    <message>
+        <source>Finding Files Named </source>
+        <translation>جارٍ البحث عن الملفات المسماة </translation>
+    </message>
+    <message>
+        <source> Files Named </source>
+        <translation> ملفات باسم </translation>
+    </message>
+    <message>
+        <source> DONE!!</source>
+        <translation> تم!!</translation>
+    </message>
+    <message>
+        <source>Named</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;بحث</translation>
+    </message>
+    <message>
+        <source>&amp;Look in</source>
+        <translation>البحث &amp;في</translation>
+    </message>
+    <message>
+        <source>the root of the current drive</source>
+        <translation>جذر محرك الأقراص الحالي</translation>
+    </message>
+    <message>
+        <source>&amp;New Search</source>
+        <translation>بحث &amp;جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Text inside</source>
+        <translation>ال&amp;نص داخل الملف</translation>
+    </message>
+    <message>
+        <source>any file, whatever it holds</source>
+        <translation>أي ملف، أيًا كان محتواه</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <translation>مطابقة حالة الأحرف</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;فتح</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>إظهار في ال&amp;مجلد</translation>
+    </message>
+</context>
+<context>
+    <name>tq::frmAbout</name>
+    <message>
+        <source>About Tamsel Quillon</source>
+        <translation>حول Tamsel Quillon</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>الإصدار </translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>&amp;System Info</source>
+        <translation>معلومات ال&amp;نظام</translation>
+    </message>
+</context>
+<context>
+    <name>tq::frmCreateShortcut</name>
+    <message>
+        <source>Create Shortcut</source>
+        <translation>إنشاء اختصار</translation>
+    </message>
+    <message>
+        <source>Path and File Name For Shortcut:</source>
+        <translation>المسار واسم الملف للاختصار:</translation>
+    </message>
+    <message>
+        <source>Enter Name For Shortcut:</source>
+        <translation>أدخل اسمًا للاختصار:</translation>
+    </message>
+    <message>
+        <source>Enter Directory For Shortcut To Be Created Or Browse:</source>
+        <translation>أدخل الدليل الذي سيُنشأ فيه الاختصار أو استعرض:</translation>
+    </message>
+    <message>
+        <source>Quick Access</source>
+        <translation>وصول سريع</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>&amp;سطح المكتب</translation>
+    </message>
+    <message>
+        <source>&amp;Start Menu</source>
+        <translation>&amp;قائمة ابدأ</translation>
+    </message>
+    <message>
+        <source>&amp;Programs</source>
+        <translation>ال&amp;برامج</translation>
+    </message>
+    <message>
+        <source>Quick Launch Bar</source>
+        <translation>شريط التشغيل السريع</translation>
+    </message>
+    <message>
+        <source>S&amp;tartup</source>
+        <translation>بدء ال&amp;تشغيل</translation>
+    </message>
+    <message>
+        <source>&amp;Accessories</source>
+        <translation>البرامج ال&amp;ملحقة</translation>
+    </message>
+    <message>
+        <source>&amp;Favorites</source>
+        <translation>&amp;المفضلة</translation>
+    </message>
+    <message>
+        <source>&amp;Create Shortcut</source>
+        <translation>إ&amp;نشاء اختصار</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>إ&amp;عادة تعيين</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Path Not Found<byte value="xd" />
+<byte value="xd" />
+</source>
+        <translation>المسار غير موجود<byte value="xd" />
+<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Select a folder for Shortcut</source>
+        <translation>اختر مجلدًا للاختصار</translation>
+    </message>
+    <message>
+        <source>Please enter a Shortcut Name. Eg... Notepad</source>
+        <translation>الرجاء إدخال اسم للاختصار. مثال... المفكرة</translation>
+    </message>
+    <message>
+        <source>Please enter a Directory to create you new shortcut in.<byte value="xd" />
+<byte value="xd" />
+Eg... C:\Windows\Desktop</source>
+        <translation>الرجاء إدخال دليل لإنشاء الاختصار الجديد فيه.<byte value="xd" />
+<byte value="xd" />
+مثال... C:\Windows\Desktop</translation>
+    </message>
+</context>
+<context>
+    <name>tq::frmFileManager</name>
+    <message>
+        <source>0 Selected</source>
+        <translation>0 محدد</translation>
+    </message>
+    <message>
+        <source> 0 Bytes</source>
+        <translation> 0 بايت</translation>
+    </message>
+</context>
+<context>
+    <name>tq::frmRun</name>
+    <message>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Enter The Location Of The  File You Wish To Run, Or Click On Browse To Locate File:</source>
+        <translation>أدخل موقع الملف الذي تريد تشغيله، أو انقر فوق استعراض لتحديد موقعه:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>اس&amp;تعراض</translation>
+    </message>
+    <message>
+        <source>Browse For File</source>
+        <translation>استعراض بحثًا عن ملف</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)|*.*|</source>
+        <translation>كل الملفات (*.*)|*.*|</translation>
+    </message>
+</context>
+<context>
+    <name>tq::frmWindowsOptions</name>
+    <message>
+        <source>Windows Options</source>
+        <translation>خيارات Windows</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>شاشة التوقف</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Screen Resolution</source>
+        <translation>دقة الشاشة</translation>
+    </message>
+    <message>
+        <source>Enable ScreenSaver</source>
+        <translation>تمكين شاشة التوقف</translation>
+    </message>
+    <message>
+        <source>Disable ScreenSaver</source>
+        <translation>تعطيل شاشة التوقف</translation>
+    </message>
+    <message>
+        <source>Activate Screen Saver</source>
+        <translation>تشغيل شاشة التوقف</translation>
+    </message>
+    <message>
+        <source>ScreenSaver (Enabled-Disabled)</source>
+        <translation>شاشة التوقف (ممكّنة-معطّلة)</translation>
+    </message>
+    <message>
+        <source>Minimize ALL Windows</source>
+        <translation>تصغير كل النوافذ</translation>
+    </message>
+    <message>
+        <source>Show Desktop Icons</source>
+        <translation>إظهار أيقونات سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Hide Desktop Icons</source>
+        <translation>إخفاء أيقونات سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Show Taskbar</source>
+        <translation>إظهار شريط المهام</translation>
+    </message>
+    <message>
+        <source>Hide Taskbar</source>
+        <translation>إخفاء شريط المهام</translation>
+    </message>
+    <message>
+        <source>Computer Name</source>
+        <translation>اسم الحاسوب</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>OS Platform</source>
+        <translation>نظام التشغيل</translation>
+    </message>
+    <message>
+        <source>OS Version</source>
+        <translation>إصدار نظام التشغيل</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>التحديث</translation>
+    </message>
+    <message>
+        <source>CPU Make</source>
+        <translation>الشركة المصنعة للمعالج</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>الطراز</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+    <message>
+        <source>Registered User</source>
+        <translation>المستخدم المسجل</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>المؤسسة</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>معرّف المنتج</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>ScreenSaver Is Enabled</source>
+        <translation>شاشة التوقف ممكّنة</translation>
+    </message>
+    <message>
+        <source>ScreenSaver Is Disabled</source>
+        <translation>شاشة التوقف معطّلة</translation>
+    </message>
+    <message>
+        <source>Unable To Start The Screen Saver: No Screen Saver Is Running On This Desktop</source>
+        <translation>تعذر تشغيل شاشة التوقف: لا توجد شاشة توقف تعمل على سطح المكتب هذا</translation>
+    </message>
+    <message>
+        <source>This Change Will Not Take Effect Until You Reboot. Reboot Now?</source>
+        <translation>لن يسري هذا التغيير حتى تعيد التشغيل. إعادة التشغيل الآن؟</translation>
+    </message>
+    <message>
+        <source>Error Changing Resolution</source>
+        <translation>خطأ في تغيير الدقة</translation>
+    </message>
+</context>
+<context>
+    <name>tq::jobs::JobProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>tq::platform::FloppyFormatDialog</name>
+    <message>
+        <source>The system bus cannot be reached.</source>
+        <translation>تعذر الوصول إلى ناقل النظام.</translation>
+    </message>
+    <message>
+        <source>Format </source>
+        <translation>تهيئة </translation>
+    </message>
+    <message>
+        <source>&amp;Quick format</source>
+        <translation>تهيئة &amp;سريعة</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>ا&amp;بدأ</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Volume &amp;label:</source>
+        <translation>&amp;تسمية وحدة التخزين:</translation>
+    </message>
+    <message>
+        <source>Formatting will erase ALL data on this disk.</source>
+        <translation>ستؤدي التهيئة إلى مسح كل البيانات الموجودة على هذا القرص.</translation>
+    </message>
+    <message>
+        <source>Formatting...</source>
+        <translation>جارٍ التهيئة...</translation>
+    </message>
+    <message>
+        <source>Format complete.</source>
+        <translation>اكتملت التهيئة.</translation>
+    </message>
+    <message>
+        <source>The format did not complete: </source>
+        <translation>لم تكتمل التهيئة: </translation>
     </message>
 </context>
 </TS>

@@ -16,10 +16,10 @@ struct Design {
     double widthTwips;
 };
 constexpr Design designs[StatusPanels::PanelCount] = {
-    {"Free Bytes: ", 2439},
-    {"Number Of Files:", 2440},
-    {"Selected   Bytes", 2440},
-    {"Date and Time:", 2800},
+    {QT_TRANSLATE_NOOP("tq::StatusPanels", "Free Bytes: "), 2439},
+    {QT_TRANSLATE_NOOP("tq::StatusPanels", "Number Of Files:"), 2440},
+    {QT_TRANSLATE_NOOP("tq::StatusPanels", "Selected   Bytes"), 2440},
+    {QT_TRANSLATE_NOOP("tq::StatusPanels", "Date and Time:"), 2800},
 };
 constexpr int Gap = 2; // pixels between panels and around them
 
@@ -28,7 +28,7 @@ constexpr int Gap = 2; // pixels between panels and around them
 StatusPanels::StatusPanels(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("StatusBar1"));
     for (int i = 0; i < PanelCount; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(designs[i].text), this);
+        auto* label = new QLabel(tr(designs[i].text), this);
         label->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setTextFormat(Qt::PlainText);

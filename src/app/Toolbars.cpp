@@ -2,6 +2,7 @@
 
 #include "controls/ImageList.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStyleOption>
@@ -87,33 +88,39 @@ QString ButtonBar::keyOf(const QAction* button) {
 std::vector<BarButton> toolBarButtons() {
     return {
         {},
-        {"Cut", "Cut", 1, {}},
-        {"Copy", "Copy", 2, {}},
-        {"Paste", "Paste", 3, {}},
-        {"Move File", "Move File", 19, {}},
-        {"Delete", "Delete", 4, {}},
+        {"Cut", QCoreApplication::translate("tq::ButtonBar", "Cut"), 1, {}},
+        {"Copy", QCoreApplication::translate("tq::ButtonBar", "Copy"), 2, {}},
+        {"Paste", QCoreApplication::translate("tq::ButtonBar", "Paste"), 3, {}},
+        {"Move File", QCoreApplication::translate("tq::ButtonBar", "Move File"), 19, {}},
+        {"Delete", QCoreApplication::translate("tq::ButtonBar", "Delete"), 4, {}},
         {},
-        {"Find", "Find", 5, {}},
-        {"Properties", "Properties", 6, {}},
-        {"Recycle", "Empty Recycle Bin", 13, {}},
+        {"Find", QCoreApplication::translate("tq::ButtonBar", "Find"), 5, {}},
+        {"Properties", QCoreApplication::translate("tq::ButtonBar", "Properties"), 6, {}},
+        {"Recycle", QCoreApplication::translate("tq::ButtonBar", "Empty Recycle Bin"), 13, {}},
         {},
-        {"back", "Back Folder", 0, "back"},
-        {"forward", "Forward Folder", 0, "forward"},
+        {"back", QCoreApplication::translate("tq::ButtonBar", "Back Folder"), 0, "back"},
+        {"forward", QCoreApplication::translate("tq::ButtonBar", "Forward Folder"), 0, "forward"},
         {},
-        {"Sort Ascending", "Sort Ascending", 11, {}},
-        {"Sort Descending", "Sort Descending", 12, {}},
+        {"Sort Ascending", QCoreApplication::translate("tq::ButtonBar", "Sort Ascending"), 11, {}},
+        {"Sort Descending",
+         QCoreApplication::translate("tq::ButtonBar", "Sort Descending"),
+         12,
+         {}},
     };
 }
 
 std::vector<BarButton> launchBarButtons() {
     return {
         {},
-        {"extracticon", "Extract Icon", 11, {}},
-        {"imageviewer", "Image Viewer", 0, "image"},
-        {"Internet Explorer", "Internet Explorer", 7, {}},
-        {"Notepad", "Notepad", 8, {}},
-        {"MS Paint", "MS Paint", 9, {}},
-        {"Wordpad", "Wordpad", 10, {}},
+        {"extracticon", QCoreApplication::translate("tq::ButtonBar", "Extract Icon"), 11, {}},
+        {"imageviewer", QCoreApplication::translate("tq::ButtonBar", "Image Viewer"), 0, "image"},
+        {"Internet Explorer",
+         QCoreApplication::translate("tq::ButtonBar", "Internet Explorer"),
+         7,
+         {}},
+        {"Notepad", QCoreApplication::translate("tq::ButtonBar", "Notepad"), 8, {}},
+        {"MS Paint", QCoreApplication::translate("tq::ButtonBar", "MS Paint"), 9, {}},
+        {"Wordpad", QCoreApplication::translate("tq::ButtonBar", "Wordpad"), 10, {}},
     };
 }
 

@@ -68,7 +68,7 @@ void frmFileManager::Form_Load() {
 
     applyPlacement();
     ListView1->setFullRowSelect(true);
-    setPanelText(3, QStringLiteral("0 Selected") + QStringLiteral(" 0 Bytes"));
+    setPanelText(3, tr("0 Selected") + tr(" 0 Bytes"));
     showHistory(); // the start is the history's first place: "back" and "forward" greyed
 
     // A settings file the store would not read (a FIFO, a device, a huge file) is reported
@@ -156,8 +156,7 @@ QRect frmFileManager::placementRect(const StartPlacement& placement) const {
     const WindowBounds& b = placement.bounds;
     // A side stored below the window's least size (zero, negative, a few pixels) would open a
     // sliver of a window, and be saved again so: that side takes its design size instead.
-    const QSize least =
-        minimumSize().expandedTo(QSize(px(LeastWidthTwips), px(LeastHeightTwips)));
+    const QSize least = minimumSize().expandedTo(QSize(px(LeastWidthTwips), px(LeastHeightTwips)));
     const int width = px(b.width) < least.width() ? design.width() : px(b.width);
     const int height = px(b.height) < least.height() ? design.height() : px(b.height);
     QRect rect(px(b.left), px(b.top), width, height);

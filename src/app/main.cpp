@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
                                    *request.location);
         if (!start) {
             const QByteArray text =
-                (QStringLiteral("tamsel-quillon: not a local folder: ") + *request.location + u'\n')
+                (QCoreApplication::translate("main", "tamsel-quillon: not a local folder: ") +
+                 *request.location + u'\n')
                     .toLocal8Bit();
             std::fputs(text.constData(), stderr);
             start = tq::FolderTarget{platform->files().currentDirectory(), QString()};

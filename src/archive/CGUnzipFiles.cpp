@@ -5,6 +5,7 @@
 #include "archive/UnzipDriver.h"
 #include "platform/Failure.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace tq::archive {
@@ -13,7 +14,8 @@ namespace {
 
 int16_t toInteger(int32_t value) {
     if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        throw ArchiveError(ErrOverflow, QString(), QStringLiteral("Overflow"));
+        throw ArchiveError(ErrOverflow, QString(),
+                           QCoreApplication::translate("CGUnzipFiles", "Overflow"));
     return static_cast<int16_t>(value);
 }
 

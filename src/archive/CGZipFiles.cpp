@@ -4,6 +4,8 @@
 #include "archive/ZipDriver.h"
 #include "platform/Failure.h"
 
+#include <QCoreApplication>
+
 namespace tq::archive {
 
 CGZipFiles::CGZipFiles(platform::Zip32& zip, ArchiveMessages& messages)
@@ -18,8 +20,9 @@ qsizetype CGZipFiles::find(const QString& name) const {
 
 void CGZipFiles::AddFile(const QString& sFileName) {
     if (find(sFileName) >= 0)
-        throw ArchiveError(ErrFileAlreadyInList, QStringLiteral("CGZip::AddFile"),
-                           QStringLiteral("File is already in Zip List"));
+        throw ArchiveError(
+            ErrFileAlreadyInList, QStringLiteral("CGZip::AddFile"),
+            QCoreApplication::translate("CGZipFiles", "File is already in Zip List"));
     m_files.append(sFileName);
 }
 
@@ -27,7 +30,7 @@ void CGZipFiles::RemoveFile(const QString& sFileName) {
     const qsizetype at = find(sFileName);
     if (at < 0)
         throw ArchiveError(ErrFileNotInList, QStringLiteral("CGZip::RemoveFile"),
-                           QStringLiteral("File is not in Zip List"));
+                           QCoreApplication::translate("CGZipFiles", "File is not in Zip List"));
     m_files.removeAt(at);
 }
 
@@ -38,8 +41,9 @@ int32_t CGZipFiles::MakeZipFile() {
         int16_t count = 0;
         for (const QString& file : m_files) {
             if (count >= static_cast<int16_t>(names.size()))
-                throw ArchiveError(ErrSubscriptOutOfRange, source,
-                                   QStringLiteral("Subscript out of range"));
+                throw ArchiveError(
+                    ErrSubscriptOutOfRange, source,
+                    QCoreApplication::translate("CGZipFiles", "Subscript out of range"));
             names[static_cast<size_t>(count++)] = file;
         }
         return RunZipArchive(m_zip, m_messages, count, m_zipFileName, names, m_recurse, m_update,

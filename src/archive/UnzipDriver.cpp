@@ -9,6 +9,7 @@
 #include "platform/Unzip32.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <cstring>
 #include <string>
@@ -40,9 +41,10 @@ struct UnzipCallbacks {
     int replace(char* name) {
         const QString file =
             archivenames::decodePath(std::string(name, strnlen(name, 256)).c_str());
-        switch (host.ask(QStringLiteral("Overwrite ") + file + u'?',
-                         QStringLiteral("VBUnZip32 - File Already Exists!"),
-                         MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
+        switch (
+            host.ask(QCoreApplication::translate("UnzipDriver", "Overwrite ") + file + u'?',
+                     QCoreApplication::translate("UnzipDriver", "VBUnZip32 - File Already Exists!"),
+                     MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
         case MsgResult::Yes:
             return replace::Yes;
         case MsgResult::No:
@@ -57,10 +59,11 @@ struct UnzipCallbacks {
         if (noPassword)
             return 1;
         // The library asks again only when the password it was given does not fit.
-        const QString prompt = gavePassword
-                                   ? QStringLiteral("The Password Was Wrong. Please Enter The "
-                                                    "Password!")
-                                   : QStringLiteral("Please Enter The Password!");
+        const QString prompt =
+            gavePassword
+                ? QCoreApplication::translate("UnzipDriver", "The Password Was Wrong. Please "
+                                                             "Enter The Password!")
+                : QCoreApplication::translate("UnzipDriver", "Please Enter The Password!");
         const std::optional<QString> answer =
             host.askText(prompt, QString(), QString(), InputEcho::Password);
         if (!answer || answer->isEmpty()) {

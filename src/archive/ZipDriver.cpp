@@ -7,6 +7,7 @@
 #include "platform/NativeNames.h"
 #include "platform/Zip32.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -34,9 +35,10 @@ int32_t RunZipArchive(Zip32& zip, ArchiveMessages& messages, int16_t count,
     functions.replace = [host](const char* name) {
         if (!host)
             return 0;
-        return host->ask(QStringLiteral("Overwrite ") + archivenames::decodePath(name) + u'?',
-                         QStringLiteral("VBZip32 - File Already Exists!"), MsgButtons::YesNo,
-                         MsgIcon::Exclamation) == MsgResult::Yes
+        return host->ask(QCoreApplication::translate("ZipDriver", "Overwrite ") +
+                             archivenames::decodePath(name) + u'?',
+                         QCoreApplication::translate("ZipDriver", "VBZip32 - File Already Exists!"),
+                         MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes
                    ? 1
                    : 0;
     };

@@ -15,6 +15,7 @@
 #include "window/ListBoxReads.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -30,17 +31,22 @@ const QString KeepFoldersKey = QStringLiteral("UnzipKeepFolders");
 // After a Cancel on a replace question: what is in the folder now, and that the rest is not.
 QString cancelledText(const QString& archive, const QString& folder, const QStringList& written) {
     if (written.isEmpty())
-        return archive + QStringLiteral(": Nothing Extracted to ") + folder +
-               QStringLiteral(", The Extraction Was Cancelled");
+        return archive +
+               QCoreApplication::translate("tq::archive::frmUnZip", ": Nothing Extracted to ") +
+               folder +
+               QCoreApplication::translate("tq::archive::frmUnZip",
+                                           ", The Extraction Was Cancelled");
     constexpr qsizetype Named = 10; // a message box is no place for a long list
-    QString text = archive + QStringLiteral(": ") + QString::number(written.size()) +
-                   QStringLiteral(" File(s) Extracted to ") + folder +
-                   QStringLiteral(", The Rest Was Cancelled:");
+    QString text =
+        archive + QStringLiteral(": ") + QString::number(written.size()) +
+        QCoreApplication::translate("tq::archive::frmUnZip", " File(s) Extracted to ") + folder +
+        QCoreApplication::translate("tq::archive::frmUnZip", ", The Rest Was Cancelled:");
     for (qsizetype i = 0; i < std::min(written.size(), Named); ++i)
         text += QStringLiteral("\r\n") + written[i];
     if (written.size() > Named)
-        text += QStringLiteral("\r\n... And ") + QString::number(written.size() - Named) +
-                QStringLiteral(" More");
+        text += QCoreApplication::translate("tq::archive::frmUnZip", "\r\n... And ") +
+                QString::number(written.size() - Named) +
+                QCoreApplication::translate("tq::archive::frmUnZip", " More");
     return text;
 }
 
@@ -50,7 +56,7 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
                    const QString& archive, QWidget* parent)
     : QDialog(parent), m_window(window), m_messages(std::move(messages)), m_archive(archive) {
     setObjectName(QStringLiteral("frmUnZip"));
-    setWindowTitle(QStringLiteral("UnZip File"));
+    setWindowTitle(tr("UnZip File"));
     fixDialogSize(this, 6735, 2790);
     platform::Platform& platform = window.platform();
 
@@ -62,16 +68,16 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
     place(lblCaption, 2760, 0, 3975, 495);
     lblFolder = new WrappingLabel(this);
     place(lblFolder, 2760, 600, 3975, 375);
-    chkKeepFolders = new QCheckBox(QStringLiteral("Keep folders"), this);
+    chkKeepFolders = new QCheckBox(tr("Keep folders"), this);
     place(chkKeepFolders, 2760, 1980, 3975, 315);
     chkKeepFolders->setChecked(
         platform.settings().value(platform::Ui::applicationTitle(), QStringLiteral("Settings"),
                                   KeepFoldersKey, QStringLiteral("1")) != QStringLiteral("0"));
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk = new QPushButton(tr("&Ok"), this);
     place(cmdOk, 3120, 2400, 1215, 375);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     place(cmdCancel, 4320, 2400, 1215, 375);
-    cmdDone = new QPushButton(QStringLiteral("&Done"), this);
+    cmdDone = new QPushButton(tr("&Done"), this);
     place(cmdDone, 5520, 2400, 975, 375);
 
     Steps load(platform.ui(), QStringLiteral("frmUnZip.Form_Load"));
@@ -83,7 +89,7 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
                                }});
         Drive1->setDrive(folder);
     });
-    lblCaption->setText(QStringLiteral("Unzip File: ") + m_archive + QStringLiteral(" To Folder:"));
+    lblCaption->setText(tr("Unzip File: ") + m_archive + tr(" To Folder:"));
     lblFolder->setText(AddBackslash(Dir1->path()));
     layOutLabels();
 
@@ -172,7 +178,7 @@ void frmUnZip::cmdOk_Click() {
                 } catch (...) {
                     description = failureOf(std::current_exception()).description;
                 }
-                ui.messageBox(description, QStringLiteral("Error"));
+                ui.messageBox(description, tr("Error"));
                 reject();
                 return;
             }
@@ -185,7 +191,7 @@ void frmUnZip::cmdOk_Click() {
             } else if (outcome.result != 0) {
                 ui.messageBox(unzip->GetLastMessage());
             } else {
-                ui.messageBox(m_archive + QStringLiteral(" Extracted Successfully to ") + folder);
+                ui.messageBox(m_archive + tr(" Extracted Successfully to ") + folder);
             }
             refreshWhenShown(m_window, folder);
         });

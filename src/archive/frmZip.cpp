@@ -67,7 +67,7 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
                QWidget* parent)
     : QDialog(parent), m_window(window), m_messages(std::move(messages)) {
     setObjectName(QStringLiteral("frmZip"));
-    setWindowTitle(QStringLiteral("Zip Files"));
+    setWindowTitle(tr("Zip Files"));
     fixDialogSize(this, 8190, 5145);
     platform::Platform& platform = window.platform();
 
@@ -76,25 +76,24 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
     const QIcon icon = QIcon::fromTheme(QStringLiteral("package-x-generic"),
                                         style()->standardIcon(QStyle::SP_DriveHDIcon));
     Image1->setPixmap(icon.pixmap(Image1->size()));
-    Label1 = new QLabel(QStringLiteral("Double Click On The Files You Want To Compile:"), this);
+    Label1 = new QLabel(tr("Double Click On The Files You Want To Compile:"), this);
     place(Label1, 840, 0, 2895, 495);
-    Label3 = new QLabel(QStringLiteral("Click On The Files You Want To Remove From The Combo List"),
-                        this);
+    Label3 = new QLabel(tr("Click On The Files You Want To Remove From The Combo List"), this);
     place(Label3, 120, 840, 3495, 375);
-    Label2 = new QLabel(QStringLiteral("Zip Name:"), this);
+    Label2 = new QLabel(tr("Zip Name:"), this);
     place(Label2, 120, 1920, 1815, 255); // wide enough for "Zip Name:" in today's fonts
     for (QLabel* label : {Label1, Label3})
         label->setWordWrap(true);
     Text1 = new QLineEdit(this);
     place(Text1, 120, 2280, 3615, 285);
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk = new QPushButton(tr("&Ok"), this);
     place(cmdOk, 960, 2760, 975, 375);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     place(cmdCancel, 1920, 2760, 1095, 375);
-    cmdAdd = new QPushButton(QStringLiteral("&Add Selected Files"), this);
+    cmdAdd = new QPushButton(tr("&Add Selected Files"), this);
     place(cmdAdd, 120, 1380, 2055, 375);
     List1 = new QListWidget(this);
-    List1->setToolTip(QStringLiteral("Click On The Files You Want To Remove From The Combo List"));
+    List1->setToolTip(tr("Click On The Files You Want To Remove From The Combo List"));
     place(List1, 0, 3360, 6015, 1815);
     Drive1 = new controls::DriveListBox(platform.drives(), listBoxReads(window.executor()), this);
     place(Drive1, 3840, 0, 2175, 315);
@@ -203,10 +202,9 @@ void frmZip::File1_DblClick() {
     const QString name = File1->fileName();
     if (name.isEmpty())
         return;
-    const MsgResult answer =
-        m_window.platform().ui().messageBox(QStringLiteral("Are You Sure You Want To Add ") + name +
-                                                QStringLiteral(" To The Zipfile: ") + Text1->text(),
-                                            QStringLiteral("Add File"), MsgButtons::YesNo);
+    const MsgResult answer = m_window.platform().ui().messageBox(
+        tr("Are You Sure You Want To Add ") + name + tr(" To The Zipfile: ") + Text1->text(),
+        tr("Add File"), MsgButtons::YesNo);
     if (answer == MsgResult::Yes)
         List1->addItem(AddBackslash(Dir1->path()) + name);
 }
@@ -216,8 +214,8 @@ void frmZip::List1_Click() {
     if (!item || item->text().isEmpty())
         return;
     const MsgResult answer = m_window.platform().ui().messageBox(
-        QStringLiteral("Are You Sure You Want To Remove The File: ") + item->text(),
-        QStringLiteral("Remove File"), MsgButtons::YesNo);
+        tr("Are You Sure You Want To Remove The File: ") + item->text(), tr("Remove File"),
+        MsgButtons::YesNo);
     if (answer == MsgResult::Yes)
         delete List1->takeItem(List1->row(item));
 }
@@ -232,7 +230,7 @@ QString frmZip::archivePath() const {
 }
 
 void frmZip::showError(const ArchiveError& error) {
-    m_window.platform().ui().messageBox(QStringLiteral("Error: ") + QString::number(error.number) +
+    m_window.platform().ui().messageBox(tr("Error: ") + QString::number(error.number) +
                                             QStringLiteral(". ") + error.description,
                                         error.source);
 }
@@ -240,13 +238,11 @@ void frmZip::showError(const ArchiveError& error) {
 void frmZip::cmdOk_Click() {
     platform::Ui& ui = m_window.platform().ui();
     if (Text1->text().isEmpty()) {
-        ui.messageBox(QStringLiteral("Enter The Name Of The ZipFile"),
-                      QStringLiteral("Enter Zipfile Name"));
+        ui.messageBox(tr("Enter The Name Of The ZipFile"), tr("Enter Zipfile Name"));
         return;
     }
     if (List1->count() == 0) {
-        ui.messageBox(QStringLiteral("Input Some Files First, Then Continue"),
-                      QStringLiteral("Input Files"));
+        ui.messageBox(tr("Input Some Files First, Then Continue"), tr("Input Files"));
         return;
     }
     auto zip = std::make_shared<CGZipFiles>(m_window.platform().zip32(), *m_messages);

@@ -7,6 +7,7 @@
 #include "window/FileManagerContext.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include <array>
 #include <functional>
@@ -46,10 +47,12 @@ struct LaunchProgram {
 };
 
 constexpr std::array<LaunchProgram, 4> launchPrograms{{
-    {"Internet Explorer", "C:\\Program Files\\Iexplore.exe", "Web Browser"},
-    {"Notepad", "C:\\Windows\\Notepad.exe", "Text Editor"},
-    {"MS Paint", "C:\\Windows\\Pbrush.exe", "Paint Program"},
-    {"Wordpad", "C:\\Program Files\\Accessories\\Wordpad.exe", "Word Processor"},
+    {"Internet Explorer", "C:\\Program Files\\Iexplore.exe",
+     QT_TRANSLATE_NOOP("BarCommands", "Web Browser")},
+    {"Notepad", "C:\\Windows\\Notepad.exe", QT_TRANSLATE_NOOP("BarCommands", "Text Editor")},
+    {"MS Paint", "C:\\Windows\\Pbrush.exe", QT_TRANSLATE_NOOP("BarCommands", "Paint Program")},
+    {"Wordpad", "C:\\Program Files\\Accessories\\Wordpad.exe",
+     QT_TRANSLATE_NOOP("BarCommands", "Word Processor")},
 }};
 
 // Starts a launch bar program; where the desktop has nothing to stand for it, says so.
@@ -58,9 +61,10 @@ void launch(FileManagerContext& window, const LaunchProgram& program) {
     if (ShellOpen(platform.shell(), platform.files(), window.ownerWindow(),
                   QString::fromLatin1(program.path)) > 32)
         return;
-    platform.ui().messageBox(QStringLiteral("Unable To Start ") + QLatin1String(program.key) +
-                             QStringLiteral(": No ") + QLatin1String(program.standIn) +
-                             QStringLiteral(" Is Installed"));
+    platform.ui().messageBox(
+        QCoreApplication::translate("BarCommands", "Unable To Start %1: No %2 Is Installed")
+            .arg(QLatin1String(program.key),
+                 QCoreApplication::translate("BarCommands", program.standIn)));
 }
 
 } // namespace
@@ -75,8 +79,9 @@ QString launchProgramPath(const QString& key) {
 void tbToolBar_ButtonClick(FileManagerContext& window, const QString& key) {
     silently([&] {
         if (is(key, "Cut") || is(key, "Copy") || is(key, "Paste"))
-            window.platform().ui().messageBox(QStringLiteral("Code Goes Here"),
-                                              QStringLiteral("Code"));
+            window.platform().ui().messageBox(
+                QCoreApplication::translate("BarCommands", "Code Goes Here"),
+                QCoreApplication::translate("BarCommands", "Code"));
         else if (is(key, "Delete"))
             choose(window, "mnuDeleteFile");
         else if (is(key, "Find"))

@@ -9,6 +9,7 @@
 #include "undo/UndoReplay.h"
 #include "window/FileManagerContext.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <memory>
@@ -39,7 +40,7 @@ void mnuDeleteFile_Click(FileManagerContext& window) {
     platform::Files& files = window.platform().files();
     auto binned = std::make_shared<UndoStep>();
     runWork(
-        window, QStringLiteral("Delete File"),
+        window, QCoreApplication::translate("DeleteCommands", "Delete File"),
         [&shell, &files, binned,
          record = shellDeleteRecord(paths)](platform::WorkProgress& progress) mutable {
             shell.fileOperation(record, &progress);
@@ -61,19 +62,22 @@ void mnuPermDel_Click(FileManagerContext& window) {
         paths << window.location().path() + name;
     // Yes destroys the files: Enter answers No.
     const QString question =
-        paths.size() == 1
-            ? QStringLiteral("Are You Sure You Want To Delete File: ") + paths.front() + u'?'
-            : QStringLiteral("Are You Sure You Want To Delete These %1 Files?").arg(paths.size());
+        paths.size() == 1 ? QCoreApplication::translate("DeleteCommands",
+                                                        "Are You Sure You Want To Delete File: ") +
+                                paths.front() + u'?'
+                          : QCoreApplication::translate(
+                                "DeleteCommands", "Are You Sure You Want To Delete These %1 Files?")
+                                .arg(paths.size());
     const auto answer = window.platform().ui().messageBox(
-        question, QStringLiteral("Delete File"), platform::MsgButtons::YesNo,
-        platform::MsgIcon::None, platform::MsgDefault::Button2);
+        question, QCoreApplication::translate("DeleteCommands", "Delete File"),
+        platform::MsgButtons::YesNo, platform::MsgIcon::None, platform::MsgDefault::Button2);
     if (answer != platform::MsgResult::Yes) {
         refreshAfter(window, QStringLiteral("mnuPermDel_Click"));
         return;
     }
     platform::Shell& shell = window.platform().shell();
     runWork(
-        window, QStringLiteral("Delete File"),
+        window, QCoreApplication::translate("DeleteCommands", "Delete File"),
         [&shell, paths](platform::WorkProgress& progress) {
             for (const QString& path : paths) {
                 if (progress.cancelled())
@@ -93,7 +97,7 @@ void mnuEmptyRecycleBin_Click(FileManagerContext& window) {
     platform::Shell& shell = window.platform().shell();
     QWidget* owner = window.ownerWindow();
     runWork(
-        window, QStringLiteral("Empty Recycle Bin"),
+        window, QCoreApplication::translate("DeleteCommands", "Empty Recycle Bin"),
         [&shell, owner](platform::WorkProgress& progress) {
             // "" (not a drive's root) means the bins of every drive.
             shell.emptyRecycleBin(owner, QStringLiteral(""), platform::sherb::NoProgressUi,
@@ -113,11 +117,11 @@ void mnuDeleteFolder_Click(FileManagerContext& window, bool permanently) {
         return;
     const QString folder = here.path().chopped(1);
     // For good, the permanent deletion's own question comes first, and Enter answers No.
-    if (permanently &&
-        window.ui().messageBox(
-            QStringLiteral("Are You Sure You Want To Delete File: ") + folder + u'?',
-            QStringLiteral("Delete File"), platform::MsgButtons::YesNo, platform::MsgIcon::None,
-            platform::MsgDefault::Button2) != platform::MsgResult::Yes)
+    if (permanently && window.ui().messageBox(
+                           QStringLiteral("Are You Sure You Want To Delete File: ") + folder + u'?',
+                           QCoreApplication::translate("DeleteCommands", "Delete File"),
+                           platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                           platform::MsgDefault::Button2) != platform::MsgResult::Yes)
         return;
     // As a file goes: the shell asks, then moves the folder with all it holds to the Recycle Bin
     // (or offers to delete it for good where no bin can take it). Whether it went is seen on the
@@ -127,7 +131,7 @@ void mnuDeleteFolder_Click(FileManagerContext& window, bool permanently) {
     auto gone = std::make_shared<bool>(false);
     auto binned = std::make_shared<UndoStep>();
     runWork(
-        window, QStringLiteral("Delete Folder"),
+        window, QCoreApplication::translate("DeleteCommands", "Delete Folder"),
         [&shell, &files, folder, gone, binned, permanently,
          record = shellDeleteRecord({folder})](platform::WorkProgress& progress) mutable {
             if (permanently) {

@@ -11,6 +11,7 @@
 #include "window/FileManagerContext.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <stdexcept>
@@ -49,7 +50,8 @@ intptr_t openForUser(platform::Shell& shell, platform::Files& files, platform::R
         name = name.mid(name.lastIndexOf(u'\\') + 1);
         // The type is named as the list names it; a name without extension has none to name.
         const QString ext = GetExt(name);
-        QString text = QStringLiteral("No Program Is Set To Open ") + name;
+        QString text =
+            QCoreApplication::translate("OpenCommands", "No Program Is Set To Open ") + name;
         if (!ext.isEmpty())
             text += QStringLiteral(" (") + GetFileType(registry, ui, ext) + u')';
         ui.messageBox(text);
@@ -136,13 +138,14 @@ void OpenCommands::mnuFileProperties_click() {
     if (path.isEmpty())
         return;
     if (ShowProperties(m_window.platform().shell(), path, m_window.ownerWindow()) <= 32)
-        m_window.platform().ui().messageBox(QStringLiteral("Error"));
+        m_window.platform().ui().messageBox(QCoreApplication::translate("OpenCommands", "Error"));
 }
 
 void OpenCommands::folderProperties(const QString& path) {
     if (ShowProperties(m_window.platform().shell(), path, m_window.ownerWindow()) <= 32)
-        m_window.platform().ui().messageBox(QStringLiteral("Error In Properties Window"),
-                                            QStringLiteral("Error"));
+        m_window.platform().ui().messageBox(
+            QCoreApplication::translate("OpenCommands", "Error In Properties Window"),
+            QCoreApplication::translate("OpenCommands", "Error"));
 }
 
 void OpenCommands::mnuRFProperties_click() {

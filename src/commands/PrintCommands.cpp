@@ -29,7 +29,8 @@ bool startDocument(FileManagerContext& window, const QString& path, const QStrin
     bool started = printer.hasPrinter();
     if (started) {
         try {
-            printer.printLine(QStringLiteral("    Path Of:  ") + path);
+            printer.printLine(QCoreApplication::translate("PrintCommands", "    Path Of:  ") +
+                              path);
         } catch (const platform::Failure&) {
             started = false;
         }
@@ -46,7 +47,9 @@ void endDocument(FileManagerContext& window) {
 }
 
 void done(FileManagerContext& window) {
-    passOver([&] { window.platform().ui().messageBox(QStringLiteral("Done!!")); });
+    passOver([&] {
+        window.platform().ui().messageBox(QCoreApplication::translate("PrintCommands", "Done!!"));
+    });
 }
 
 } // namespace
@@ -56,8 +59,10 @@ void PrintLW(FileManagerContext& window, controls::ListView& list) {
 }
 
 void PrintLW(FileManagerContext& window, controls::ListModel& rows) {
-    if (!startDocument(window, AddBackslash(window.location().path()),
-                       QStringLiteral("No Printer Is Available, The File List Was Not Printed")))
+    if (!startDocument(
+            window, AddBackslash(window.location().path()),
+            QCoreApplication::translate("PrintCommands",
+                                        "No Printer Is Available, The File List Was Not Printed")))
         return;
     // The line holds the row's text only; the further columns are not printed.
     platform::Printer& printer = window.platform().printer();

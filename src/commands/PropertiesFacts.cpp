@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Registry.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <tuple>
@@ -49,9 +50,11 @@ QString sizeText(int64_t bytes) {
 QString contentsText(int64_t files, int64_t folders) {
     const QLocale locale;
     return locale.toString(static_cast<qlonglong>(files)) +
-           (files == 1 ? QStringLiteral(" File, ") : QStringLiteral(" Files, ")) +
+           (files == 1 ? QCoreApplication::translate("PropertiesFacts", " File, ")
+                       : QCoreApplication::translate("PropertiesFacts", " Files, ")) +
            locale.toString(static_cast<qlonglong>(folders)) +
-           (folders == 1 ? QStringLiteral(" Folder") : QStringLiteral(" Folders"));
+           (folders == 1 ? QCoreApplication::translate("PropertiesFacts", " Folder")
+                         : QCoreApplication::translate("PropertiesFacts", " Folders"));
 }
 
 QString dateTimeText(platform::Clock& clock, int64_t utcSecs) {
@@ -97,13 +100,14 @@ PropertiesFacts propertiesFacts(platform::Clock& clock, platform::Registry& regi
     f.permissions = facts.permissions;
 
     if (f.isRecycleBin) {
-        f.name = QStringLiteral("Recycle Bin");
-        f.typeName = QStringLiteral("System Folder");
+        f.name = QCoreApplication::translate("PropertiesFacts", "Recycle Bin");
+        f.typeName = QCoreApplication::translate("PropertiesFacts", "System Folder");
         f.iconName = QStringLiteral("user-trash");
         f.binItems = read.binItems;
     } else if (f.isFolder) {
-        f.typeName =
-            f.location.isEmpty() ? QStringLiteral("Local Disk") : QStringLiteral("File Folder");
+        f.typeName = f.location.isEmpty()
+                         ? QCoreApplication::translate("PropertiesFacts", "Local Disk")
+                         : QCoreApplication::translate("PropertiesFacts", "File Folder");
         f.iconName =
             f.location.isEmpty() ? QStringLiteral("drive-harddisk") : QStringLiteral("folder");
     } else {

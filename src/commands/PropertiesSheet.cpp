@@ -55,7 +55,7 @@ PropertiesSheet::PropertiesSheet(platform::Files& files, platform::FilePropertie
       m_files(files), m_properties(properties), m_ui(ui), m_jobs(jobs), m_facts(std::move(facts)),
       m_readOnly(m_facts.readOnly) {
     setObjectName(QStringLiteral("PropertiesSheet"));
-    setWindowTitle(m_facts.name + QStringLiteral(" Properties"));
+    setWindowTitle(m_facts.name + tr(" Properties"));
     setModal(false);
     build();
     if (m_facts.isFolder)
@@ -82,35 +82,32 @@ void PropertiesSheet::build() {
     };
     const auto separator = [&] { grid->addWidget(line(this), row++, 0, 1, 2); };
 
-    add(QStringLiteral("Type:"),
-        lblType = value(this, QStringLiteral("lblType"), m_facts.typeName));
-    add(QStringLiteral("Location:"),
+    add(tr("Type:"), lblType = value(this, QStringLiteral("lblType"), m_facts.typeName));
+    add(tr("Location:"),
         lblLocation = value(this, QStringLiteral("lblLocation"), m_facts.location));
-    add(QStringLiteral("Size:"),
-        lblSize = value(this, QStringLiteral("lblSize"),
-                        m_facts.isFolder ? QString() : sizeText(m_facts.size)));
+    add(tr("Size:"), lblSize = value(this, QStringLiteral("lblSize"),
+                                     m_facts.isFolder ? QString() : sizeText(m_facts.size)));
     lblContains = value(this, QStringLiteral("lblContains"));
     if (m_facts.isFolder)
-        add(QStringLiteral("Contains:"), lblContains);
+        add(tr("Contains:"), lblContains);
     else
         lblContains->hide();
     separator();
-    add(QStringLiteral("Created:"),
-        lblCreated =
-            value(this, QStringLiteral("lblCreated"),
-                  m_facts.created.isEmpty() ? QStringLiteral("(not kept)") : m_facts.created));
-    add(QStringLiteral("Modified:"),
+    add(tr("Created:"),
+        lblCreated = value(this, QStringLiteral("lblCreated"),
+                           m_facts.created.isEmpty() ? tr("(not kept)") : m_facts.created));
+    add(tr("Modified:"),
         lblModified = value(this, QStringLiteral("lblModified"), m_facts.modified));
-    add(QStringLiteral("Accessed:"),
+    add(tr("Accessed:"),
         lblAccessed = value(this, QStringLiteral("lblAccessed"), m_facts.accessed));
     separator();
 
     auto* attributes = new QWidget(this);
     auto* boxes = new QHBoxLayout(attributes);
     boxes->setContentsMargins(0, 0, 0, 0);
-    chkReadOnly = new QCheckBox(QStringLiteral("&Read-only"), attributes);
-    chkHidden = new QCheckBox(QStringLiteral("H&idden"), attributes);
-    chkArchive = new QCheckBox(QStringLiteral("&Archive"), attributes);
+    chkReadOnly = new QCheckBox(tr("&Read-only"), attributes);
+    chkHidden = new QCheckBox(tr("H&idden"), attributes);
+    chkArchive = new QCheckBox(tr("&Archive"), attributes);
     chkReadOnly->setObjectName(QStringLiteral("chkReadOnly"));
     chkHidden->setObjectName(QStringLiteral("chkHidden"));
     chkArchive->setObjectName(QStringLiteral("chkArchive"));
@@ -126,19 +123,17 @@ void PropertiesSheet::build() {
     boxes->addWidget(chkHidden);
     boxes->addWidget(chkArchive);
     boxes->addStretch();
-    add(QStringLiteral("Attributes:"), attributes);
+    add(tr("Attributes:"), attributes);
     separator();
-    add(QStringLiteral("Owner:"),
-        lblOwner = value(this, QStringLiteral("lblOwner"), m_facts.owner));
-    add(QStringLiteral("Group:"),
-        lblGroup = value(this, QStringLiteral("lblGroup"), m_facts.group));
-    add(QStringLiteral("Permissions:"),
+    add(tr("Owner:"), lblOwner = value(this, QStringLiteral("lblOwner"), m_facts.owner));
+    add(tr("Group:"), lblGroup = value(this, QStringLiteral("lblGroup"), m_facts.group));
+    add(tr("Permissions:"),
         lblPermissions = value(this, QStringLiteral("lblPermissions"), m_facts.permissions));
     grid->setColumnStretch(1, 1);
 
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdApply = new QPushButton(QStringLiteral("&Apply"), this);
+    cmdOk = new QPushButton(tr("OK"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
+    cmdApply = new QPushButton(tr("&Apply"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdApply->setObjectName(QStringLiteral("cmdApply"));
@@ -197,16 +192,15 @@ void PropertiesSheet::showFigures(const jobs::FolderSize& figures, bool finished
     lblSize->setText(sizeText(figures.bytes) + (finished ? QString() : QStringLiteral("...")));
     QString contains;
     if (m_facts.isRecycleBin)
-        contains =
-            QLocale().toString(static_cast<qlonglong>(m_facts.binItems)) +
-            (m_facts.binItems == 1 ? QStringLiteral(" Item (") : QStringLiteral(" Items (")) +
-            contentsText(figures.files, figures.folders) + u')';
+        contains = QLocale().toString(static_cast<qlonglong>(m_facts.binItems)) +
+                   (m_facts.binItems == 1 ? tr(" Item (") : tr(" Items (")) +
+                   contentsText(figures.files, figures.folders) + u')';
     else
         contains = contentsText(figures.files, figures.folders);
     if (figures.unreadableFolders > 0)
         contains += QStringLiteral("; ") +
                     QLocale().toString(static_cast<qlonglong>(figures.unreadableFolders)) +
-                    QStringLiteral(" could not be read");
+                    tr(" could not be read");
     lblContains->setText(contains);
 }
 
@@ -217,7 +211,7 @@ bool PropertiesSheet::apply() {
     try {
         m_properties.setReadOnly(m_facts.path, wanted);
     } catch (const platform::Failure& failure) {
-        ReportError(m_ui, QStringLiteral("Properties"), failure);
+        ReportError(m_ui, tr("Properties"), failure);
         chkReadOnly->setChecked(m_readOnly);
         return false;
     }

@@ -9,6 +9,7 @@
 #include "undo/UndoReplay.h"
 #include "window/FileManagerContext.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace tq {
@@ -37,10 +38,12 @@ void mnuRename_Click(FileManagerContext& window) {
         return;
     platform::Platform& platform = window.platform();
     // The box starts with the name, selected: typing replaces it, the arrows edit it.
-    const QString answer = platform.ui()
-                               .inputBox(QStringLiteral("Enter The New Name For ") + name + u':',
-                                         QStringLiteral("Rename File"), name)
-                               .value_or(QString());
+    const QString answer =
+        platform.ui()
+            .inputBox(QCoreApplication::translate("RenameCommands", "Enter The New Name For ") +
+                          name + u':',
+                      QCoreApplication::translate("RenameCommands", "Rename File"), name)
+            .value_or(QString());
     if (answer.isEmpty() || answer == name) // the name kept: nothing to rename
         return;
     Steps step(platform.ui(), QStringLiteral("frmFileManager.mnuRename_Click"));
@@ -63,8 +66,10 @@ void mnuRRenameFolder_Click(FileManagerContext& window) {
         own.chop(1);
     const QString answer =
         platform.ui()
-            .inputBox(QStringLiteral("Enter The New Name For ") + current,
-                      QStringLiteral("Rename Folder"), own.mid(own.lastIndexOf(u'\\') + 1))
+            .inputBox(QCoreApplication::translate("RenameCommands", "Enter The New Name For ") +
+                          current,
+                      QCoreApplication::translate("RenameCommands", "Rename Folder"),
+                      own.mid(own.lastIndexOf(u'\\') + 1))
             .value_or(QString());
     if (answer.isEmpty() || answer == own.mid(own.lastIndexOf(u'\\') + 1))
         return;
@@ -90,10 +95,12 @@ void mnuRRenameFolder_Click(FileManagerContext& window) {
 
 void mnuFolder_Click(FileManagerContext& window) {
     platform::Platform& platform = window.platform();
-    const QString answer = platform.ui()
-                               .inputBox(QStringLiteral("Type the name of the new folder"),
-                                         QStringLiteral("New Folder"))
-                               .value_or(QString());
+    const QString answer =
+        platform.ui()
+            .inputBox(
+                QCoreApplication::translate("RenameCommands", "Type the name of the new folder"),
+                QCoreApplication::translate("RenameCommands", "New Folder"))
+            .value_or(QString());
     // An empty answer names the current folder itself, which exists: nothing to create.
     if (answer.isEmpty())
         return;
@@ -117,9 +124,12 @@ void mnuMoveTo_Click(FileManagerContext& window, const ShowModal& showModal) {
     {
         frmMoveFile dialog(window, window.ownerWindow());
         dialog.lblCaption->setText(
-            names.size() > 1 ? QStringLiteral("Move These %1 Files To Directory:").arg(names.size())
-                             : QStringLiteral("Move File: ") + window.location().path() +
-                                   names.front() + QStringLiteral(" To Directory:"));
+            names.size() > 1
+                ? QCoreApplication::translate("RenameCommands", "Move These %1 Files To Directory:")
+                      .arg(names.size())
+                : QCoreApplication::translate("RenameCommands", "Move File: ") +
+                      window.location().path() + names.front() +
+                      QCoreApplication::translate("RenameCommands", " To Directory:"));
         if (showModal)
             showModal(dialog);
         else
@@ -130,8 +140,9 @@ void mnuMoveTo_Click(FileManagerContext& window, const ShowModal& showModal) {
 }
 
 void mnuCopyTo_Click(FileManagerContext& window) {
-    window.platform().ui().messageBox(QStringLiteral("Copy File Code Goes Here"),
-                                      QStringLiteral("Code"));
+    window.platform().ui().messageBox(
+        QCoreApplication::translate("RenameCommands", "Copy File Code Goes Here"),
+        QCoreApplication::translate("RenameCommands", "Code"));
 }
 
 void installRenameCommands(CommandMap& commands, FileManagerContext& window, ShowModal showModal) {

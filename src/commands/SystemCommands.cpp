@@ -21,14 +21,18 @@ bool confirmed(FileManagerContext& window, const QString& question, const QStrin
 } // namespace
 
 void mnuRestart_Click(FileManagerContext& window) {
-    if (confirmed(window, QStringLiteral("Are You Sure You Want To Restart The Computer?"),
-                  QStringLiteral("Restart Computer")))
+    if (confirmed(window,
+                  QCoreApplication::translate("SystemCommands",
+                                              "Are You Sure You Want To Restart The Computer?"),
+                  QCoreApplication::translate("SystemCommands", "Restart Computer")))
         window.platform().desktop().reboot();
 }
 
 void mnuShutDown_Click(FileManagerContext& window) {
-    if (confirmed(window, QStringLiteral("Are You Sure You Want To Shut Down The Computer?"),
-                  QStringLiteral("Shut Down Computer")))
+    if (confirmed(window,
+                  QCoreApplication::translate("SystemCommands",
+                                              "Are You Sure You Want To Shut Down The Computer?"),
+                  QCoreApplication::translate("SystemCommands", "Shut Down Computer")))
         window.platform().desktop().shutDown();
 }
 
@@ -40,8 +44,9 @@ void mnuFormatDisk_Click(FileManagerContext& window) {
     if (platform.drives().driveType(root) == platform::drivetype::Removable)
         platform.diskFormatter().formatDrive(window.ownerWindow(), drive, 0, 0);
     else
-        platform.ui().messageBox(QStringLiteral("Will Not Format Any Drive Except A:\\"),
-                                 QStringLiteral("Warning"));
+        platform.ui().messageBox(
+            QCoreApplication::translate("SystemCommands", "Will Not Format Any Drive Except A:\\"),
+            QCoreApplication::translate("SystemCommands", "Warning"));
 }
 
 void mnuOpenDOSWindow_Click(FileManagerContext& window) {

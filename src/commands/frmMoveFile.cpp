@@ -11,6 +11,7 @@
 #include "window/FileManagerContext.h"
 #include "window/ListBoxReads.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -36,7 +37,7 @@ frmMoveFile::frmMoveFile(FileManagerContext& window, QWidget* parent)
     : QDialog(parent), m_window(window), m_fileNames(window.chosenRowTexts()) {
     m_fileName = m_fileNames.value(0);
     setObjectName(QStringLiteral("frmMoveFile"));
-    setWindowTitle(QStringLiteral("Move File"));
+    setWindowTitle(QCoreApplication::translate("frmMoveFile", "Move File"));
     // A fixed tool window without close, minimise or maximise buttons.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(controls::twipsToPixels(5805, this), controls::twipsToPixels(3600, this));
@@ -53,10 +54,10 @@ frmMoveFile::frmMoveFile(FileManagerContext& window, QWidget* parent)
     Dir1 = new controls::DirListBox(platform.files(), listBoxReads(window.executor()), this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(twipRect(0, 1200, 2055, 2340, this));
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk = new QPushButton(QCoreApplication::translate("frmMoveFile", "&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(twipRect(3195, 1680, 1815, 375, this));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(QCoreApplication::translate("frmMoveFile", "&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twipRect(3195, 2280, 1815, 375, this));
 
@@ -98,9 +99,10 @@ void frmMoveFile::Drive1_Change() {
 
 void frmMoveFile::driveNotShown(const QString& root, const platform::Failure& failure) {
     if (failure.code == platform::errors::DiskNotReady)
-        m_window.platform().ui().messageBox(QStringLiteral("Drive ") + root.left(2) +
-                                                QStringLiteral(" is not ready."),
-                                            QStringLiteral("Move File"));
+        m_window.platform().ui().messageBox(
+            QCoreApplication::translate("frmMoveFile", "Drive ") + root.left(2) +
+                QCoreApplication::translate("frmMoveFile", " is not ready."),
+            QCoreApplication::translate("frmMoveFile", "Move File"));
     else
         ReportError(m_window.platform().ui(), QStringLiteral("frmMoveFile.Drive1_Change"), failure);
     // Back to the drive the folder list still shows, which keeps its folder.
@@ -112,23 +114,26 @@ void frmMoveFile::driveNotShown(const QString& root, const platform::Failure& fa
 void frmMoveFile::Dir1_Change() {
     if (m_fileNames.size() > 1)
         lblCaption->setText(
-            QStringLiteral("Move These %1 Files To Directory: ").arg(m_fileNames.size()) +
+            QCoreApplication::translate("frmMoveFile", "Move These %1 Files To Directory: ")
+                .arg(m_fileNames.size()) +
             AddBackslash(Dir1->path()));
     else
-        lblCaption->setText(QStringLiteral("Move File: ") + sourcePath() +
-                            QStringLiteral(" To Directory: ") + targetPath());
+        lblCaption->setText(
+            QCoreApplication::translate("frmMoveFile", "Move File: ") + sourcePath() +
+            QCoreApplication::translate("frmMoveFile", " To Directory: ") + targetPath());
 }
 
 void frmMoveFile::cmdOk_Click() {
     if (m_busy)
         return;
-    const QString what = m_fileNames.size() > 1
-                             ? QStringLiteral("These %1 Files").arg(m_fileNames.size())
-                             : QStringLiteral("File: ") + sourcePath();
+    const QString what =
+        m_fileNames.size() > 1
+            ? QCoreApplication::translate("frmMoveFile", "These %1 Files").arg(m_fileNames.size())
+            : QCoreApplication::translate("frmMoveFile", "File: ") + sourcePath();
     const auto answer = m_window.platform().ui().messageBox(
-        QStringLiteral("Are You Sure You Want To Move ") + what + QStringLiteral("  TO  ") +
-            Dir1->path(),
-        QStringLiteral("Move File"), platform::MsgButtons::YesNo);
+        QCoreApplication::translate("frmMoveFile", "Are You Sure You Want To Move ") + what +
+            QCoreApplication::translate("frmMoveFile", "  TO  ") + Dir1->path(),
+        QCoreApplication::translate("frmMoveFile", "Move File"), platform::MsgButtons::YesNo);
     if (answer != platform::MsgResult::Yes) {
         done(QDialog::Rejected);
         return;
@@ -147,7 +152,7 @@ void frmMoveFile::cmdOk_Click() {
     // What was moved, also before a failure or Cancel, can be moved back with Undo.
     auto moved = std::make_shared<UndoStep>();
     runWork(
-        m_window, QStringLiteral("Move File"),
+        m_window, QCoreApplication::translate("frmMoveFile", "Move File"),
         [&files, moves, moved](platform::WorkProgress& progress) {
             std::vector<platform::PathChange> done;
             // A failure stops here: the files before it are moved, the rest stay.

@@ -32,13 +32,13 @@ frmRun::frmRun(platform::Files& files, platform::Shell& shell, platform::Registr
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_files(files), m_shell(shell), m_registry(registry), m_ui(ui) {
     setObjectName(QStringLiteral("frmRun"));
-    setWindowTitle(QStringLiteral("Run"));
+    setWindowTitle(tr("Run"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("system-run"),
                                    style()->standardIcon(QStyle::SP_ComputerIcon)));
     setFixedSize(controls::twipsToPixels(5070, this), controls::twipsToPixels(1515, this));
 
-    Label1 = new QLabel(QStringLiteral("Enter The Location Of The  File You Wish To Run, Or "
-                                       "Click On Browse To Locate File:"),
+    Label1 = new QLabel(tr("Enter The Location Of The  File You Wish To Run, Or "
+                           "Click On Browse To Locate File:"),
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
@@ -49,14 +49,14 @@ frmRun::frmRun(platform::Files& files, platform::Shell& shell, platform::Registr
     txtLocation->setObjectName(QStringLiteral("txtLocation"));
     place(*txtLocation, 120, 600, 4815, 285);
 
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk = new QPushButton(tr("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
     place(*cmdOk, 1920, 1080, 975, 375);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     place(*cmdCancel, 3000, 1080, 975, 375);
-    cmdBrowse = new QPushButton(QStringLiteral("&Browse"), this);
+    cmdBrowse = new QPushButton(tr("&Browse"), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     place(*cmdBrowse, 4080, 1080, 975, 375);
 
@@ -87,8 +87,8 @@ void frmRun::txtLocation_Change() {
 
 void frmRun::cmdBrowse_Click() {
     // Cancelling is not an error: the box just keeps its text.
-    const std::optional<QString> chosen = m_ui.openFileDialog(
-        QStringLiteral("Browse For File"), QStringLiteral("All Files (*.*)|*.*|"), QString());
+    const std::optional<QString> chosen =
+        m_ui.openFileDialog(tr("Browse For File"), tr("All Files (*.*)|*.*|"), QString());
     if (chosen && !chosen->isEmpty())
         txtLocation->setText(*chosen);
 }

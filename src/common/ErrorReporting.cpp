@@ -1,10 +1,13 @@
 #include "common/ErrorReporting.h"
 
+#include <QCoreApplication>
+
 namespace tq {
 
 void ReportError(platform::Ui& ui, const QString& title, const platform::Failure& failure) {
-    const QString prompt = QStringLiteral("Error: ") + QString::number(failure.code) +
-                           QStringLiteral(". ") + failure.description;
+    const QString prompt = QCoreApplication::translate("ErrorReporting", "Error: ") +
+                           QString::number(failure.code) + QStringLiteral(". ") +
+                           failure.description;
     ui.messageBox(prompt, title, platform::MsgButtons::OkOnly, platform::MsgIcon::None);
 }
 
@@ -14,11 +17,12 @@ platform::Failure failureOf(const std::exception_ptr& error) {
     } catch (const platform::Failure& f) {
         return f;
     } catch (const std::bad_alloc&) {
-        return platform::Failure(7, QStringLiteral("Out of memory"));
+        return platform::Failure(7, QCoreApplication::translate("ErrorReporting", "Out of memory"));
     } catch (const std::exception& e) {
         return platform::Failure(5, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        return platform::Failure(5, QStringLiteral("Invalid procedure call or argument"));
+        return platform::Failure(
+            5, QCoreApplication::translate("ErrorReporting", "Invalid procedure call or argument"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/Helpers.h"
 #include "platform/Registry.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace tq {
@@ -61,7 +62,7 @@ QString GetFileType(platform::Registry& registry, platform::Ui& ui, const QStrin
     }
     if (!description.isEmpty())
         return description;
-    return ext.toUpper() + QStringLiteral(" File");
+    return QCoreApplication::translate("FileTypes", "%1 File").arg(ext.toUpper());
 }
 
 } // namespace tq

@@ -2,6 +2,7 @@
 
 #include "common/Helpers.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace tq {
@@ -48,13 +49,13 @@ bool Location::lists() const {
 QString Location::captionText() const {
     switch (m_kind) {
     case Kind::RecycleBin:
-        return QStringLiteral("Recycle Bin");
+        return QCoreApplication::translate("Location", "Recycle Bin");
     case Kind::Desktop:
-        return QStringLiteral("Desktop");
+        return QCoreApplication::translate("Location", "Desktop");
     case Kind::ControlPanel:
-        return QStringLiteral("Control Panel");
+        return QCoreApplication::translate("Location", "Control Panel");
     case Kind::Printers:
-        return QStringLiteral("Printers");
+        return QCoreApplication::translate("Location", "Printers");
     default:
         return m_path + m_inner;
     }

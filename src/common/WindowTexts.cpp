@@ -1,13 +1,15 @@
 #include "common/WindowTexts.h"
 
+#include <QCoreApplication>
+
 namespace tq {
 
 QString windowCaption(const QString& place) {
-    return QStringLiteral("Tamsel Quillon   --->  ") + place;
+    return QCoreApplication::translate("WindowTexts", "Tamsel Quillon   --->  ") + place;
 }
 
 QString fileCountText(int files) {
-    return QStringLiteral("Total Of: %1 File(s)").arg(files);
+    return QCoreApplication::translate("WindowTexts", "Total Of: %1 File(s)").arg(files);
 }
 
 } // namespace tq

@@ -3,6 +3,8 @@
 #include "common/RegistryValues.h"
 #include "platform/Registry.h"
 
+#include <QCoreApplication>
+
 namespace tq {
 
 using platform::Hive;
@@ -10,15 +12,18 @@ using platform::Hive;
 std::optional<QString> OsPlatformLabel(const platform::OsVersion& version) {
     switch (version.platformId) {
     case platform::osplatform::Win32Windows:
-        return version.minor != 0 ? QStringLiteral("OS System: Microsoft Windows '98")
-                                  : QStringLiteral("OS System: Microsoft Windows '95");
+        return version.minor != 0
+                   ? QCoreApplication::translate("SystemFacts", "OS System: Microsoft Windows '98")
+                   : QCoreApplication::translate("SystemFacts", "OS System: Microsoft Windows '95");
     case platform::osplatform::Win32NT:
-        return version.major == 4 ? QStringLiteral("OS System: Microsoft Windows NT")
-                                  : QStringLiteral("OS System: Microsoft Windows 2000");
+        return version.major == 4
+                   ? QCoreApplication::translate("SystemFacts", "OS System: Microsoft Windows NT")
+                   : QCoreApplication::translate("SystemFacts",
+                                                 "OS System: Microsoft Windows 2000");
     case platform::osplatform::Linux:
         // The system's own name stands where the two Windows families name theirs.
         if (!version.systemName.isEmpty())
-            return QStringLiteral("OS System: ") + version.systemName;
+            return QCoreApplication::translate("SystemFacts", "OS System: ") + version.systemName;
         return std::nullopt;
     default:
         return std::nullopt;
@@ -26,7 +31,7 @@ std::optional<QString> OsPlatformLabel(const platform::OsVersion& version) {
 }
 
 QString OsVersionLabel(const platform::OsVersion& version) {
-    return QStringLiteral("OS Version: %1.%2.%3")
+    return QCoreApplication::translate("SystemFacts", "OS Version: %1.%2.%3")
         .arg(version.major)
         .arg(version.minor, 2, 10, QLatin1Char('0'))
         .arg(version.build);
@@ -62,23 +67,31 @@ SystemFactLabels ReadSystemFacts(platform::System& system, platform::Registry& r
     const platform::OsVersion version = system.version();
     labels.osPlatform = OsPlatformLabel(version);
     labels.osVersion = OsVersionLabel(version);
-    labels.update = QStringLiteral("Update: ") + beforeNul(version.servicePack, 128);
+    labels.update = QCoreApplication::translate("SystemFacts", "Update: ") +
+                    beforeNul(version.servicePack, 128);
 
     const QString key = OsFactsKey(version);
     const auto fact = [&](const QString& k, const char* name) {
         return GetRegValue(registry, Hive::LocalMachine, k, QLatin1String(name));
     };
-    labels.organization = QStringLiteral("Organization: ") + fact(key, "RegisteredOrganization");
-    labels.registeredUser = QStringLiteral("Registered User: ") + fact(key, "RegisteredOwner");
-    labels.productId = QStringLiteral("Product ID#: ") + fact(key, "ProductID");
+    labels.organization = QCoreApplication::translate("SystemFacts", "Organization: ") +
+                          fact(key, "RegisteredOrganization");
+    labels.registeredUser = QCoreApplication::translate("SystemFacts", "Registered User: ") +
+                            fact(key, "RegisteredOwner");
+    labels.productId =
+        QCoreApplication::translate("SystemFacts", "Product ID#: ") + fact(key, "ProductID");
 
     const QString cpu = QStringLiteral("HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0");
-    labels.cpuMake = QStringLiteral("CPU Make: ") + fact(cpu, "VendorIdentifier");
-    labels.model = QStringLiteral("Model: ") + fact(cpu, "Identifier");
-    labels.speed = QStringLiteral("Speed: ") + fact(cpu, "~MHZ").trimmed() + QStringLiteral(" MHz");
+    labels.cpuMake =
+        QCoreApplication::translate("SystemFacts", "CPU Make: ") + fact(cpu, "VendorIdentifier");
+    labels.model = QCoreApplication::translate("SystemFacts", "Model: ") + fact(cpu, "Identifier");
+    labels.speed = QCoreApplication::translate("SystemFacts", "Speed: ") +
+                   fact(cpu, "~MHZ").trimmed() + QCoreApplication::translate("SystemFacts", " MHz");
 
-    labels.userName = QStringLiteral("Computer User Name: ") + UserName(system);
-    labels.computerName = QStringLiteral("Computer Name: ") + NameOfPC(system);
+    labels.userName =
+        QCoreApplication::translate("SystemFacts", "Computer User Name: ") + UserName(system);
+    labels.computerName =
+        QCoreApplication::translate("SystemFacts", "Computer Name: ") + NameOfPC(system);
     return labels;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/System.h"
 #include "platform/Ui.h"
 
+#include <QCoreApplication>
+
 namespace tq {
 
 using platform::Hive;
@@ -50,7 +52,8 @@ void StartSysInfo(const SysInfoServices& services) {
     } catch (...) {
         // A program that cannot be started ends in the message below.
     }
-    services.ui.messageBox(QStringLiteral("System Information Is Unavailable At This Time"));
+    services.ui.messageBox(QCoreApplication::translate(
+        "SystemInfo", "System Information Is Unavailable At This Time"));
 }
 
 } // namespace tq

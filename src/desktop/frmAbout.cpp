@@ -23,7 +23,7 @@ frmAbout::frmAbout(const SysInfoServices& services, QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_services(services) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Tamsel Quillon"));
+    setWindowTitle(tr("About Tamsel Quillon"));
     resize(twipsToPixels(4965, this), twipsToPixels(3135, this));
 
     picIcon = new QLabel(this);
@@ -57,7 +57,7 @@ frmAbout::frmAbout(const SysInfoServices& services, QWidget* owner)
     }
 
     // The whole version, as --version gives it; the label widens about its centre to hold it.
-    lblVersion = new QLabel(QStringLiteral("Version ") + programVersion(), this);
+    lblVersion = new QLabel(tr("Version ") + programVersion(), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setAlignment(Qt::AlignCenter);
     placeTwips(lblVersion, 1800, 600, 975, 255);
@@ -66,10 +66,10 @@ frmAbout::frmAbout(const SysInfoServices& services, QWidget* owner)
         lblVersion->setGeometry(lblVersion->geometry().center().x() - versionWidth / 2,
                                 lblVersion->y(), versionWidth, lblVersion->height());
 
-    cmdUnload = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdUnload = new QPushButton(tr("&Ok"), this);
     cmdUnload->setObjectName(QStringLiteral("cmdUnload"));
     placeTwips(cmdUnload, 3720, 2280, 1215, 375);
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info"), this);
+    cmdSysInfo = new QPushButton(tr("&System Info"), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setAutoDefault(false);
     placeTwips(cmdSysInfo, 3720, 2760, 1245, 345);

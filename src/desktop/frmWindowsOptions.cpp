@@ -27,7 +27,7 @@ frmWindowsOptions::frmWindowsOptions(const WindowsOptionsServices& services, QWi
                          Qt::CustomizeWindowHint),
       m_services(services) {
     setObjectName(QStringLiteral("frmWindowsOptions"));
-    setWindowTitle(QStringLiteral("Windows Options"));
+    setWindowTitle(tr("Windows Options"));
     buildControls();
     Form_Load();
 }
@@ -41,16 +41,16 @@ void frmWindowsOptions::buildControls() {
     auto* saver = new QWidget;
     auto* settings = new QWidget;
     auto* resolution = new QWidget;
-    SSTab1->addTab(saver, QStringLiteral("Screen Saver"));
-    SSTab1->addTab(settings, QStringLiteral("Settings"));
-    SSTab1->addTab(resolution, QStringLiteral("Screen Resolution"));
+    SSTab1->addTab(saver, tr("Screen Saver"));
+    SSTab1->addTab(settings, tr("Settings"));
+    SSTab1->addTab(resolution, tr("Screen Resolution"));
 
     // Places inside a tab are measured from the tab control's corner, its row of tabs included;
     // a page starts below that row.
     const QPoint page(1, SSTab1->tabBar()->sizeHint().height() + 1);
     const auto button = [&](QWidget* tab, const char* name, const char* caption, int l, int t,
                             int w, int h) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), tab);
+        auto* b = new QPushButton(tr(caption), tab);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
         placeTwips(b, l, t, w, h, page);
@@ -58,23 +58,31 @@ void frmWindowsOptions::buildControls() {
     };
     const auto label = [&](QWidget* tab, const char* name, const char* caption, int l, int t, int w,
                            int h) {
-        auto* text = new QLabel(QString::fromUtf8(caption), tab);
+        auto* text = new QLabel(tr(caption), tab);
         text->setObjectName(QLatin1String(name));
         placeTwips(text, l, t, w, h, page);
         return text;
     };
 
-    cmdEnable = button(saver, "cmdEnable", "Enable ScreenSaver", 1298, 540, 1935, 375);
-    cmdDisable = button(saver, "cmdDisable", "Disable ScreenSaver", 3458, 540, 1935, 375);
-    frmActivateSS = button(saver, "frmActivateSS", "Activate Screen Saver", 2258, 1620, 2175, 255);
-    Label1 = label(saver, "Label1", "ScreenSaver (Enabled-Disabled)", 1538, 3000, 3615, 255);
+    cmdEnable = button(saver, "cmdEnable", QT_TR_NOOP("Enable ScreenSaver"), 1298, 540, 1935, 375);
+    cmdDisable =
+        button(saver, "cmdDisable", QT_TR_NOOP("Disable ScreenSaver"), 3458, 540, 1935, 375);
+    frmActivateSS =
+        button(saver, "frmActivateSS", QT_TR_NOOP("Activate Screen Saver"), 2258, 1620, 2175, 255);
+    Label1 =
+        label(saver, "Label1", QT_TR_NOOP("ScreenSaver (Enabled-Disabled)"), 1538, 3000, 3615, 255);
     Label1->setAlignment(Qt::AlignCenter);
 
-    cmdMinimize = button(settings, "cmdMinimize", "Minimize ALL Windows", 240, 600, 1815, 255);
-    cmdShowIcons = button(settings, "cmdShowIcons", "Show Desktop Icons", 240, 960, 1815, 255);
-    cmdHideIcons = button(settings, "cmdHideIcons", "Hide Desktop Icons", 240, 1320, 1815, 255);
-    cmdShowTaskbar = button(settings, "cmdShowTaskbar", "Show Taskbar", 240, 1680, 1815, 255);
-    cmdHideTaskbar = button(settings, "cmdHideTaskbar", "Hide Taskbar", 240, 2040, 1815, 255);
+    cmdMinimize =
+        button(settings, "cmdMinimize", QT_TR_NOOP("Minimize ALL Windows"), 240, 600, 1815, 255);
+    cmdShowIcons =
+        button(settings, "cmdShowIcons", QT_TR_NOOP("Show Desktop Icons"), 240, 960, 1815, 255);
+    cmdHideIcons =
+        button(settings, "cmdHideIcons", QT_TR_NOOP("Hide Desktop Icons"), 240, 1320, 1815, 255);
+    cmdShowTaskbar =
+        button(settings, "cmdShowTaskbar", QT_TR_NOOP("Show Taskbar"), 240, 1680, 1815, 255);
+    cmdHideTaskbar =
+        button(settings, "cmdHideTaskbar", QT_TR_NOOP("Hide Taskbar"), 240, 2040, 1815, 255);
     // The design widths were measured for a smaller system font: the column widens as one so
     // that every caption stays whole (there is room before the facts).
     int column = cmdMinimize->width();
@@ -82,18 +90,21 @@ void frmWindowsOptions::buildControls() {
         column = std::max(column, b->sizeHint().width());
     for (QPushButton* b : {cmdMinimize, cmdShowIcons, cmdHideIcons, cmdShowTaskbar, cmdHideTaskbar})
         b->resize(column, b->height());
-    lblComputerName = label(settings, "lblComputerName", "Computer Name", 2760, 600, 3255, 255);
-    lblUserName = label(settings, "lblUserName", "User Name", 2760, 840, 3255, 255);
-    lblOSPlatform = label(settings, "lblOSPlatform", "OS Platform", 2760, 1080, 3255, 255);
-    lblOSVersion = label(settings, "lblOSVersion", "OS Version", 2760, 1320, 3255, 255);
-    lblUpdate = label(settings, "lblUpdate", "Update", 2760, 1560, 3255, 255);
-    lblCPUMake = label(settings, "lblCPUMake", "CPU Make", 2760, 1800, 3255, 255);
-    lblModel = label(settings, "lblModel", "Model", 2760, 2040, 3255, 255);
-    lblSpeed = label(settings, "lblSpeed", "Speed", 2760, 2280, 3255, 255);
+    lblComputerName =
+        label(settings, "lblComputerName", QT_TR_NOOP("Computer Name"), 2760, 600, 3255, 255);
+    lblUserName = label(settings, "lblUserName", QT_TR_NOOP("User Name"), 2760, 840, 3255, 255);
+    lblOSPlatform =
+        label(settings, "lblOSPlatform", QT_TR_NOOP("OS Platform"), 2760, 1080, 3255, 255);
+    lblOSVersion = label(settings, "lblOSVersion", QT_TR_NOOP("OS Version"), 2760, 1320, 3255, 255);
+    lblUpdate = label(settings, "lblUpdate", QT_TR_NOOP("Update"), 2760, 1560, 3255, 255);
+    lblCPUMake = label(settings, "lblCPUMake", QT_TR_NOOP("CPU Make"), 2760, 1800, 3255, 255);
+    lblModel = label(settings, "lblModel", QT_TR_NOOP("Model"), 2760, 2040, 3255, 255);
+    lblSpeed = label(settings, "lblSpeed", QT_TR_NOOP("Speed"), 2760, 2280, 3255, 255);
     lblRegisteredUser =
-        label(settings, "lblRegisteredUser", "Registered User", 2760, 2520, 3255, 255);
-    lblOrganization = label(settings, "lblOrganization", "Organization", 2760, 2760, 3255, 255);
-    lblProductID = label(settings, "lblProductID", "Product ID", 2760, 3000, 3255, 255);
+        label(settings, "lblRegisteredUser", QT_TR_NOOP("Registered User"), 2760, 2520, 3255, 255);
+    lblOrganization =
+        label(settings, "lblOrganization", QT_TR_NOOP("Organization"), 2760, 2760, 3255, 255);
+    lblProductID = label(settings, "lblProductID", QT_TR_NOOP("Product ID"), 2760, 3000, 3255, 255);
 
     Image1 = label(resolution, "Image1", "", 120, 360, 480, 480);
     const QIcon display = QIcon::fromTheme(QStringLiteral("video-display"),
@@ -103,12 +114,12 @@ void frmWindowsOptions::buildControls() {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     placeTwips(List1, 720, 600, 2535, 2595, page);
-    cmdApplyRes = button(resolution, "cmdApplyRes", "Apply", 4920, 2880, 975, 255);
+    cmdApplyRes = button(resolution, "cmdApplyRes", QT_TR_NOOP("Apply"), 4920, 2880, 975, 255);
 
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk = new QPushButton(tr("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     placeTwips(cmdOk, 2258, 4200, 1095, 255);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     placeTwips(cmdCancel, 3338, 4200, 1095, 255);
 
@@ -143,7 +154,7 @@ void frmWindowsOptions::Form_Load() {
     lblSpeed->setText(facts.speed);
     lblUserName->setText(facts.userName);
     lblComputerName->setText(facts.computerName);
-    Label1->setText(QStringLiteral("ScreenSaver Is Enabled"));
+    Label1->setText(tr("ScreenSaver Is Enabled"));
 
     m_modes.load(m_services.desktop);
     for (const platform::DisplayMode& mode : m_modes.modes())
@@ -194,12 +205,12 @@ bool frmWindowsOptions::ToggleScreenSaverActive(bool active) {
 
 void frmWindowsOptions::cmdEnable_Click() {
     ToggleScreenSaverActive(true);
-    Label1->setText(QStringLiteral("ScreenSaver Is Enabled"));
+    Label1->setText(tr("ScreenSaver Is Enabled"));
 }
 
 void frmWindowsOptions::cmdDisable_Click() {
     ToggleScreenSaverActive(false);
-    Label1->setText(QStringLiteral("ScreenSaver Is Disabled"));
+    Label1->setText(tr("ScreenSaver Is Disabled"));
 }
 
 void frmWindowsOptions::frmActivateSS_Click() {
@@ -210,8 +221,7 @@ void frmWindowsOptions::frmActivateSS_Click() {
     m_services.ui.messageBox(
         !reason.isEmpty()
             ? reason
-            : QStringLiteral(
-                  "Unable To Start The Screen Saver: No Screen Saver Is Running On This Desktop"));
+            : tr("Unable To Start The Screen Saver: No Screen Saver Is Running On This Desktop"));
 }
 
 // Where the session cannot carry a request at all, the user is told why nothing happens.
@@ -255,14 +265,14 @@ void frmWindowsOptions::cmdApplyRes_Click() {
     case platform::DisplayChange::Successful:
         break;
     case platform::DisplayChange::Restart:
-        if (ui.messageBox(QStringLiteral("This Change Will Not Take Effect Until You Reboot. "
-                                         "Reboot Now?"),
+        if (ui.messageBox(tr("This Change Will Not Take Effect Until You Reboot. "
+                             "Reboot Now?"),
                           QString(), platform::MsgButtons::YesNo, platform::MsgIcon::None,
                           platform::MsgDefault::Button2) == platform::MsgResult::Yes)
             m_services.desktop.reboot();
         break;
     case platform::DisplayChange::Failed:
-        ui.messageBox(QStringLiteral("Error Changing Resolution"));
+        ui.messageBox(tr("Error Changing Resolution"));
         break;
     }
 }

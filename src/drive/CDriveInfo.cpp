@@ -1,5 +1,6 @@
 #include "drive/CDriveInfo.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -64,10 +65,17 @@ constexpr long double Mi = 1024.0L * 1024.0L;
 constexpr long double Gi = Mi * 1024.0L;
 
 constexpr SizeRow SizeRows[] = {
-    {10.0L, 1.0L, 2, " KB"},   {100.0L, 1.0L, 1, " KB"},  {1000.0L, 1.0L, 0, " KB"},
-    {1e4L, 1024.0L, 2, " MB"}, {1e5L, 1024.0L, 1, " MB"}, {1e6L, 1024.0L, 0, " MB"},
-    {1e7L, Mi, 2, " GB"},      {1e8L, Mi, 1, " GB"},      {1e9L, Mi, 0, " GB"},
-    {1e10L, Gi, 2, " TB"},     {1e11L, Gi, 1, " TB"},
+    {10.0L, 1.0L, 2, QT_TRANSLATE_NOOP("CDriveInfo", " KB")},
+    {100.0L, 1.0L, 1, QT_TRANSLATE_NOOP("CDriveInfo", " KB")},
+    {1000.0L, 1.0L, 0, QT_TRANSLATE_NOOP("CDriveInfo", " KB")},
+    {1e4L, 1024.0L, 2, QT_TRANSLATE_NOOP("CDriveInfo", " MB")},
+    {1e5L, 1024.0L, 1, QT_TRANSLATE_NOOP("CDriveInfo", " MB")},
+    {1e6L, 1024.0L, 0, QT_TRANSLATE_NOOP("CDriveInfo", " MB")},
+    {1e7L, Mi, 2, QT_TRANSLATE_NOOP("CDriveInfo", " GB")},
+    {1e8L, Mi, 1, QT_TRANSLATE_NOOP("CDriveInfo", " GB")},
+    {1e9L, Mi, 0, QT_TRANSLATE_NOOP("CDriveInfo", " GB")},
+    {1e10L, Gi, 2, QT_TRANSLATE_NOOP("CDriveInfo", " TB")},
+    {1e11L, Gi, 1, QT_TRANSLATE_NOOP("CDriveInfo", " TB")},
 };
 
 } // namespace
@@ -113,19 +121,19 @@ int32_t CDriveInfo::DriveType() const {
 QString CDriveInfo::DriveTypeEx() const {
     switch (DriveType()) {
     case platform::drivetype::NoRootDirectory:
-        return QStringLiteral("No Root Directory");
+        return QCoreApplication::translate("CDriveInfo", "No Root Directory");
     case platform::drivetype::Removable:
-        return QStringLiteral("Removable");
+        return QCoreApplication::translate("CDriveInfo", "Removable");
     case platform::drivetype::Fixed:
-        return QStringLiteral("Fixed");
+        return QCoreApplication::translate("CDriveInfo", "Fixed");
     case platform::drivetype::Remote:
-        return QStringLiteral("Remote");
+        return QCoreApplication::translate("CDriveInfo", "Remote");
     case platform::drivetype::CdRom:
-        return QStringLiteral("CD-ROM");
+        return QCoreApplication::translate("CDriveInfo", "CD-ROM");
     case platform::drivetype::RamDisk:
-        return QStringLiteral("RAM Disk");
+        return QCoreApplication::translate("CDriveInfo", "RAM Disk");
     default:
-        return QStringLiteral("Unknown");
+        return QCoreApplication::translate("CDriveInfo", "Unknown");
     }
 }
 
@@ -142,23 +150,26 @@ QString CDriveInfo::SerialNumberEx() const {
 
 QString CDriveInfo::FormatSize(long double Size, bool LongDisplay) {
     if (Size < 1024)
-        return grouped(Size) + (Size == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
+        return grouped(Size) + (Size == 1 ? QCoreApplication::translate("CDriveInfo", " byte")
+                                          : QCoreApplication::translate("CDriveInfo", " bytes"));
 
     const long double k = Size / 1024;
     QString text;
     bool matched = false;
     for (const SizeRow& row : SizeRows) {
         if (k < row.belowK) {
-            text = fixed(k / row.divisor, row.decimals) + QLatin1String(row.unit);
+            text = fixed(k / row.divisor, row.decimals) +
+                   QCoreApplication::translate("CDriveInfo", row.unit);
             matched = true;
             break;
         }
     }
     if (!matched)
-        text = fixed(k / Gi, 0) + QStringLiteral(" TB");
+        text = fixed(k / Gi, 0) + QCoreApplication::translate("CDriveInfo", " TB");
 
     if (LongDisplay)
-        text += QStringLiteral(" (") + grouped(Size) + QStringLiteral(" bytes)");
+        text += QStringLiteral(" (") + grouped(Size) +
+                QCoreApplication::translate("CDriveInfo", " bytes)");
     return text;
 }
 

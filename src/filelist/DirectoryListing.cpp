@@ -5,6 +5,8 @@
 #include "controls/ListView.h"
 #include "filelist/FolderRows.h"
 
+#include <QCoreApplication>
+
 namespace tq {
 
 QString AttributeText(uint32_t attributes) {
@@ -38,16 +40,23 @@ void DirectoryListing::startFill() {
     using controls::ColumnAlignment;
     using controls::ColumnOrder;
     // Sizes sort by their bytes, dates and times by the moments they show (FolderRows).
-    m_list.addColumn(QStringLiteral("nam"), QStringLiteral("Name:"), 2100);
-    m_list.addColumn(QStringLiteral("xtn"), QStringLiteral("Ext:"), 500);
-    m_list.addColumn(QStringLiteral("siz"), QStringLiteral("Size:"), 1160, ColumnAlignment::Right,
-                     ColumnOrder::Value);
-    m_list.addColumn(QStringLiteral("typ"), QStringLiteral("Type:"), 2100);
-    m_list.addColumn(QStringLiteral("dat"), QStringLiteral("Date:"), 1100, ColumnAlignment::Left,
-                     ColumnOrder::Value);
-    m_list.addColumn(QStringLiteral("tim"), QStringLiteral("Time:"), 1100, ColumnAlignment::Left,
-                     ColumnOrder::Value);
-    m_list.addColumn(QStringLiteral("atr"), QStringLiteral("Attr:"), 640);
+    m_list.addColumn(QStringLiteral("nam"),
+                     QCoreApplication::translate("DirectoryListing", "Name:"), 2100);
+    m_list.addColumn(QStringLiteral("xtn"), QCoreApplication::translate("DirectoryListing", "Ext:"),
+                     500);
+    m_list.addColumn(QStringLiteral("siz"),
+                     QCoreApplication::translate("DirectoryListing", "Size:"), 1160,
+                     ColumnAlignment::Right, ColumnOrder::Value);
+    m_list.addColumn(QStringLiteral("typ"),
+                     QCoreApplication::translate("DirectoryListing", "Type:"), 2100);
+    m_list.addColumn(QStringLiteral("dat"),
+                     QCoreApplication::translate("DirectoryListing", "Date:"), 1100,
+                     ColumnAlignment::Left, ColumnOrder::Value);
+    m_list.addColumn(QStringLiteral("tim"),
+                     QCoreApplication::translate("DirectoryListing", "Time:"), 1100,
+                     ColumnAlignment::Left, ColumnOrder::Value);
+    m_list.addColumn(QStringLiteral("atr"),
+                     QCoreApplication::translate("DirectoryListing", "Attr:"), 640);
 }
 
 void DirectoryListing::ShowFolderFiles(FolderContents contents) {
@@ -57,7 +66,7 @@ void DirectoryListing::ShowFolderFiles(FolderContents contents) {
     types.reserve(contents.exts.size());
     for (const QString& ext : contents.exts)
         types << (ext == FolderContents::FolderKind()
-                      ? QStringLiteral("File Folder")
+                      ? QCoreApplication::translate("DirectoryListing", "File Folder")
                       : GetFileType(m_services.registry, m_services.ui, ext));
     m_list.items().setRows(std::make_shared<FolderRows>(std::move(contents), std::move(types)));
     m_list.endFill();

@@ -5,6 +5,8 @@
 #include "filelist/StatusTexts.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
+
 namespace tq {
 
 static double wordsToDouble(uint64_t value) {
@@ -36,7 +38,7 @@ DiskInfoTexts diskInfoTexts(const std::optional<platform::DiskSpace>& space, con
     texts.dateTime =
         formats.shortDate(now.date()) + QStringLiteral("  ") + formats.longTime(now.time());
     texts.driveSpace = currentFolder.left(2) + u' ' + FormatBytes(total) + QStringLiteral(" (") +
-                       FormatBytes(free) + QStringLiteral(" Free)");
+                       FormatBytes(free) + QCoreApplication::translate("DiskInfo", " Free)");
     return texts;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Failure.h"
 #include "platform/Ui.h"
 
+#include <QCoreApplication>
 #include <QShortcut>
 #include <QWidget>
 
@@ -122,7 +123,8 @@ void FolderReading::showReading() {
         return;
     m_showingReading = true;
     m_captionBefore = m_window.windowTitle();
-    m_window.setWindowTitle(QStringLiteral("Reading ") + m_readingFolder);
+    m_window.setWindowTitle(QCoreApplication::translate("FolderReading", "Reading ") +
+                            m_readingFolder);
     m_ui.setBusyCursor(true);
 }
 

@@ -88,7 +88,7 @@ void FolderView::showEmptyPlace() {
     m_list.beginFill();
     m_list.items().clearRows();
     m_list.clearColumns();
-    m_list.addColumn(QStringLiteral("nam"), QStringLiteral("Name"), 3500);
+    m_list.addColumn(QStringLiteral("nam"), tr("Name"), 3500);
     m_list.endFill();
 }
 
@@ -259,31 +259,31 @@ void FolderView::followChange() {
     }
     // The rows shown stay until the new ones come: the list neither empties nor waits.
     const Location here = m_location;
-    m_reading->reread(here.path(), [this, here, marks = m_list.marks(),
-                                    scroll = m_list.verticalScrollBar()->value()](
-                                       std::exception_ptr failure) {
-        if (!here.sameAs(m_location))
-            return;
-        if (std::exchange(m_changedMeanwhile, false))
-            m_changes->changed();
-        if (!failure) {
-            m_list.restoreMarks(marks);
-            m_list.verticalScrollBar()->setValue(scroll);
-            emit listingChanged(m_list.items().rowCountOf());
-            return;
-        }
-        const int code = failureOf(failure).code;
-        if (code != platform::errors::PathNotFound && code != platform::errors::FileNotFound)
-            return; // kept as shown: the next change or F5 tries again
-        // The folder went: the nearest folder above it that is still there is shown.
-        for (QString up = parentFolderOf(here.path()); !up.isEmpty(); up = parentFolderOf(up)) {
-            try {
-                navigate(Location::folder(up));
+    m_reading->reread(
+        here.path(), [this, here, marks = m_list.marks(),
+                      scroll = m_list.verticalScrollBar()->value()](std::exception_ptr failure) {
+            if (!here.sameAs(m_location))
                 return;
-            } catch (...) {
+            if (std::exchange(m_changedMeanwhile, false))
+                m_changes->changed();
+            if (!failure) {
+                m_list.restoreMarks(marks);
+                m_list.verticalScrollBar()->setValue(scroll);
+                emit listingChanged(m_list.items().rowCountOf());
+                return;
             }
-        }
-    });
+            const int code = failureOf(failure).code;
+            if (code != platform::errors::PathNotFound && code != platform::errors::FileNotFound)
+                return; // kept as shown: the next change or F5 tries again
+            // The folder went: the nearest folder above it that is still there is shown.
+            for (QString up = parentFolderOf(here.path()); !up.isEmpty(); up = parentFolderOf(up)) {
+                try {
+                    navigate(Location::folder(up));
+                    return;
+                } catch (...) {
+                }
+            }
+        });
 }
 
 } // namespace tq

@@ -1,5 +1,6 @@
 #include "filelist/StatusTexts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -45,19 +46,24 @@ QString generalText(double value, int digits) {
 QString FormatBytes(double n) {
     const QLocale locale = plainLocale();
     if (n < 1024)
-        return generalText(n, 15) + QStringLiteral(" bytes");
+        return generalText(n, 15) + QCoreApplication::translate("StatusTexts", " bytes");
     if (n < 1048576)
-        return locale.toString(n / 1024, 'f', 2) + QStringLiteral(" KB");
+        return locale.toString(n / 1024, 'f', 2) +
+               QCoreApplication::translate("StatusTexts", " KB");
     if (n < 1073741824)
-        return locale.toString(n / 1048576, 'f', 2) + QStringLiteral(" MB");
-    return locale.toString(n / 1073741824, 'f', 2) + QStringLiteral(" GB");
+        return locale.toString(n / 1048576, 'f', 2) +
+               QCoreApplication::translate("StatusTexts", " MB");
+    return locale.toString(n / 1073741824, 'f', 2) +
+           QCoreApplication::translate("StatusTexts", " GB");
 }
 
-QString singleText(float value) { return generalText(static_cast<double>(value), 7); }
+QString singleText(float value) {
+    return generalText(static_cast<double>(value), 7);
+}
 
 QString selectedText(int count, float bytes) {
-    return QString::number(count) + QStringLiteral(" Selected  ") + singleText(bytes) +
-           QStringLiteral(" Bytes");
+    return QString::number(count) + QCoreApplication::translate("StatusTexts", " Selected  ") +
+           singleText(bytes) + QCoreApplication::translate("StatusTexts", " Bytes");
 }
 
 } // namespace tq

@@ -3,6 +3,7 @@
 #include "find/RowTexts.h"
 #include "platform/DriveMap.h"
 
+#include <QCoreApplication>
 #include <chrono>
 
 namespace tq::find {
@@ -59,8 +60,8 @@ private:
 FindJob::FindJob(platform::Files& files, platform::TreeScan& scan, platform::Clock& clock,
                  std::shared_ptr<const platform::DriveMap> map, QString currentDirectory,
                  FindRequest request, Deliver deliver)
-    : Job(QStringLiteral("Find File")), m_files(files), m_scan(scan), m_clock(clock),
-      m_map(std::move(map)), m_currentDirectory(std::move(currentDirectory)),
+    : Job(QCoreApplication::translate("FindJob", "Find File")), m_files(files), m_scan(scan),
+      m_clock(clock), m_map(std::move(map)), m_currentDirectory(std::move(currentDirectory)),
       m_request(std::move(request)),
       m_deliver(std::make_shared<const Deliver>(std::move(deliver))) {}
 

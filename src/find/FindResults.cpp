@@ -71,10 +71,12 @@ QVariant FindResults::data(const QModelIndex& index, int role) const {
 }
 
 QVariant FindResults::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const captions[] = {"Name", "In Folder", "Size", "Type", "Date Modified"};
+    static const char* const captions[] = {QT_TR_NOOP("Name"), QT_TR_NOOP("In Folder"),
+                                           QT_TR_NOOP("Size"), QT_TR_NOOP("Type"),
+                                           QT_TR_NOOP("Date Modified")};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 4)
         return QVariant();
-    return QString::fromLatin1(captions[section]);
+    return tr(captions[section]);
 }
 
 } // namespace tq::find

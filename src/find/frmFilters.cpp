@@ -20,33 +20,32 @@ frmFilters::frmFilters(QWidget* owner)
                          Qt::WindowCloseButtonHint) {
     using controls::twipsToPixels;
     setObjectName(QStringLiteral("frmFilters"));
-    setWindowTitle(QStringLiteral("Filter"));
+    setWindowTitle(tr("Filter"));
     setFixedSize(twipsToPixels(5010), twipsToPixels(3675));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Frame1 = placeNamed(new QGroupBox(QStringLiteral("Show ONLY The Following Files"), this),
-                        "Frame1", 120, 120, 3255, 1455);
+    Frame1 = placeNamed(new QGroupBox(tr("Show ONLY The Following Files"), this), "Frame1", 120,
+                        120, 3255, 1455);
     Combo1 = placeNamed(new QComboBox(Frame1), "Combo1", 120, 360, 3015, 315);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->addItems(standardPatterns());
     Combo1->setEditText(QStringLiteral("*.*"));
 
-    Frame2 = placeNamed(new QGroupBox(QStringLiteral("Display In File List"), this), "Frame2", 120,
-                        1920, 3255, 1575);
-    optFilesandFolders = placeNamed(new QRadioButton(QStringLiteral("Fil&es And Folders"), Frame2),
+    Frame2 = placeNamed(new QGroupBox(tr("Display In File List"), this), "Frame2", 120, 1920, 3255,
+                        1575);
+    optFilesandFolders = placeNamed(new QRadioButton(tr("Fil&es And Folders"), Frame2),
                                     "optFilesandFolders", 120, 360, 2535, 255);
-    optFilesOnly = placeNamed(new QRadioButton(QStringLiteral("&Files Only"), Frame2),
-                              "optFilesOnly", 120, 720, 2775, 255);
-    optFoldersOnly = placeNamed(new QRadioButton(QStringLiteral("F&olders Only"), Frame2),
-                                "optFoldersOnly", 120, 1080, 2895, 255);
+    optFilesOnly = placeNamed(new QRadioButton(tr("&Files Only"), Frame2), "optFilesOnly", 120, 720,
+                              2775, 255);
+    optFoldersOnly = placeNamed(new QRadioButton(tr("F&olders Only"), Frame2), "optFoldersOnly",
+                                120, 1080, 2895, 255);
     optFilesOnly->setChecked(true); // the three share their frame: one is always selected
 
-    cmdOk = placeNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk", 3480, 240, 1455, 375);
+    cmdOk = placeNamed(new QPushButton(tr("&Ok"), this), "cmdOk", 3480, 240, 1455, 375);
     cmdOk->setDefault(true);
-    cmdCancel = placeNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", 3480, 720,
-                           1455, 375);
+    cmdCancel = placeNamed(new QPushButton(tr("&Cancel"), this), "cmdCancel", 3480, 720, 1455, 375);
     cmdCancel->setAutoDefault(false);
     connect(cmdOk, &QPushButton::clicked, this, &frmFilters::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmFilters::cmdCancel_Click);

@@ -27,7 +27,7 @@ frmFind::frmFind(const FindServices& services, jobs::JobRunner& runner, QWidget*
       m_services(services), m_runner(runner), m_outlets(std::move(outlets)),
       m_results(new FindResults(this)) {
     setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(QStringLiteral("Find File"));
+    setWindowTitle(tr("Find File"));
     buildControls();
 }
 
@@ -41,7 +41,7 @@ void frmFind::cmdFind_Click() {
     if (txtExt->currentText().isEmpty())
         txtExt->setEditText(QStringLiteral("*.*"));
     const QString pattern = txtExt->currentText();
-    setWindowTitle(QStringLiteral("Finding Files Named ") + pattern);
+    setWindowTitle(tr("Finding Files Named ") + pattern);
 
     platform::Files& files = m_services.files;
     FindRequest request{txtPath->text(), pattern, txtText->text(), chkMatchCase->isChecked()};
@@ -64,9 +64,8 @@ void frmFind::cmdFind_Click() {
             if (!self || self->m_search != search)
                 return;
             self->m_searching = false;
-            self->setWindowTitle(QString::number(self->m_results->count()) +
-                                 QStringLiteral(" Files Named ") + pattern +
-                                 QStringLiteral(" DONE!!"));
+            self->setWindowTitle(QString::number(self->m_results->count()) + tr(" Files Named ") +
+                                 pattern + tr(" DONE!!"));
         },
         std::move(options));
 }

@@ -49,26 +49,26 @@ private:
 // the dialog is given.
 void frmFind::buildControls() {
     using controls::twipsToPixels;
-    Label1 = named(new QLabel(QStringLiteral("Named"), this), "Label1");
+    Label1 = named(new QLabel(tr("Named"), this), "Label1");
     txtExt = named(new QComboBox(this), "txtExt");
     txtExt->setEditable(true);
     txtExt->setInsertPolicy(QComboBox::NoInsert);
     txtExt->addItems(standardPatterns());
     txtExt->setEditText(QStringLiteral("*.*"));
     Label1->setBuddy(txtExt);
-    cmdFind = named(new QPushButton(QStringLiteral("&Search"), this), "cmdFind");
+    cmdFind = named(new QPushButton(tr("&Search"), this), "cmdFind");
     cmdFind->setDefault(true);
-    lblPath = named(new QLabel(QStringLiteral("&Look in"), this), "lblPath");
+    lblPath = named(new QLabel(tr("&Look in"), this), "lblPath");
     txtPath = named(new QLineEdit(this), "txtPath");
-    txtPath->setPlaceholderText(QStringLiteral("the root of the current drive"));
+    txtPath->setPlaceholderText(tr("the root of the current drive"));
     lblPath->setBuddy(txtPath);
-    cmdClear = named(new QPushButton(QStringLiteral("&New Search"), this), "cmdClear");
-    lblText = named(new QLabel(QStringLiteral("&Text inside"), this), "lblText");
+    cmdClear = named(new QPushButton(tr("&New Search"), this), "cmdClear");
+    lblText = named(new QLabel(tr("&Text inside"), this), "lblText");
     txtText = named(new QLineEdit(this), "txtText");
-    txtText->setPlaceholderText(QStringLiteral("any file, whatever it holds"));
+    txtText->setPlaceholderText(tr("any file, whatever it holds"));
     lblText->setBuddy(txtText);
-    cmdUnload = named(new QPushButton(QStringLiteral("&Close"), this), "cmdUnload");
-    chkMatchCase = named(new QCheckBox(QStringLiteral("Case Sensitive"), this), "chkMatchCase");
+    cmdUnload = named(new QPushButton(tr("&Close"), this), "cmdUnload");
+    chkMatchCase = named(new QCheckBox(tr("Case Sensitive"), this), "chkMatchCase");
 
     ListView1 = named(new ResultsView(*this), "ListView1");
     ListView1->setModel(m_results);
@@ -100,9 +100,9 @@ void frmFind::buildControls() {
     setSizeGripEnabled(true);
 
     mnuResult = named(new QMenu(this), "mnuResult");
-    mnuOpenResult = mnuResult->addAction(QStringLiteral("&Open"));
+    mnuOpenResult = mnuResult->addAction(tr("&Open"));
     mnuOpenResult->setObjectName(QStringLiteral("mnuOpenResult"));
-    mnuShowInFolder = mnuResult->addAction(QStringLiteral("Show in &Folder"));
+    mnuShowInFolder = mnuResult->addAction(tr("Show in &Folder"));
     mnuShowInFolder->setObjectName(QStringLiteral("mnuShowInFolder"));
 
     // Wider and taller than the design's 7320 x 4275 twips, which held only the pattern and

@@ -8,6 +8,8 @@
 #include "platform/Platform.h"
 #include "window/FileManagerContext.h"
 
+#include <QCoreApplication>
+
 namespace tq::imaging {
 
 namespace {
@@ -17,7 +19,8 @@ namespace {
 class ShellDeleteJob : public jobs::Job {
 public:
     ShellDeleteJob(platform::Shell& shell, const QStringList& paths)
-        : Job(QStringLiteral("Delete File")), m_shell(shell), m_record(shellDeleteRecord(paths)) {}
+        : Job(QCoreApplication::translate("ImagingCommands", "Delete File")), m_shell(shell),
+          m_record(shellDeleteRecord(paths)) {}
     void run(jobs::JobContext& context) override {
         jobs::JobWorkProgress progress(context);
         m_shell.fileOperation(m_record, &progress);

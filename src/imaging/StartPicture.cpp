@@ -1,5 +1,6 @@
 #include "imaging/StartPicture.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -37,7 +38,8 @@ QImage startPicture(QSize size, const QIcon& programIcon) {
     painter.setFont(subtitle);
     painter.setPen(QColor(0xe8, 0xf0, 0xf8));
     const QRect bottom(textLeft, top.bottom() + 1, top.width(), margin + side - top.height());
-    painter.drawText(bottom, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Image Viewer"));
+    painter.drawText(bottom, Qt::AlignLeft | Qt::AlignTop,
+                     QCoreApplication::translate("StartPicture", "Image Viewer"));
     return image;
 }
 

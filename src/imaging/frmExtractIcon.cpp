@@ -7,14 +7,17 @@
 #include "platform/Ui.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QPushButton>
 
 namespace tq::imaging {
 
-const QString frmExtractIcon::OpenFilter =
-    QStringLiteral("Icon Resources (*.ico;*.exe;*.dll)|*.ico;*.exe;*.dll|All files|*.*");
-const QString frmExtractIcon::SaveFilter = QStringLiteral("Bitmap Image (*.bmp)|*.bmp");
+// In English: the dialogs are given them translated.
+const QString frmExtractIcon::OpenFilter = QStringLiteral(QT_TRANSLATE_NOOP(
+    "frmExtractIcon", "Icon Resources (*.ico;*.exe;*.dll)|*.ico;*.exe;*.dll|All files|*.*"));
+const QString frmExtractIcon::SaveFilter =
+    QStringLiteral(QT_TRANSLATE_NOOP("frmExtractIcon", "Bitmap Image (*.bmp)|*.bmp"));
 
 namespace {
 
@@ -42,7 +45,7 @@ frmExtractIcon::frmExtractIcon(platform::Files& files, platform::Ui& ui, Extract
                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
       m_files(files), m_ui(ui), m_state(state) {
     setObjectName(QStringLiteral("frmExtractIcon"));
-    setWindowTitle(QStringLiteral("Extract Icon"));
+    setWindowTitle(QCoreApplication::translate("frmExtractIcon", "Extract Icon"));
     setModal(true);
     setFixedSize(controls::twipsToPixels(1785, this), controls::twipsToPixels(1995, this));
 
@@ -51,11 +54,14 @@ frmExtractIcon::frmExtractIcon(platform::Files& files, platform::Ui& ui, Extract
     pctIcon->setGeometry(controls::twipsToPixels(577, this), controls::twipsToPixels(240, this),
                          controls::twipsToPixels(630, this), controls::twipsToPixels(615, this));
     pctIcon->clear();
-    cmdExtractIcon = button(this, "cmdExtractIcon", QStringLiteral("&Extract Icon"),
+    cmdExtractIcon = button(this, "cmdExtractIcon",
+                            QCoreApplication::translate("frmExtractIcon", "&Extract Icon"),
                             QRect(120, 960, 1575, 255));
     cmdSaveIcon =
-        button(this, "cmdSaveIcon", QStringLiteral("&Save Icon"), QRect(120, 1320, 1575, 255));
-    cmdExit = button(this, "cmdExit", QStringLiteral("E&xit"), QRect(120, 1680, 1575, 255));
+        button(this, "cmdSaveIcon", QCoreApplication::translate("frmExtractIcon", "&Save Icon"),
+               QRect(120, 1320, 1575, 255));
+    cmdExit = button(this, "cmdExit", QCoreApplication::translate("frmExtractIcon", "E&xit"),
+                     QRect(120, 1680, 1575, 255));
     for (QPushButton* b : {cmdExtractIcon, cmdSaveIcon, cmdExit})
         b->setAutoDefault(false);
     connect(cmdExtractIcon, &QPushButton::clicked, this, [this] { cmdExtractIcon_Click(); });
@@ -63,18 +69,22 @@ frmExtractIcon::frmExtractIcon(platform::Files& files, platform::Ui& ui, Extract
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 }
 
-int frmExtractIcon::iconSize() const { return controls::twipsToPixels(480, this); }
+int frmExtractIcon::iconSize() const {
+    return controls::twipsToPixels(480, this);
+}
 
 void frmExtractIcon::cmdExtractIcon_Click() {
-    const auto chosen = m_ui.openFileDialog(QStringLiteral("Locate File To Extract Icon"),
-                                            OpenFilter, m_state.sourcePath);
+    const auto chosen = m_ui.openFileDialog(
+        QCoreApplication::translate("frmExtractIcon", "Locate File To Extract Icon"),
+        QCoreApplication::translate("frmExtractIcon", OpenFilter.toUtf8().constData()),
+        m_state.sourcePath);
     if (!chosen)
         return;
     m_state.sourcePath = *chosen;
     DestroyIcon(m_state.icon);
     m_state.icon = ExtractIconA(m_files, m_state.sourcePath, 0, iconSize());
     if (m_state.icon.value() == 0) {
-        m_ui.messageBox(QStringLiteral("Sorry, No Icon Available."));
+        m_ui.messageBox(QCoreApplication::translate("frmExtractIcon", "Sorry, No Icon Available."));
         return;
     }
     pctIcon->clear();
@@ -85,8 +95,10 @@ void frmExtractIcon::cmdExtractIcon_Click() {
 void frmExtractIcon::cmdSaveIcon_Click() {
     const QString& last = m_state.savePath;
     const qsizetype cut = last.lastIndexOf(u'\\') + 1;
-    const auto chosen = m_ui.saveFileDialog(QStringLiteral("Save Icon As..."), SaveFilter,
-                                            last.left(cut), last.mid(cut));
+    const auto chosen = m_ui.saveFileDialog(
+        QCoreApplication::translate("frmExtractIcon", "Save Icon As..."),
+        QCoreApplication::translate("frmExtractIcon", SaveFilter.toUtf8().constData()),
+        last.left(cut), last.mid(cut));
     if (!chosen)
         return;
     m_state.savePath = withBitmapExtension(*chosen);
@@ -111,6 +123,8 @@ void frmExtractIcon::cmdSaveIcon_Click() {
     }
 }
 
-void frmExtractIcon::cmdExit_Click() { close(); }
+void frmExtractIcon::cmdExit_Click() {
+    close();
+}
 
 } // namespace tq::imaging

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -30,8 +31,10 @@
 namespace tq::imaging {
 
 namespace {
-const QString Title = QStringLiteral("Image Viewer");
+QString title() {
+    return QCoreApplication::translate("frmImageViewer", "Image Viewer");
 }
+} // namespace
 
 frmImageViewer::frmImageViewer(const ImageViewerServices& services, jobs::Executor& executor,
                                int& slideIndex, ViewerShell shell, QWidget* owner)
@@ -42,7 +45,7 @@ frmImageViewer::frmImageViewer(const ImageViewerServices& services, jobs::Execut
       m_pictureLimit(pictureByteLimit(services.system.physicalMemory())),
       m_calls(std::make_unique<jobs::Caller>()), m_picture(std::make_unique<jobs::Ticket>()) {
     setObjectName(QStringLiteral("frmImageViewer"));
-    setWindowTitle(Title);
+    setWindowTitle(title());
     setModal(true);
     buildControls();
 
@@ -117,9 +120,11 @@ void frmImageViewer::driveNotShown(const QString& root, const QString& folder,
                                    const platform::Failure& failure) {
     const QString text =
         failure.code == platform::errors::DiskNotReady
-            ? QStringLiteral("Drive %1 is not ready.").arg(root.left(2))
-            : QStringLiteral("Cannot open %1: %2").arg(folder, failure.description);
-    m_services.ui.messageBox(text, Title, platform::MsgButtons::OkOnly,
+            ? QCoreApplication::translate("frmImageViewer", "Drive %1 is not ready.")
+                  .arg(root.left(2))
+            : QCoreApplication::translate("frmImageViewer", "Cannot open %1: %2")
+                  .arg(folder, failure.description);
+    m_services.ui.messageBox(text, title(), platform::MsgButtons::OkOnly,
                              platform::MsgIcon::Exclamation);
     m_revertingDrive = true;
     Drive1->setDrive(m_drive);
@@ -196,8 +201,9 @@ void frmImageViewer::showChosen(const QString& name, const QString& path, QImage
         clearPicture(); // not the last picture under this file's name
     lblCurrentFile->setText(path);
     if (!shown)
-        m_services.ui.messageBox(QStringLiteral("Cannot show %1: %2").arg(name, error), Title,
-                                 platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
+        m_services.ui.messageBox(
+            QCoreApplication::translate("frmImageViewer", "Cannot show %1: %2").arg(name, error),
+            title(), platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
 }
 
 void frmImageViewer::ShowSlide(const QString& path) {
@@ -309,16 +315,20 @@ void frmImageViewer::File1_MouseUp(Qt::MouseButton button, const QPoint& globalP
 void frmImageViewer::mnuChangeBackground_Click() {
     if (!m_services.wallpaper.setWallpaper(folderPath(File1->fileName())))
         m_services.ui.messageBox(
-            QStringLiteral("Unable To Display ") + File1->fileName() +
-            QStringLiteral(" As Background: This Desktop Has No Background Setting To Change"));
+            QCoreApplication::translate("frmImageViewer", "Unable To Display ") +
+            File1->fileName() +
+            QCoreApplication::translate(
+                "frmImageViewer",
+                " As Background: This Desktop Has No Background Setting To Change"));
 }
 
 void frmImageViewer::mnuProperties_Click() {
     const intptr_t code =
         m_shell.showProperties ? m_shell.showProperties(folderPath(File1->fileName()), this) : 0;
     if (code <= 32)
-        m_services.ui.messageBox(QStringLiteral("Error In Properties Window"),
-                                 QStringLiteral("Error"));
+        m_services.ui.messageBox(
+            QCoreApplication::translate("frmImageViewer", "Error In Properties Window"),
+            QCoreApplication::translate("frmImageViewer", "Error"));
 }
 
 void frmImageViewer::mnuDelete_Click() {

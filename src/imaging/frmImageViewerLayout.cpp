@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -55,26 +56,30 @@ void frmImageViewer::buildControls() {
     Combo1 = place(new QComboBox(this), "Combo1", {0, 3240, 2295, 315});
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Check1 = place(new QCheckBox(QStringLiteral("Loop SlideShow"), this), "Check1",
-                   {360, 3600, 1575, 255});
+    Check1 =
+        place(new QCheckBox(QCoreApplication::translate("frmImageViewer", "Loop SlideShow"), this),
+              "Check1", {360, 3600, 1575, 255});
     // Under the slide show's box, where the file box gives up a row.
-    chkFitToWindow = place(new QCheckBox(QStringLiteral("Fit to window"), this), "chkFitToWindow",
-                           {360, 3870, 1905, 255});
+    chkFitToWindow =
+        place(new QCheckBox(QCoreApplication::translate("frmImageViewer", "Fit to window"), this),
+              "chkFitToWindow", {360, 3870, 1905, 255});
     chkFitToWindow->setChecked(true);
     File1 = place(new controls::FileListBox(m_services.files, listBoxReads(m_executor), this),
                   "File1", {0, 4140, 2295, 2835});
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    cmdSlideShow = place(new QPushButton(QStringLiteral("&Slide Show"), this), "cmdSlideShow",
-                         {0, 6960, 975, 255});
-    cmdStopSlideShow = place(new QPushButton(QStringLiteral("&End SlideShow"), this),
-                             "cmdStopSlideShow", {960, 6960, 1335, 255});
+    cmdSlideShow =
+        place(new QPushButton(QCoreApplication::translate("frmImageViewer", "&Slide Show"), this),
+              "cmdSlideShow", {0, 6960, 975, 255});
+    cmdStopSlideShow = place(
+        new QPushButton(QCoreApplication::translate("frmImageViewer", "&End SlideShow"), this),
+        "cmdStopSlideShow", {960, 6960, 1335, 255});
     // The check box may use the rest of the column before its caption has to shrink.
     Check1->resize(std::min(Check1->sizeHint().width(), Combo1->geometry().right() - Check1->x()),
                    Check1->height());
     controls::fitCaptions({Check1});
     controls::fitCaptions({cmdSlideShow, cmdStopSlideShow});
-    cmdExit =
-        place(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit", {0, 7200, 2295, 255});
+    cmdExit = place(new QPushButton(QCoreApplication::translate("frmImageViewer", "E&xit"), this),
+                    "cmdExit", {0, 7200, 2295, 255});
     Picture1 = place(new QFrame(this), "Picture1", {2280, 240, 8175, 6975});
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(2);
@@ -101,14 +106,15 @@ void frmImageViewer::buildControls() {
 
     setPicture(startPicture(Picture2->size(), QApplication::windowIcon()));
 
-    mnuProp = new QMenu(QStringLiteral("File Properties"), this);
+    mnuProp = new QMenu(QCoreApplication::translate("frmImageViewer", "File Properties"), this);
     mnuProp->setObjectName(QStringLiteral("mnuProp"));
-    mnuChangeBackground = mnuProp->addAction(QStringLiteral("Display As Background"));
+    mnuChangeBackground =
+        mnuProp->addAction(QCoreApplication::translate("frmImageViewer", "Display As Background"));
     mnuChangeBackground->setObjectName(QStringLiteral("mnuChangeBackground"));
     mnuChangeBackground->setVisible(false);
-    mnuProperties = mnuProp->addAction(QStringLiteral("Properties"));
+    mnuProperties = mnuProp->addAction(QCoreApplication::translate("frmImageViewer", "Properties"));
     mnuProperties->setObjectName(QStringLiteral("mnuProperties"));
-    mnuDelete = mnuProp->addAction(QStringLiteral("Delete"));
+    mnuDelete = mnuProp->addAction(QCoreApplication::translate("frmImageViewer", "Delete"));
     mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
 
     connect(Drive1, &controls::DriveListBox::driveChanged, this, [this] { Drive1_Change(); });

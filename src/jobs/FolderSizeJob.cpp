@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 
+#include <QCoreApplication>
 #include <chrono>
 #include <vector>
 
@@ -28,8 +29,8 @@ void FolderSizeFigures::publish(const FolderSize& figures) {
 }
 
 FolderSizeJob::FolderSizeJob(platform::Files& files, QString folder)
-    : Job(QStringLiteral("Counting %1").arg(withBackslash(folder))), m_files(files),
-      m_folder(withBackslash(std::move(folder))) {}
+    : Job(QCoreApplication::translate("FolderSizeJob", "Counting %1").arg(withBackslash(folder))),
+      m_files(files), m_folder(withBackslash(std::move(folder))) {}
 
 void FolderSizeJob::run(JobContext& context) {
     using Clock = std::chrono::steady_clock;

@@ -20,7 +20,7 @@ constexpr int BarSteps = 1000;
 JobProgressDialog::JobProgressDialog(QWidget* owner, const QString& title,
                                      std::function<void()> onCancel)
     : QDialog(owner), m_item(new QLabel(this)), m_bar(new QProgressBar(this)),
-      m_cancel(new QPushButton(QStringLiteral("Cancel"), this)), m_onCancel(std::move(onCancel)) {
+      m_cancel(new QPushButton(tr("Cancel"), this)), m_onCancel(std::move(onCancel)) {
     setObjectName(QStringLiteral("JobProgressDialog"));
     setWindowTitle(title);
     setWindowModality(Qt::WindowModal);

@@ -5,6 +5,7 @@
 #include "platform/ShellLinks.h"
 #include "platform/Ui.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace tq {
@@ -110,8 +111,9 @@ void ShortcutMaker::CreateShortcut(const QString& folder, const QString& name,
             return;
         }
     }
-    m_ui.messageBox(QStringLiteral("Unable to create shortcut for ") + target + u'.', QString(),
-                    platform::MsgButtons::OkOnly, platform::MsgIcon::Information);
+    m_ui.messageBox(QCoreApplication::translate("ShortcutMaker", "Unable to create shortcut for ") +
+                        target + u'.',
+                    QString(), platform::MsgButtons::OkOnly, platform::MsgIcon::Information);
 }
 
 } // namespace tq

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -23,7 +24,9 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 
 QString BadNameCharacterMessage() {
-    return QStringLiteral("A filename cannot contain any of the following characters:\r\n\r\n") +
+    return QCoreApplication::translate(
+               "frmCreateShortcut",
+               "A filename cannot contain any of the following characters:\r\n\r\n") +
            QString(30, u' ') + QStringLiteral("/ \\ : * ? \" < > |");
 }
 
@@ -33,7 +36,7 @@ frmCreateShortcut::frmCreateShortcut(platform::Files& files, platform::ShellLink
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_ui(ui), m_maker(files, links, ui) {
     setObjectName(QStringLiteral("frmCreateShortcut"));
-    setWindowTitle(QStringLiteral("Create Shortcut"));
+    setWindowTitle(tr("Create Shortcut"));
     buildControls();
     controls::centreOnScreen(this);
 }
@@ -42,7 +45,7 @@ void frmCreateShortcut::buildControls() {
     setFixedSize(twipsToPixels(5625, this), twipsToPixels(3810, this));
     const auto label = [](QWidget* parent, const char* name, const char* caption, int l, int t,
                           int w, int h) {
-        auto* text = new QLabel(QString::fromUtf8(caption), parent);
+        auto* text = new QLabel(tr(caption), parent);
         text->setObjectName(QLatin1String(name));
         text->setAlignment(Qt::AlignCenter);
         placeTwips(text, l, t, w, h);
@@ -56,7 +59,7 @@ void frmCreateShortcut::buildControls() {
     };
     const auto button = [](QWidget* parent, const char* name, const char* caption, int l, int t,
                            int w, int h) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+        auto* b = new QPushButton(tr(caption), parent);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
         placeTwips(b, l, t, w, h);
@@ -66,20 +69,20 @@ void frmCreateShortcut::buildControls() {
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     placeTwips(Frame2, 120, 0, 5415, 1935);
-    lblExename =
-        label(Frame2, "lblExename", "Path and File Name For Shortcut:", 165, 120, 4770, 285);
+    lblExename = label(Frame2, "lblExename", QT_TR_NOOP("Path and File Name For Shortcut:"), 165,
+                       120, 4770, 285);
     txtExename = field(Frame2, "txtExename", 120, 360, 5130, 285);
     txtExename->setEnabled(false);
-    lblShortcutName =
-        label(Frame2, "lblShortcutName", "Enter Name For Shortcut:", 165, 720, 4770, 285);
+    lblShortcutName = label(Frame2, "lblShortcutName", QT_TR_NOOP("Enter Name For Shortcut:"), 165,
+                            720, 4770, 285);
     txtShortcutName = field(Frame2, "txtShortcutName", 120, 960, 5130, 285);
-    lblShortcutDir =
-        label(Frame2, "lblShortcutDir",
-              "Enter Directory For Shortcut To Be Created Or Browse:", 165, 1305, 4890, 270);
+    lblShortcutDir = label(Frame2, "lblShortcutDir",
+                           QT_TR_NOOP("Enter Directory For Shortcut To Be Created Or Browse:"), 165,
+                           1305, 4890, 270);
     txtShortcutDir = field(Frame2, "txtShortcutDir", 120, 1560, 4770, 285);
     cmdShortcutPathDialog = button(Frame2, "cmdShortcutPathDialog", "...", 4920, 1560, 375, 285);
 
-    Frame1 = new QGroupBox(QStringLiteral("Quick Access"), this);
+    Frame1 = new QGroupBox(tr("Quick Access"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     // The caption's dark blue, lightened where the theme's window is too dark to read it on.
     const QColor title =
@@ -96,21 +99,24 @@ void frmCreateShortcut::buildControls() {
         const char* subfolder;
     };
     const Box boxes[] = {
-        {&chkDesktop, "chkDesktop", "&Desktop", 120, 240, 1215, 255, false, "\\Desktop"},
-        {&chkStartmenu, "chkStartmenu", "&Start Menu", 120, 600, 1215, 255, false, "\\Start Menu"},
-        {&chkPrograms, "chkPrograms", "&Programs", 120, 960, 1215, 195, false,
+        {&chkDesktop, "chkDesktop", QT_TR_NOOP("&Desktop"), 120, 240, 1215, 255, false,
+         "\\Desktop"},
+        {&chkStartmenu, "chkStartmenu", QT_TR_NOOP("&Start Menu"), 120, 600, 1215, 255, false,
+         "\\Start Menu"},
+        {&chkPrograms, "chkPrograms", QT_TR_NOOP("&Programs"), 120, 960, 1215, 195, false,
          "\\Start Menu\\Programs"},
-        {&chkQuickLaunchBar, "chkQuickLaunchBar", "Quick Launch Bar", 1680, 600, 1695, 255, false,
-         "\\Application Data\\Microsoft\\Internet Explorer\\Quick Launch"},
-        {&chkStartup, "chkStartup", "S&tartup", 3960, 240, 1335, 255, true,
+        {&chkQuickLaunchBar, "chkQuickLaunchBar", QT_TR_NOOP("Quick Launch Bar"), 1680, 600, 1695,
+         255, false, "\\Application Data\\Microsoft\\Internet Explorer\\Quick Launch"},
+        {&chkStartup, "chkStartup", QT_TR_NOOP("S&tartup"), 3960, 240, 1335, 255, true,
          "\\Start Menu\\Programs\\Startup"},
-        {&chkAccessories, "chkAccessories", "&Accessories", 3960, 600, 1335, 255, true,
+        {&chkAccessories, "chkAccessories", QT_TR_NOOP("&Accessories"), 3960, 600, 1335, 255, true,
          "\\Start Menu\\Programs\\Accessories"},
-        {&chkFavorites, "chkFavorites", "&Favorites", 3960, 960, 1335, 255, true, "\\Favorites"},
+        {&chkFavorites, "chkFavorites", QT_TR_NOOP("&Favorites"), 3960, 960, 1335, 255, true,
+         "\\Favorites"},
     };
     size_t i = 0;
     for (const Box& b : boxes) {
-        auto* box = new QCheckBox(QString::fromUtf8(b.caption), Frame1);
+        auto* box = new QCheckBox(tr(b.caption), Frame1);
         box->setObjectName(QLatin1String(b.name));
         if (b.captionLeft)
             box->setLayoutDirection(Qt::RightToLeft);
@@ -129,9 +135,10 @@ void frmCreateShortcut::buildControls() {
         });
     }
 
-    cmdCreateShortcut = button(this, "cmdCreateShortcut", "&Create Shortcut", 120, 3405, 1650, 375);
-    cmdReset = button(this, "cmdReset", "&Reset", 1800, 3405, 2055, 375);
-    cmdExit = button(this, "cmdExit", "E&xit", 3880, 3405, 1650, 375);
+    cmdCreateShortcut =
+        button(this, "cmdCreateShortcut", QT_TR_NOOP("&Create Shortcut"), 120, 3405, 1650, 375);
+    cmdReset = button(this, "cmdReset", QT_TR_NOOP("&Reset"), 1800, 3405, 2055, 375);
+    cmdExit = button(this, "cmdExit", QT_TR_NOOP("E&xit"), 3880, 3405, 1650, 375);
 
     connect(cmdCreateShortcut, &QPushButton::clicked, this,
             &frmCreateShortcut::cmdCreateShortcut_Click);
@@ -178,7 +185,7 @@ void frmCreateShortcut::txtShortcutDir_LostFocus(QWidget* next) {
         return;
     if (m_maker.FileOrDirExists(std::nullopt, txtShortcutDir->text()))
         return;
-    m_ui.messageBox(QStringLiteral("Path Not Found\r\n\r\n") + txtShortcutDir->text(), QString(),
+    m_ui.messageBox(tr("Path Not Found\r\n\r\n") + txtShortcutDir->text(), QString(),
                     MsgButtons::OkOnly, MsgIcon::Information);
     // A button pressed to leave the field lost its click to the message.
     if (auto* button = qobject_cast<QPushButton*>(next))
@@ -190,21 +197,21 @@ void frmCreateShortcut::txtShortcutDir_LostFocus(QWidget* next) {
 void frmCreateShortcut::cmdShortcutPathDialog_Click() {
     txtShortcutDir->setFocus(Qt::OtherFocusReason);
     if (const std::optional<QString> folder =
-            m_ui.browseForFolder(QStringLiteral("Select a folder for Shortcut")))
+            m_ui.browseForFolder(tr("Select a folder for Shortcut")))
         txtShortcutDir->setText(*folder);
 }
 
 void frmCreateShortcut::cmdCreateShortcut_Click() {
     platform::Ui& ui = m_ui;
     if (txtShortcutName->text().isEmpty()) {
-        ui.messageBox(QStringLiteral("Please enter a Shortcut Name. Eg... Notepad"), QString(),
+        ui.messageBox(tr("Please enter a Shortcut Name. Eg... Notepad"), QString(),
                       MsgButtons::OkOnly, MsgIcon::Question);
         txtShortcutName->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (txtShortcutDir->text().isEmpty()) {
-        ui.messageBox(QStringLiteral("Please enter a Directory to create you new shortcut in."
-                                     "\r\n\r\nEg... C:\\Windows\\Desktop"),
+        ui.messageBox(tr("Please enter a Directory to create you new shortcut in."
+                         "\r\n\r\nEg... C:\\Windows\\Desktop"),
                       QString(), MsgButtons::OkOnly, MsgIcon::Question);
         txtShortcutDir->setFocus(Qt::OtherFocusReason);
         return;

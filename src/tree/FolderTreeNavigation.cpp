@@ -11,6 +11,7 @@
 #include "tree/TreePaths.h"
 #include "window/FileManagerContext.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -68,8 +69,10 @@ void FolderTree::selectNode(QTreeWidgetItem* node) {
     } catch (...) {
         const platform::Failure failure = failureOf(std::current_exception());
         if (m_host.location().path().compare(QLatin1String("a:\\"), Qt::CaseInsensitive) == 0) {
-            m_services.ui.messageBox(QStringLiteral("Insert Disk In A:\\ First then Continue"),
-                                     QStringLiteral("Error:"), platform::MsgButtons::OkOnly);
+            m_services.ui.messageBox(QCoreApplication::translate(
+                                         "FolderTree", "Insert Disk In A:\\ First then Continue"),
+                                     QCoreApplication::translate("FolderTree", "Error:"),
+                                     platform::MsgButtons::OkOnly);
         } else if (failure.code != platform::errors::DiskNotReady) {
             ReportError(m_services.ui, QStringLiteral("frmFileManager.TreeView1_NodeClick"),
                         failure);
@@ -166,10 +169,13 @@ void FolderTree::rightClick(const QPoint& globalPos) {
     QMenu& menu = *m_host.commands().menu(QStringLiteral("mnuRightClickFolder"));
     const QTreeWidgetItem* node = selectedNode();
     const QString text = node ? node->text(0) : QString();
-    const bool isBin =
-        textIs(text, QLatin1String("recycled")) || textIs(text, QLatin1String("recycle bin"));
-    if (!isBin &&
-        (textIs(text, QLatin1String("control panel")) || textIs(text, QLatin1String("printers"))))
+    // The special places' nodes are told by their captions, in English or translated.
+    const auto named = [&text](const char* caption) {
+        return textIs(text, QLatin1String(caption)) ||
+               text == QCoreApplication::translate("TreeConstruction", caption);
+    };
+    const bool isBin = textIs(text, QLatin1String("recycled")) || named("Recycle Bin");
+    if (!isBin && (named("Control Panel") || named("Printers")))
         return;
     enableItem(menu, QStringLiteral("mnuREmptyBin"), isBin);
     for (const char* name : {"mnuRZip", "mnuCreateDir", "mnuRRenameFolder", "mnuRDeleteFolder"})

@@ -7,6 +7,7 @@
 #include "tree/FolderTree.h"
 #include "window/FileManagerContext.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTreeWidget>
 
@@ -62,15 +63,20 @@ void FolderTree::LoadTree6() {
     m_tree.clear();
     QTreeWidgetItem* computer = nullptr;
     step([&] {
-        addNode(nullptr, QStringLiteral("mycmptr"), QStringLiteral("Desktop"),
+        addNode(nullptr, QStringLiteral("mycmptr"),
+                QCoreApplication::translate("TreeConstruction", "Desktop"),
                 QStringLiteral("desktop"));
-        computer = addNode(nullptr, QStringLiteral("RDesktop"), QStringLiteral("My Computer"),
+        computer = addNode(nullptr, QStringLiteral("RDesktop"),
+                           QCoreApplication::translate("TreeConstruction", "My Computer"),
                            QStringLiteral("mycomputer"));
-        addNode(nullptr, QStringLiteral("CTRLPNL"), QStringLiteral("Control Panel"),
+        addNode(nullptr, QStringLiteral("CTRLPNL"),
+                QCoreApplication::translate("TreeConstruction", "Control Panel"),
                 QStringLiteral("controlpanel"));
-        addNode(nullptr, QStringLiteral("PRNTR"), QStringLiteral("Printers"),
+        addNode(nullptr, QStringLiteral("PRNTR"),
+                QCoreApplication::translate("TreeConstruction", "Printers"),
                 QStringLiteral("printers"));
-        addNode(nullptr, QStringLiteral("RCYCLBN"), QStringLiteral("Recycle Bin"),
+        addNode(nullptr, QStringLiteral("RCYCLBN"),
+                QCoreApplication::translate("TreeConstruction", "Recycle Bin"),
                 QStringLiteral("recycleempty"));
     });
 

@@ -1,5 +1,6 @@
 #include "zipview/ZipCells.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <charconv>
@@ -13,7 +14,7 @@ QString methodLabel(uint16_t method, uint16_t flags) {
     const int option = (flags >> 1) & 3;
     switch (method) {
     case 0:
-        return QStringLiteral("Stored (None)");
+        return QCoreApplication::translate("ZipCells", "Stored (None)");
     case 1:
         return QStringLiteral("Shrunk");
     case 2:
@@ -43,7 +44,7 @@ QString methodLabel(uint16_t method, uint16_t flags) {
     case 10:
         return QStringLiteral("ImplDCL");
     default:
-        return QStringLiteral("Unknown");
+        return QCoreApplication::translate("ZipCells", "Unknown");
     }
 }
 

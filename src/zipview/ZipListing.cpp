@@ -6,6 +6,7 @@
 #include "zipview/ZipDirectoryReader.h"
 #include "zipview/ZipRows.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <optional>
 
@@ -40,19 +41,27 @@ void ZipListing::LoadZip2(const QString& archive) {
     // Sizes and the ratio sort by their numbers, dates and times by the moments they show
     // (ZipRowBuilder gives each row its values).
     const auto left = ColumnAlignment::Left, right = ColumnAlignment::Right;
-    m_list.addColumn(QStringLiteral("nam"), QStringLiteral("Name"), 1800);
-    m_list.addColumn(QStringLiteral("ext"), QStringLiteral("Ext"), 500);
-    m_list.addColumn(QStringLiteral("siz"), QStringLiteral("Size"), 1200, right,
-                     ColumnOrder::Value);
-    m_list.addColumn(QStringLiteral("typ"), QStringLiteral("Type"), 1000);
-    m_list.addColumn(QStringLiteral("cmp"), QStringLiteral("Comp"), 1200, right,
-                     ColumnOrder::Value);
-    m_list.addColumn(QStringLiteral("rat"), QStringLiteral("Ratio"), 800, left, ColumnOrder::Value);
-    m_list.addColumn(QStringLiteral("dat"), QStringLiteral("Date"), 1000, left, ColumnOrder::Value);
-    m_list.addColumn(QStringLiteral("tim"), QStringLiteral("Time"), 1200, left, ColumnOrder::Value);
-    m_list.addColumn(QStringLiteral("mtd"), QStringLiteral("Method"), 1000);
-    m_list.addColumn(QStringLiteral("enc"), QStringLiteral("Encoded"), 1000);
-    m_list.addColumn(QStringLiteral("pth"), QStringLiteral("Path"), 2000);
+    m_list.addColumn(QStringLiteral("nam"), QCoreApplication::translate("ZipListing", "Name"),
+                     1800);
+    m_list.addColumn(QStringLiteral("ext"), QCoreApplication::translate("ZipListing", "Ext"), 500);
+    m_list.addColumn(QStringLiteral("siz"), QCoreApplication::translate("ZipListing", "Size"), 1200,
+                     right, ColumnOrder::Value);
+    m_list.addColumn(QStringLiteral("typ"), QCoreApplication::translate("ZipListing", "Type"),
+                     1000);
+    m_list.addColumn(QStringLiteral("cmp"), QCoreApplication::translate("ZipListing", "Comp"), 1200,
+                     right, ColumnOrder::Value);
+    m_list.addColumn(QStringLiteral("rat"), QCoreApplication::translate("ZipListing", "Ratio"), 800,
+                     left, ColumnOrder::Value);
+    m_list.addColumn(QStringLiteral("dat"), QCoreApplication::translate("ZipListing", "Date"), 1000,
+                     left, ColumnOrder::Value);
+    m_list.addColumn(QStringLiteral("tim"), QCoreApplication::translate("ZipListing", "Time"), 1200,
+                     left, ColumnOrder::Value);
+    m_list.addColumn(QStringLiteral("mtd"), QCoreApplication::translate("ZipListing", "Method"),
+                     1000);
+    m_list.addColumn(QStringLiteral("enc"), QCoreApplication::translate("ZipListing", "Encoded"),
+                     1000);
+    m_list.addColumn(QStringLiteral("pth"), QCoreApplication::translate("ZipListing", "Path"),
+                     2000);
     m_setCaption(archive + u'\\');
 
     auto reading = std::make_shared<Reading>();

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "zipview/ZipDirectoryReader.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <bit>
@@ -38,8 +39,9 @@ QDateTime dateTimeFromDays(double days) {
 }
 
 ZipRowBuilder::ZipRowBuilder(platform::Registry& registry, platform::Ui& ui)
-    : m_registry(registry), m_ui(ui), m_numbers(QLocale()), m_encrypted(QStringLiteral("True")),
-      m_plain(QStringLiteral("False")) {}
+    : m_registry(registry), m_ui(ui), m_numbers(QLocale()),
+      m_encrypted(QCoreApplication::translate("ZipRows", "True")),
+      m_plain(QCoreApplication::translate("ZipRows", "False")) {}
 
 // GetExt depends only on what follows a name's last point, and most entries share a handful of
 // extensions: the result is kept by that text, seen in place in the entry's name.

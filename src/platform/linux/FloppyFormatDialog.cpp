@@ -4,6 +4,7 @@
 #include "platform/linux/LinuxSystemView.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -43,7 +44,8 @@ QDBusMessage udisksFormatCall(const std::string& kernelName, const QString& labe
 void sendOnSystemBus(const QDBusMessage& call, std::function<void(const QString& error)> done) {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        done(QStringLiteral("The system bus cannot be reached."));
+        done(QCoreApplication::translate("tq::platform::FloppyFormatDialog",
+                                         "The system bus cannot be reached."));
         return;
     }
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, FormatTimeoutMs));
@@ -59,21 +61,21 @@ FloppyFormatDialog::FloppyFormatDialog(Ui& ui, const QString& drive, std::string
                                        Send send, QWidget* owner)
     : QDialog(owner), m_ui(ui), m_kernelName(std::move(kernelName)), m_send(std::move(send)) {
     setObjectName(QStringLiteral("FloppyFormatDialog"));
-    setWindowTitle(QStringLiteral("Format ") + drive);
+    setWindowTitle(tr("Format ") + drive);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     txtLabel = new QLineEdit(this);
     txtLabel->setMaxLength(FatLabelLength);
-    chkQuick = new QCheckBox(QStringLiteral("&Quick format"), this);
+    chkQuick = new QCheckBox(tr("&Quick format"), this);
     lblStatus = new QLabel(this);
     lblStatus->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(this);
-    cmdStart = buttons->addButton(QStringLiteral("&Start"), QDialogButtonBox::ActionRole);
-    cmdClose = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    cmdStart = buttons->addButton(tr("&Start"), QDialogButtonBox::ActionRole);
+    cmdClose = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     cmdStart->setDefault(true);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Volume &label:"), txtLabel);
+    form->addRow(tr("Volume &label:"), txtLabel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(chkQuick);
@@ -94,8 +96,8 @@ void FloppyFormatDialog::startFormat() {
     if (m_busy)
         return;
     // Erasing is what Ok does: Enter answers Cancel.
-    if (m_ui.messageBox(QStringLiteral("Formatting will erase ALL data on this disk."),
-                        windowTitle(), MsgButtons::OkCancel, MsgIcon::Exclamation,
+    if (m_ui.messageBox(tr("Formatting will erase ALL data on this disk."), windowTitle(),
+                        MsgButtons::OkCancel, MsgIcon::Exclamation,
                         MsgDefault::Button2) != MsgResult::Ok)
         return;
     m_busy = true;
@@ -103,7 +105,7 @@ void FloppyFormatDialog::startFormat() {
     cmdClose->setEnabled(false);
     txtLabel->setEnabled(false);
     chkQuick->setEnabled(false);
-    lblStatus->setText(QStringLiteral("Formatting..."));
+    lblStatus->setText(tr("Formatting..."));
     m_send(udisksFormatCall(m_kernelName, txtLabel->text(), chkQuick->isChecked()),
            [self = QPointer<FloppyFormatDialog>(this)](const QString& error) {
                if (self)
@@ -114,8 +116,8 @@ void FloppyFormatDialog::startFormat() {
 void FloppyFormatDialog::finished(const QString& error) {
     m_busy = false;
     m_outcome = error.isEmpty();
-    lblStatus->setText(error.isEmpty() ? QStringLiteral("Format complete.")
-                                       : QStringLiteral("The format did not complete: ") + error);
+    lblStatus->setText(error.isEmpty() ? tr("Format complete.")
+                                       : tr("The format did not complete: ") + error);
     cmdStart->setEnabled(true);
     cmdClose->setEnabled(true);
     txtLabel->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -14,7 +15,7 @@ namespace {
 constexpr int PrinterError = 482;
 
 Failure printerError() {
-    return Failure(PrinterError, QStringLiteral("Printer error"));
+    return Failure(PrinterError, QCoreApplication::translate("LinuxPrinter", "Printer error"));
 }
 
 } // namespace

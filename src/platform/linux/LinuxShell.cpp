@@ -7,6 +7,7 @@
 #include "platform/linux/NativeTree.h"
 #include "platform/linux/TrashGuard.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -16,10 +17,21 @@ namespace tq::platform {
 
 namespace {
 
-const QString ConfirmDelete = QStringLiteral("Confirm File Delete");
-const QString ConfirmMultiple = QStringLiteral("Confirm Multiple File Delete");
-const QString DeleteError = QStringLiteral("Error Deleting File or Folder");
-const QString MoveError = QStringLiteral("Error Moving File or Folder");
+QString ConfirmDelete() {
+    return QCoreApplication::translate("LinuxShell", "Confirm File Delete");
+}
+
+QString ConfirmMultiple() {
+    return QCoreApplication::translate("LinuxShell", "Confirm Multiple File Delete");
+}
+
+QString DeleteError() {
+    return QCoreApplication::translate("LinuxShell", "Error Deleting File or Folder");
+}
+
+QString MoveError() {
+    return QCoreApplication::translate("LinuxShell", "Error Moving File or Folder");
+}
 
 QString lastName(const QString& path) {
     QString p = path;
@@ -107,18 +119,24 @@ void LinuxShell::reportError(WorkProgress* progress, uint16_t flags, const QStri
     switch (failure.code) {
     case errors::FileNotFound:
     case errors::PathNotFound:
-        reason = QStringLiteral("Cannot find the specified file.\n\nMake sure you specify the "
-                                "correct path and filename.");
+        reason = QCoreApplication::translate("LinuxShell",
+                                             "Cannot find the specified file.\n\nMake sure you "
+                                             "specify the correct path and filename.");
         break;
     case errors::PermissionDenied:
-        reason = QStringLiteral("Access is denied.\n\nMake sure the disk is not full or "
-                                "write-protected and that the file is not currently in use.");
+        reason = QCoreApplication::translate("LinuxShell",
+                                             "Access is denied.\n\nMake sure the disk is not full "
+                                             "or write-protected and that the file is not "
+                                             "currently in use.");
         break;
     default:
         reason = failure.description + u'.';
     }
-    ask(progress, QStringLiteral("Cannot ") + verb + u' ' + name + QStringLiteral(": ") + reason,
-        verb == QStringLiteral("move") ? MoveError : DeleteError, MsgButtons::OkOnly,
+    const QString cannot = verb == QStringLiteral("move")
+                               ? QCoreApplication::translate("LinuxShell", "Cannot move %1: %2")
+                               : QCoreApplication::translate("LinuxShell", "Cannot delete %1: %2");
+    ask(progress, cannot.arg(name, reason),
+        verb == QStringLiteral("move") ? MoveError() : DeleteError(), MsgButtons::OkOnly,
         MsgIcon::Critical);
 }
 
@@ -165,16 +183,21 @@ int LinuxShell::deleteFiles(FileOperation& op, WorkProgress* progress) {
     if (!(op.flags & fof::NoConfirmation)) {
         const QString text =
             sources.size() == 1
-                ? (undo ? QStringLiteral("Are you sure you want to send \"%1\" to the Recycle Bin?")
-                        : QStringLiteral("Are you sure you want to permanently delete \"%1\"?"))
+                ? (undo ? QCoreApplication::translate(
+                              "LinuxShell",
+                              "Are you sure you want to send \"%1\" to the Recycle Bin?")
+                        : QCoreApplication::translate(
+                              "LinuxShell", "Are you sure you want to permanently delete \"%1\"?"))
                       .arg(sources.front().name)
-                : (undo ? QStringLiteral("Are you sure you want to send these %1 items to the "
-                                         "Recycle Bin?")
-                        : QStringLiteral("Are you sure you want to permanently delete these %1 "
-                                         "items?"))
+                : (undo ? QCoreApplication::translate("LinuxShell",
+                                                      "Are you sure you want to send these %1 "
+                                                      "items to the Recycle Bin?")
+                        : QCoreApplication::translate("LinuxShell",
+                                                      "Are you sure you want to permanently "
+                                                      "delete these %1 items?"))
                       .arg(sources.size());
         // A deletion for good answers No on Enter; one to the bin can be undone.
-        if (ask(progress, text, sources.size() == 1 ? ConfirmDelete : ConfirmMultiple,
+        if (ask(progress, text, sources.size() == 1 ? ConfirmDelete() : ConfirmMultiple(),
                 MsgButtons::YesNo, MsgIcon::Question,
                 undo ? MsgDefault::Button1 : MsgDefault::Button2) != MsgResult::Yes) {
             op.anyOperationsAborted = true;
@@ -196,10 +219,12 @@ int LinuxShell::deleteFiles(FileOperation& op, WorkProgress* progress) {
             }
             // Never deleted unasked: a file no trash can take is deleted for good only on Yes.
             if (undo && ask(progress,
-                            QStringLiteral("\"%1\" cannot be moved to the Recycle Bin. Do you "
-                                           "want to delete it permanently?")
+                            QCoreApplication::translate("LinuxShell",
+                                                        "\"%1\" cannot be moved to the Recycle "
+                                                        "Bin. Do you want to delete it "
+                                                        "permanently?")
                                 .arg(s.name),
-                            ConfirmDelete, MsgButtons::YesNo, MsgIcon::Exclamation,
+                            ConfirmDelete(), MsgButtons::YesNo, MsgIcon::Exclamation,
                             MsgDefault::Button2) != MsgResult::Yes) {
                 op.anyOperationsAborted = true;
                 result = shellresult::Cancelled;
@@ -243,11 +268,13 @@ int LinuxShell::moveFiles(FileOperation& op, WorkProgress* progress) {
                     !folder &&
                     ((op.flags & fof::NoConfirmation) ||
                      ask(progress,
-                         QStringLiteral("This folder already contains a file named \"%1\".\n\n"
-                                        "Would you like to replace the existing file?")
+                         QCoreApplication::translate("LinuxShell",
+                                                     "This folder already contains a file named "
+                                                     "\"%1\".\n\nWould you like to replace the "
+                                                     "existing file?")
                              .arg(decodeName(nativeBaseName(target))),
-                         QStringLiteral("Confirm File Replace"), MsgButtons::YesNo,
-                         MsgIcon::Question) == MsgResult::Yes);
+                         QCoreApplication::translate("LinuxShell", "Confirm File Replace"),
+                         MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes);
                 if (!replace) {
                     op.anyOperationsAborted = true;
                     result = shellresult::Cancelled;
@@ -279,9 +306,10 @@ int LinuxShell::emptyRecycleBin(QWidget*, const QString& root, uint32_t flags,
         return 0; // nothing to ask about
     if (!(flags & sherb::NoConfirmation) &&
         ask(progress,
-            QStringLiteral("Are you sure you want to permanently delete all items in the "
-                           "Recycle Bin?"),
-            ConfirmMultiple, MsgButtons::YesNo, MsgIcon::Question,
+            QCoreApplication::translate("LinuxShell",
+                                        "Are you sure you want to permanently delete all items "
+                                        "in the Recycle Bin?"),
+            ConfirmMultiple(), MsgButtons::YesNo, MsgIcon::Question,
             MsgDefault::Button2) != MsgResult::Yes)
         return shellresult::Cancelled;
     try {
