@@ -240,7 +240,7 @@
         <translation>القرص غير جاهز</translation>
     </message>
     <message>
-        <source>Can't rename with different drive</source>
+        <source>Can&apos;t rename with different drive</source>
         <translation>لا يمكن إعادة التسمية إلى محرك أقراص مختلف</translation>
     </message>
     <message>
@@ -299,6 +299,21 @@
     </message>
 </context>
 <context>
+    <name>LinuxDesktop</name>
+    <message>
+        <source>This Wayland desktop offers no screen saver that a program can start. Use the desktop&apos;s own lock or screen saver settings.</source>
+        <translation>لا يوفر سطح مكتب Wayland هذا شاشة توقف يمكن لبرنامج تشغيلها. استخدم القفل أو إعدادات شاشة التوقف الخاصة بسطح المكتب.</translation>
+    </message>
+    <message>
+        <source>Minimizing all windows needs an X11 session: Wayland lets no program minimize the windows of others.</source>
+        <translation>يتطلب تصغير كل النوافذ جلسة X11: لا يسمح Wayland لأي برنامج بتصغير نوافذ البرامج الأخرى.</translation>
+    </message>
+    <message>
+        <source>Display modes can be changed here in an X11 session only. Under Wayland, use the desktop&apos;s display settings.</source>
+        <translation>لا يمكن تغيير أوضاع العرض هنا إلا في جلسة X11. في Wayland، استخدم إعدادات العرض الخاصة بسطح المكتب.</translation>
+    </message>
+</context>
+<context>
     <name>LinuxPrinter</name>
     <message>
         <source>Printer error</source>
@@ -348,12 +363,12 @@ Make sure the disk is not full or write-protected and that the file is not curre
         <translation>تعذر حذف %1: %2</translation>
     </message>
     <message>
-        <source>Are you sure you want to send "%1" to the Recycle Bin?</source>
-        <translation>هل تريد بالتأكيد نقل "%1" إلى سلة المحذوفات؟</translation>
+        <source>Are you sure you want to send &quot;%1&quot; to the Recycle Bin?</source>
+        <translation>هل تريد بالتأكيد نقل &quot;%1&quot; إلى سلة المحذوفات؟</translation>
     </message>
     <message>
-        <source>Are you sure you want to permanently delete "%1"?</source>
-        <translation>هل تريد بالتأكيد حذف "%1" نهائيًا؟</translation>
+        <source>Are you sure you want to permanently delete &quot;%1&quot;?</source>
+        <translation>هل تريد بالتأكيد حذف &quot;%1&quot; نهائيًا؟</translation>
     </message>
     <message>
         <source>Are you sure you want to send these %1 items to the Recycle Bin?</source>
@@ -364,14 +379,14 @@ Make sure the disk is not full or write-protected and that the file is not curre
         <translation>هل تريد بالتأكيد حذف هذه العناصر وعددها %1 نهائيًا؟</translation>
     </message>
     <message>
-        <source>"%1" cannot be moved to the Recycle Bin. Do you want to delete it permanently?</source>
-        <translation>لا يمكن نقل "%1" إلى سلة المحذوفات. هل تريد حذفه نهائيًا؟</translation>
+        <source>&quot;%1&quot; cannot be moved to the Recycle Bin. Do you want to delete it permanently?</source>
+        <translation>لا يمكن نقل &quot;%1&quot; إلى سلة المحذوفات. هل تريد حذفه نهائيًا؟</translation>
     </message>
     <message>
-        <source>This folder already contains a file named "%1".
+        <source>This folder already contains a file named &quot;%1&quot;.
 
 Would you like to replace the existing file?</source>
-        <translation>يحتوي هذا المجلد بالفعل على ملف باسم "%1".
+        <translation>يحتوي هذا المجلد بالفعل على ملف باسم &quot;%1&quot;.
 
 هل تريد استبدال الملف الموجود؟</translation>
     </message>
@@ -809,6 +824,10 @@ Would you like to replace the existing file?</source>
         <source>Done!!</source>
         <translation>تم!!</translation>
     </message>
+    <message>
+        <source>No Printer Is Available, The Folder List Was Not Printed</source>
+        <translation>لا توجد طابعة متاحة، لم تتم طباعة قائمة المجلدات</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesFacts</name>
@@ -962,16 +981,20 @@ Would you like to replace the existing file?</source>
         <source>Warning</source>
         <translation>تحذير</translation>
     </message>
+    <message>
+        <source>Unable To Open A Terminal: No Terminal Is Installed</source>
+        <translation>تعذر فتح طرفية: لا توجد طرفية مثبتة</translation>
+    </message>
 </context>
 <context>
     <name>SystemFacts</name>
     <message>
-        <source>OS System: Microsoft Windows '98</source>
-        <translation>نظام التشغيل: Microsoft Windows '98</translation>
+        <source>OS System: Microsoft Windows &apos;98</source>
+        <translation>نظام التشغيل: Microsoft Windows &apos;98</translation>
     </message>
     <message>
-        <source>OS System: Microsoft Windows '95</source>
-        <translation>نظام التشغيل: Microsoft Windows '95</translation>
+        <source>OS System: Microsoft Windows &apos;95</source>
+        <translation>نظام التشغيل: Microsoft Windows &apos;95</translation>
     </message>
     <message>
         <source>OS System: Microsoft Windows NT</source>
@@ -1058,6 +1081,56 @@ Would you like to replace the existing file?</source>
     <message>
         <source>Recycle Bin</source>
         <translation>سلة المحذوفات</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommands</name>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Not everything could be undone:</source>
+        <translation>تعذر التراجع عن كل شيء:</translation>
+    </message>
+    <message>
+        <source>Not everything could be redone:</source>
+        <translation>تعذرت إعادة كل شيء:</translation>
+    </message>
+</context>
+<context>
+    <name>UndoReplay</name>
+    <message>
+        <source>%1 is not there any more.</source>
+        <translation>%1 لم يعد موجودًا.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since, so it is left as it is.</source>
+        <translation>تغيّر %1 منذ ذلك الحين، لذا تُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the Recycle Bin any more.</source>
+        <translation>%1 لم يعد في سلة المحذوفات.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2 exists now.</source>
+        <translation>لا يمكن إرجاع %1: %2 موجود الآن.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not sent to the Recycle Bin.</source>
+        <translation>لم يُنقل %1 إلى سلة المحذوفات.</translation>
+    </message>
+    <message>
+        <source>%1 is not removed: it is no longer empty.</source>
+        <translation>لم تتم إزالة %1: لم يعد فارغًا.</translation>
     </message>
 </context>
 <context>
@@ -1173,11 +1246,11 @@ Would you like to replace the existing file?</source>
 <context>
     <name>frmCreateShortcut</name>
     <message>
-        <source>A filename cannot contain any of the following characters:<byte value="xd" />
-<byte value="xd" />
+        <source>A filename cannot contain any of the following characters:<byte value="xd"/>
+<byte value="xd"/>
 </source>
-        <translation>لا يمكن أن يحتوي اسم الملف على أي من الأحرف التالية:<byte value="xd" />
-<byte value="xd" />
+        <translation>لا يمكن أن يحتوي اسم الملف على أي من الأحرف التالية:<byte value="xd"/>
+<byte value="xd"/>
 </translation>
     </message>
 </context>
@@ -1564,9 +1637,9 @@ Would you like to replace the existing file?</source>
         <translation>، تم إلغاء الباقي:</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 ... And </source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 ... و </translation>
     </message>
     <message>
@@ -1884,11 +1957,11 @@ Would you like to replace the existing file?</source>
         <translation>&amp;خروج</translation>
     </message>
     <message>
-        <source>Path Not Found<byte value="xd" />
-<byte value="xd" />
+        <source>Path Not Found<byte value="xd"/>
+<byte value="xd"/>
 </source>
-        <translation>المسار غير موجود<byte value="xd" />
-<byte value="xd" />
+        <translation>المسار غير موجود<byte value="xd"/>
+<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1900,11 +1973,11 @@ Would you like to replace the existing file?</source>
         <translation>الرجاء إدخال اسم للاختصار. مثال... المفكرة</translation>
     </message>
     <message>
-        <source>Please enter a Directory to create you new shortcut in.<byte value="xd" />
-<byte value="xd" />
+        <source>Please enter a Directory to create you new shortcut in.<byte value="xd"/>
+<byte value="xd"/>
 Eg... C:\Windows\Desktop</source>
-        <translation>الرجاء إدخال دليل لإنشاء الاختصار الجديد فيه.<byte value="xd" />
-<byte value="xd" />
+        <translation>الرجاء إدخال دليل لإنشاء الاختصار الجديد فيه.<byte value="xd"/>
+<byte value="xd"/>
 مثال... C:\Windows\Desktop</translation>
     </message>
 </context>

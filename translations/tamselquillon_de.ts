@@ -299,6 +299,21 @@
     </message>
 </context>
 <context>
+    <name>LinuxDesktop</name>
+    <message>
+        <source>This Wayland desktop offers no screen saver that a program can start. Use the desktop&apos;s own lock or screen saver settings.</source>
+        <translation>Dieser Wayland-Desktop bietet keinen Bildschirmschoner, den ein Programm starten kann. Verwenden Sie die Sperre oder die Bildschirmschoner-Einstellungen des Desktops.</translation>
+    </message>
+    <message>
+        <source>Minimizing all windows needs an X11 session: Wayland lets no program minimize the windows of others.</source>
+        <translation>Zum Minimieren aller Fenster ist eine X11-Sitzung nötig: Unter Wayland darf kein Programm die Fenster anderer minimieren.</translation>
+    </message>
+    <message>
+        <source>Display modes can be changed here in an X11 session only. Under Wayland, use the desktop&apos;s display settings.</source>
+        <translation>Die Anzeigemodi lassen sich hier nur in einer X11-Sitzung ändern. Verwenden Sie unter Wayland die Anzeigeeinstellungen des Desktops.</translation>
+    </message>
+</context>
+<context>
     <name>LinuxPrinter</name>
     <message>
         <source>Printer error</source>
@@ -809,6 +824,10 @@ Möchten Sie die vorhandene Datei ersetzen?</translation>
         <source>Done!!</source>
         <translation>Fertig!!</translation>
     </message>
+    <message>
+        <source>No Printer Is Available, The Folder List Was Not Printed</source>
+        <translation>Kein Drucker verfügbar, die Ordnerliste wurde nicht gedruckt</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesFacts</name>
@@ -962,6 +981,10 @@ Möchten Sie die vorhandene Datei ersetzen?</translation>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>Unable To Open A Terminal: No Terminal Is Installed</source>
+        <translation>Es kann kein Terminal geöffnet werden: Es ist kein Terminal installiert</translation>
+    </message>
 </context>
 <context>
     <name>SystemFacts</name>
@@ -1058,6 +1081,56 @@ Möchten Sie die vorhandene Datei ersetzen?</translation>
     <message>
         <source>Recycle Bin</source>
         <translation>Papierkorb</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommands</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Not everything could be undone:</source>
+        <translation>Nicht alles konnte rückgängig gemacht werden:</translation>
+    </message>
+    <message>
+        <source>Not everything could be redone:</source>
+        <translation>Nicht alles konnte wiederholt werden:</translation>
+    </message>
+</context>
+<context>
+    <name>UndoReplay</name>
+    <message>
+        <source>%1 is not there any more.</source>
+        <translation>%1 ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since, so it is left as it is.</source>
+        <translation>%1 wurde seitdem geändert und bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the Recycle Bin any more.</source>
+        <translation>%1 ist nicht mehr im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2 exists now.</source>
+        <translation>%1 kann nicht zurückgelegt werden: %2 ist inzwischen vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not sent to the Recycle Bin.</source>
+        <translation>%1 wurde nicht in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 is not removed: it is no longer empty.</source>
+        <translation>%1 wird nicht entfernt: Der Ordner ist nicht mehr leer.</translation>
     </message>
 </context>
 <context>

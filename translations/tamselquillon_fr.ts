@@ -299,6 +299,21 @@
     </message>
 </context>
 <context>
+    <name>LinuxDesktop</name>
+    <message>
+        <source>This Wayland desktop offers no screen saver that a program can start. Use the desktop&apos;s own lock or screen saver settings.</source>
+        <translation>Ce bureau Wayland n&apos;offre aucun écran de veille qu&apos;un programme puisse lancer. Utilisez le verrouillage ou les paramètres d&apos;écran de veille du bureau.</translation>
+    </message>
+    <message>
+        <source>Minimizing all windows needs an X11 session: Wayland lets no program minimize the windows of others.</source>
+        <translation>Réduire toutes les fenêtres nécessite une session X11 : Wayland ne permet à aucun programme de réduire les fenêtres des autres.</translation>
+    </message>
+    <message>
+        <source>Display modes can be changed here in an X11 session only. Under Wayland, use the desktop&apos;s display settings.</source>
+        <translation>Les modes d&apos;affichage ne peuvent être changés ici que dans une session X11. Sous Wayland, utilisez les paramètres d&apos;affichage du bureau.</translation>
+    </message>
+</context>
+<context>
     <name>LinuxPrinter</name>
     <message>
         <source>Printer error</source>
@@ -809,6 +824,10 @@ Voulez-vous remplacer le fichier existant ?</translation>
         <source>Done!!</source>
         <translation>Terminé !!</translation>
     </message>
+    <message>
+        <source>No Printer Is Available, The Folder List Was Not Printed</source>
+        <translation>Aucune imprimante n&apos;est disponible, la liste des dossiers n&apos;a pas été imprimée</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesFacts</name>
@@ -962,6 +981,10 @@ Voulez-vous remplacer le fichier existant ?</translation>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
+    <message>
+        <source>Unable To Open A Terminal: No Terminal Is Installed</source>
+        <translation>Impossible d&apos;ouvrir un terminal : aucun terminal n&apos;est installé</translation>
+    </message>
 </context>
 <context>
     <name>SystemFacts</name>
@@ -1058,6 +1081,56 @@ Voulez-vous remplacer le fichier existant ?</translation>
     <message>
         <source>Recycle Bin</source>
         <translation>Corbeille</translation>
+    </message>
+</context>
+<context>
+    <name>UndoCommands</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Not everything could be undone:</source>
+        <translation>Tout n&apos;a pas pu être annulé :</translation>
+    </message>
+    <message>
+        <source>Not everything could be redone:</source>
+        <translation>Tout n&apos;a pas pu être rétabli :</translation>
+    </message>
+</context>
+<context>
+    <name>UndoReplay</name>
+    <message>
+        <source>%1 is not there any more.</source>
+        <translation>%1 n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since, so it is left as it is.</source>
+        <translation>%1 a changé depuis ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the Recycle Bin any more.</source>
+        <translation>%1 n&apos;est plus dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2 exists now.</source>
+        <translation>%1 ne peut pas être remis en place : %2 existe désormais.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not sent to the Recycle Bin.</source>
+        <translation>%1 n&apos;a pas été placé dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>%1 is not removed: it is no longer empty.</source>
+        <translation>%1 n&apos;est pas supprimé : il n&apos;est plus vide.</translation>
     </message>
 </context>
 <context>

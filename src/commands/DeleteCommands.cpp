@@ -118,7 +118,7 @@ void mnuDeleteFolder_Click(FileManagerContext& window, bool permanently) {
     const QString folder = here.path().chopped(1);
     // For good, the permanent deletion's own question comes first, and Enter answers No.
     if (permanently && window.ui().messageBox(
-                           QStringLiteral("Are You Sure You Want To Delete File: ") + folder + u'?',
+                           QCoreApplication::translate("DeleteCommands", "Are You Sure You Want To Delete File: ") + folder + u'?',
                            QCoreApplication::translate("DeleteCommands", "Delete File"),
                            platform::MsgButtons::YesNo, platform::MsgIcon::None,
                            platform::MsgDefault::Button2) != platform::MsgResult::Yes)

@@ -18,10 +18,6 @@ namespace tq {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("UndoCommands", text);
-}
-
 void showEnabled(FileManagerContext& window) {
     const UndoJournal& journal = window.undoJournal();
     window.commands().item(QStringLiteral("mnuUndo")).setEnabled(journal.canUndo());
@@ -62,7 +58,9 @@ void replay(FileManagerContext& window, bool undo) {
     platform::Shell& shell = window.platform().shell();
     auto result = std::make_shared<Replay>();
     runWork(
-        window, undo ? tr("Undo") : tr("Redo"),
+        window,
+        undo ? QCoreApplication::translate("UndoCommands", "Undo")
+             : QCoreApplication::translate("UndoCommands", "Redo"),
         [&files, &shell, undo, result, step = std::move(*step)](platform::WorkProgress& progress) {
             *result = undo ? undoStep(step, files, shell, &progress)
                            : redoStep(step, files, shell, &progress);
@@ -78,11 +76,15 @@ void replay(FileManagerContext& window, bool undo) {
             if (outcome.failure)
                 ReportError(window.ui(), routine, *outcome.failure);
             if (!result->problems.isEmpty())
-                window.ui().messageBox((undo ? tr("Not everything could be undone:")
-                                             : tr("Not everything could be redone:")) +
-                                           QStringLiteral("\n\n") + result->problems.join(u'\n'),
-                                       undo ? tr("Undo") : tr("Redo"), platform::MsgButtons::OkOnly,
-                                       platform::MsgIcon::Exclamation);
+                window.ui().messageBox(
+                    (undo ? QCoreApplication::translate("UndoCommands",
+                                                        "Not everything could be undone:")
+                          : QCoreApplication::translate("UndoCommands",
+                                                        "Not everything could be redone:")) +
+                        QStringLiteral("\n\n") + result->problems.join(u'\n'),
+                    undo ? QCoreApplication::translate("UndoCommands", "Undo")
+                         : QCoreApplication::translate("UndoCommands", "Redo"),
+                    platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
             followFolder(window, *result, undo);
         });
 }

@@ -15,10 +15,6 @@ namespace {
 using platform::Failure;
 using Kind = UndoStep::Kind;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("UndoReplay", text);
-}
-
 // Replays one step's items, collecting what it did and what it could not.
 class Replayer {
 public:
@@ -45,26 +41,32 @@ private:
     bool unchanged(const UndoItem& item, const QString& path, const QString& shownAs) {
         const FileStamp now = stampOf(m_files, path);
         if (!now.exists)
-            problem(tr("%1 is not there any more.").arg(shownAs));
+            problem(QCoreApplication::translate("UndoReplay", "%1 is not there any more.")
+                        .arg(shownAs));
         else if (!item.stamp.matches(now))
-            problem(tr("%1 has changed since, so it is left as it is.").arg(shownAs));
+            problem(QCoreApplication::translate("UndoReplay",
+                                                "%1 has changed since, so it is left as it is.")
+                        .arg(shownAs));
         return now.exists && item.stamp.matches(now);
     }
     bool inBin(const QString& binItem, const QString& shownAs) {
         if (m_files.exists(binItem))
             return true;
-        problem(tr("%1 is not in the Recycle Bin any more.").arg(shownAs));
+        problem(QCoreApplication::translate("UndoReplay", "%1 is not in the Recycle Bin any more.")
+                    .arg(shownAs));
         return false;
     }
     // Undo replaces nothing: a place taken meanwhile stays as it is.
     bool free(const QString& what, const QString& place) {
         if (!m_files.exists(place))
             return true;
-        problem(tr("%1 cannot be put back: %2 exists now.").arg(what, place));
+        problem(QCoreApplication::translate("UndoReplay", "%1 cannot be put back: %2 exists now.")
+                    .arg(what, place));
         return false;
     }
     void failed(const QString& what, const Failure& failure) {
-        problem(tr("%1: %2.").arg(what, failure.description));
+        problem(
+            QCoreApplication::translate("UndoReplay", "%1: %2.").arg(what, failure.description));
     }
     void done(UndoItem item, const QString& stampPath) {
         item.stamp = stampOf(m_files, stampPath);
@@ -104,7 +106,8 @@ void Replayer::toBin(std::vector<UndoItem> items, QString UndoItem::*path,
             item.*keep = change->to;
             done(item, change->to);
         } else if (m_files.exists(item.*path)) {
-            problem(tr("%1 was not sent to the Recycle Bin.").arg(item.*path));
+            problem(QCoreApplication::translate("UndoReplay", "%1 was not sent to the Recycle Bin.")
+                        .arg(item.*path));
         }
     }
 }
@@ -156,7 +159,9 @@ void Replayer::undo(const UndoStep& step) {
                 // Only the folder as it was made goes: one that holds something stays.
                 platform::FileEntry entry;
                 if (m_files.findFirst(item.to, platform::FindDetail::NamesAndKinds)->next(entry)) {
-                    problem(tr("%1 is not removed: it is no longer empty.").arg(item.to));
+                    problem(QCoreApplication::translate("UndoReplay",
+                                                        "%1 is not removed: it is no longer empty.")
+                                .arg(item.to));
                     continue;
                 }
                 m_files.removeFolder(item.to);
