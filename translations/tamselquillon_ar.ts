@@ -1061,6 +1061,106 @@ Would you like to replace the existing file?</source>
     </message>
 </context>
 <context>
+    <name>TransferJob</name>
+    <message>
+        <source>Moving</source>
+        <translation>جارٍ النقل</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>جارٍ النسخ</translation>
+    </message>
+</context>
+<context>
+    <name>TransferQuestions</name>
+    <message>
+        <source>modified %1</source>
+        <translation>عُدّل في %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes, modified %2</source>
+        <translation>%1 بايت، عُدّل في %2</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>نقل</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds a folder named &quot;%2&quot;.
+
+Replace merges the two: files of the same name inside are asked for one by one.</source>
+        <translation>يحتوي المجلد %1 بالفعل على مجلد باسم &quot;%2&quot;.
+
+يدمج الاستبدال المجلدين: يُسأل عن الملفات التي تحمل الاسم نفسه داخلهما واحدًا تلو الآخر.</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds &quot;%2&quot;.
+
+There: %3
+New: %4</source>
+        <translation>يحتوي المجلد %1 بالفعل على &quot;%2&quot;.
+
+الموجود: %3
+الجديد: %4</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>ا&amp;ستبدال</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>ت&amp;خطي</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>الاحتفاظ ب&amp;كليهما</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>Do this for &amp;all</source>
+        <translation>تطبيق على ال&amp;كل</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be moved.
+
+Error: %2. %3</source>
+        <translation>تعذر نقل &quot;%1&quot;.
+
+خطأ: %2. %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied.
+
+Error: %2. %3</source>
+        <translation>تعذر نسخ &quot;%1&quot;.
+
+خطأ: %2. %3</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>إ&amp;عادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Skip &amp;all errors</source>
+        <translation>تخطي &amp;كل الأخطاء</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be moved into itself.</source>
+        <translation>لا يمكن نقل المجلد %1 إلى داخله.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied into itself.</source>
+        <translation>لا يمكن نسخ المجلد %1 إلى داخله.</translation>
+    </message>
+</context>
+<context>
     <name>TreeConstruction</name>
     <message>
         <source>Desktop</source>

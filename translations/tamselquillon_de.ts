@@ -1061,6 +1061,106 @@ Möchten Sie die vorhandene Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TransferJob</name>
+    <message>
+        <source>Moving</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TransferQuestions</name>
+    <message>
+        <source>modified %1</source>
+        <translation>geändert am %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes, modified %2</source>
+        <translation>%1 Bytes, geändert am %2</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds a folder named &quot;%2&quot;.
+
+Replace merges the two: files of the same name inside are asked for one by one.</source>
+        <translation>Der Ordner %1 enthält bereits einen Ordner namens „%2“.
+
+„Ersetzen“ führt beide zusammen: Bei gleichnamigen Dateien darin wird einzeln nachgefragt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds &quot;%2&quot;.
+
+There: %3
+New: %4</source>
+        <translation>Der Ordner %1 enthält bereits „%2“.
+
+Vorhanden: %3
+Neu: %4</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>Ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Do this for &amp;all</source>
+        <translation>Für &amp;alle übernehmen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be moved.
+
+Error: %2. %3</source>
+        <translation>„%1“ konnte nicht verschoben werden.
+
+Fehler: %2. %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied.
+
+Error: %2. %3</source>
+        <translation>„%1“ konnte nicht kopiert werden.
+
+Fehler: %2. %3</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Skip &amp;all errors</source>
+        <translation>&amp;Alle Fehler überspringen</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be moved into itself.</source>
+        <translation>Der Ordner %1 kann nicht in sich selbst verschoben werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied into itself.</source>
+        <translation>Der Ordner %1 kann nicht in sich selbst kopiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>TreeConstruction</name>
     <message>
         <source>Desktop</source>

@@ -1061,6 +1061,106 @@ Voulez-vous remplacer le fichier existant ?</translation>
     </message>
 </context>
 <context>
+    <name>TransferJob</name>
+    <message>
+        <source>Moving</source>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copie</translation>
+    </message>
+</context>
+<context>
+    <name>TransferQuestions</name>
+    <message>
+        <source>modified %1</source>
+        <translation>modifié le %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes, modified %2</source>
+        <translation>%1 octets, modifié le %2</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds a folder named &quot;%2&quot;.
+
+Replace merges the two: files of the same name inside are asked for one by one.</source>
+        <translation>Le dossier %1 contient déjà un dossier nommé « %2 ».
+
+Remplacer fusionne les deux : pour les fichiers de même nom qu&apos;ils contiennent, la question est posée un par un.</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds &quot;%2&quot;.
+
+There: %3
+New: %4</source>
+        <translation>Le dossier %1 contient déjà « %2 ».
+
+Existant : %3
+Nouveau : %4</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Conserver les deux</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Do this for &amp;all</source>
+        <translation>Appliquer à &amp;tous</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be moved.
+
+Error: %2. %3</source>
+        <translation>« %1 » n&apos;a pas pu être déplacé.
+
+Erreur : %2. %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied.
+
+Error: %2. %3</source>
+        <translation>« %1 » n&apos;a pas pu être copié.
+
+Erreur : %2. %3</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>Ré&amp;essayer</translation>
+    </message>
+    <message>
+        <source>Skip &amp;all errors</source>
+        <translation>Ignorer &amp;toutes les erreurs</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be moved into itself.</source>
+        <translation>Le dossier %1 ne peut pas être déplacé dans lui-même.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be copied into itself.</source>
+        <translation>Le dossier %1 ne peut pas être copié dans lui-même.</translation>
+    </message>
+</context>
+<context>
     <name>TreeConstruction</name>
     <message>
         <source>Desktop</source>

@@ -10,10 +10,6 @@ namespace tq::transfer {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TransferQuestions", text);
-}
-
 QString nameOf(const QString& path) {
     return path.mid(path.lastIndexOf(u'\\') + 1);
 }
@@ -26,8 +22,9 @@ QString factsOf(const platform::EntryNode& node) {
     const QString when = QLocale::system().toString(
         QDateTime::fromSecsSinceEpoch(node.lastWriteSecs), QLocale::ShortFormat);
     if (node.kind != platform::EntryKind::File)
-        return tr("modified %1").arg(when);
-    return tr("%1 bytes, modified %2").arg(QLocale::system().toString(node.size), when);
+        return QCoreApplication::translate("TransferQuestions", "modified %1").arg(when);
+    return QCoreApplication::translate("TransferQuestions", "%1 bytes, modified %2")
+        .arg(QLocale::system().toString(node.size), when);
 }
 
 } // namespace
@@ -48,21 +45,29 @@ Resolution TransferQuestions::conflict(jobs::JobContext& context, const QString&
     if (forAll)
         return *forAll;
     platform::ChoiceQuestion question;
-    question.title = m_move ? tr("Move") : tr("Copy");
+    question.title = m_move ? QCoreApplication::translate("TransferQuestions", "Move")
+                            : QCoreApplication::translate("TransferQuestions", "Copy");
     const QString name = nameOf(targetPath);
     const QString folder = folderOf(targetPath);
     if (folders)
-        question.text = tr("The folder %1 already holds a folder named \"%2\".\n\n"
-                           "Replace merges the two: files of the same name inside are asked "
-                           "for one by one.")
+        question.text = QCoreApplication::translate(
+                            "TransferQuestions",
+                            "The folder %1 already holds a folder named \"%2\".\n\n"
+                            "Replace merges the two: files of the same name inside are asked "
+                            "for one by one.")
                             .arg(folder, name);
     else
-        question.text = tr("The folder %1 already holds \"%2\".\n\nThere: %3\nNew: %4")
-                            .arg(folder, name, factsOf(there), factsOf(coming));
-    question.choices = {tr("&Replace"), tr("&Skip"), tr("&Keep both"), tr("&Cancel")};
+        question.text =
+            QCoreApplication::translate("TransferQuestions",
+                                        "The folder %1 already holds \"%2\".\n\nThere: %3\nNew: %4")
+                .arg(folder, name, factsOf(there), factsOf(coming));
+    question.choices = {QCoreApplication::translate("TransferQuestions", "&Replace"),
+                        QCoreApplication::translate("TransferQuestions", "&Skip"),
+                        QCoreApplication::translate("TransferQuestions", "&Keep both"),
+                        QCoreApplication::translate("TransferQuestions", "&Cancel")};
     question.defaultChoice = 2;
     question.escapeChoice = 3;
-    question.forAllText = tr("Do this for &all");
+    question.forAllText = QCoreApplication::translate("TransferQuestions", "Do this for &all");
     question.icon = platform::MsgIcon::Question;
     const platform::ChoiceAnswer answer = context.askChoice(question);
     const Resolution resolution = answer.choice == 0   ? Resolution::Replace
@@ -79,16 +84,22 @@ ErrorAnswer TransferQuestions::failed(jobs::JobContext& context, const QString& 
     if (m_skipAllErrors)
         return ErrorAnswer::Skip;
     platform::ChoiceQuestion question;
-    question.title = m_move ? tr("Move") : tr("Copy");
-    question.text = (m_move ? tr("\"%1\" could not be moved.\n\nError: %2. %3")
-                            : tr("\"%1\" could not be copied.\n\nError: %2. %3"))
-                        .arg(path)
-                        .arg(failure.code)
-                        .arg(failure.description);
-    question.choices = {tr("&Skip"), tr("&Retry"), tr("&Cancel")};
+    question.title = m_move ? QCoreApplication::translate("TransferQuestions", "Move")
+                            : QCoreApplication::translate("TransferQuestions", "Copy");
+    question.text =
+        (m_move ? QCoreApplication::translate("TransferQuestions",
+                                              "\"%1\" could not be moved.\n\nError: %2. %3")
+                : QCoreApplication::translate("TransferQuestions",
+                                              "\"%1\" could not be copied.\n\nError: %2. %3"))
+            .arg(path)
+            .arg(failure.code)
+            .arg(failure.description);
+    question.choices = {QCoreApplication::translate("TransferQuestions", "&Skip"),
+                        QCoreApplication::translate("TransferQuestions", "&Retry"),
+                        QCoreApplication::translate("TransferQuestions", "&Cancel")};
     question.defaultChoice = 0;
     question.escapeChoice = 2;
-    question.forAllText = tr("Skip &all errors");
+    question.forAllText = QCoreApplication::translate("TransferQuestions", "Skip &all errors");
     question.icon = platform::MsgIcon::Exclamation;
     const platform::ChoiceAnswer answer = context.askChoice(question);
     if (answer.choice == 0) {
@@ -99,11 +110,14 @@ ErrorAnswer TransferQuestions::failed(jobs::JobContext& context, const QString& 
 }
 
 void TransferQuestions::intoItself(jobs::JobContext& context, const QString& folder) {
-    context.ask((m_move ? tr("The folder %1 cannot be moved into itself.")
-                        : tr("The folder %1 cannot be copied into itself."))
+    context.ask((m_move ? QCoreApplication::translate("TransferQuestions",
+                                                      "The folder %1 cannot be moved into itself.")
+                        : QCoreApplication::translate(
+                              "TransferQuestions", "The folder %1 cannot be copied into itself."))
                     .arg(folder),
-                m_move ? tr("Move") : tr("Copy"), platform::MsgButtons::OkOnly,
-                platform::MsgIcon::Exclamation);
+                m_move ? QCoreApplication::translate("TransferQuestions", "Move")
+                       : QCoreApplication::translate("TransferQuestions", "Copy"),
+                platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
 }
 
 } // namespace tq::transfer
