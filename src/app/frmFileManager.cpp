@@ -140,6 +140,7 @@ void frmFileManager::buildControls() {
 
     TreeView1 = new QTreeWidget(m_client);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setAccessibleName(tr("Folders"));
     TreeView1->setHeaderHidden(true);
     TreeView1->setColumnCount(1);
     TreeView1->setIconSize(m_images.ImageList2.imageSize());
@@ -147,6 +148,7 @@ void frmFileManager::buildControls() {
 
     ListView1 = new controls::ListView(m_client);
     ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setAccessibleName(tr("Files"));
     ListView1->setCheckBoxes(true);
     ListView1->setGridLines(false);
     for (QWidget* view : {static_cast<QWidget*>(TreeView1), static_cast<QWidget*>(ListView1)})

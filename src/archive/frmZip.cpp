@@ -102,6 +102,9 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
     File1 = new controls::FileListBox(platform.files(), listBoxReads(window.executor()), this);
     place(File1, 6000, 0, 2175, 5160);
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The label names the field for a screen reader; a list takes no label's name.
+    Label2->setBuddy(Text1);
+    List1->setAccessibleName(tr("Files To Zip"));
     for (auto* name : {Image1, Label1, Label3, Label2})
         name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -48,6 +48,7 @@ frmRun::frmRun(platform::Files& files, platform::Shell& shell, platform::Registr
     txtLocation = new QLineEdit(this);
     txtLocation->setObjectName(QStringLiteral("txtLocation"));
     place(*txtLocation, 120, 600, 4815, 285);
+    Label1->setBuddy(txtLocation); // the field's name for a screen reader
 
     cmdOk = new QPushButton(tr("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));

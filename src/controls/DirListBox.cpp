@@ -47,6 +47,7 @@ struct DirListBox::Listing {
 DirListBox::DirListBox(platform::Files& files, std::unique_ptr<VolumeReads> reads, QWidget* parent)
     : QListWidget(parent), m_files(files), m_reads(std::move(reads)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setAccessibleName(tr("Folders")); // what a screen reader says; a dialog may name it better
     connect(this, &QListWidget::itemActivated, this, &DirListBox::onActivated);
 }
 

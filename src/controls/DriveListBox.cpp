@@ -38,6 +38,8 @@ QString entryText(const QString& root, const QString& label) {
 DriveListBox::DriveListBox(platform::Drives& drives, std::unique_ptr<VolumeReads> reads,
                            QWidget* parent)
     : QComboBox(parent), m_drives(drives), m_reads(std::move(reads)) {
+    // A screen reader would otherwise name the box by the drive it shows.
+    setAccessibleName(tr("Drive"));
     connect(this, &QComboBox::currentIndexChanged, this, &DriveListBox::onIndexChanged);
     refreshDrives();
 }

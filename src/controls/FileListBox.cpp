@@ -59,6 +59,7 @@ FileListBox::FileListBox(platform::Files& files, std::unique_ptr<VolumeReads> re
                          QWidget* parent)
     : QListWidget(parent), m_files(files), m_reads(std::move(reads)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setAccessibleName(tr("Files")); // what a screen reader says; a dialog may name it better
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit fileActivated(item->text()); });
 }

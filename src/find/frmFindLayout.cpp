@@ -71,6 +71,7 @@ void frmFind::buildControls() {
     chkMatchCase = named(new QCheckBox(tr("Case Sensitive"), this), "chkMatchCase");
 
     ListView1 = named(new ResultsView(*this), "ListView1");
+    ListView1->setAccessibleName(tr("Files Found"));
     ListView1->setModel(m_results);
     ListView1->setRootIsDecorated(false);
     ListView1->setItemsExpandable(false);

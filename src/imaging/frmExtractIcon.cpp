@@ -64,6 +64,7 @@ frmExtractIcon::frmExtractIcon(platform::Files& files, platform::Ui& ui, Extract
                      QRect(120, 1680, 1575, 255));
     for (QPushButton* b : {cmdExtractIcon, cmdSaveIcon, cmdExit})
         b->setAutoDefault(false);
+    cmdExtractIcon->setDefault(true);
     connect(cmdExtractIcon, &QPushButton::clicked, this, [this] { cmdExtractIcon_Click(); });
     connect(cmdSaveIcon, &QPushButton::clicked, this, [this] { cmdSaveIcon_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });

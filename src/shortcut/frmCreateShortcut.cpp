@@ -81,6 +81,11 @@ void frmCreateShortcut::buildControls() {
                            1305, 4890, 270);
     txtShortcutDir = field(Frame2, "txtShortcutDir", 120, 1560, 4770, 285);
     cmdShortcutPathDialog = button(Frame2, "cmdShortcutPathDialog", "...", 4920, 1560, 375, 285);
+    // The labels name their fields for a screen reader; "..." names nothing.
+    lblExename->setBuddy(txtExename);
+    lblShortcutName->setBuddy(txtShortcutName);
+    lblShortcutDir->setBuddy(txtShortcutDir);
+    cmdShortcutPathDialog->setAccessibleName(tr("Browse For Folder"));
 
     Frame1 = new QGroupBox(tr("Quick Access"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -139,6 +144,7 @@ void frmCreateShortcut::buildControls() {
         button(this, "cmdCreateShortcut", QT_TR_NOOP("&Create Shortcut"), 120, 3405, 1650, 375);
     cmdReset = button(this, "cmdReset", QT_TR_NOOP("&Reset"), 1800, 3405, 2055, 375);
     cmdExit = button(this, "cmdExit", QT_TR_NOOP("E&xit"), 3880, 3405, 1650, 375);
+    cmdCreateShortcut->setDefault(true); // Enter in a field creates, as the first button
 
     connect(cmdCreateShortcut, &QPushButton::clicked, this,
             &frmCreateShortcut::cmdCreateShortcut_Click);

@@ -1,0 +1,167 @@
+// What a screen reader is told of each window: every control a user can reach has a name and
+// a role, the list's columns their headers, and each dialog a default and a cancel button.
+#include "app/frmFileManager.h"
+#include "controls/ListView.h"
+#include "jobs/InlineExecutor.h"
+#include "support/FakePlatform.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tq {
+namespace {
+
+// A control the user can reach: buttons, fields, lists, tabs, sliders. The parts Qt builds
+// inside another control (a combo box's field and list, a scroll area's bars, a tab bar's
+// arrows) speak through their owner and are left out.
+bool isControl(const QWidget* w) {
+    if (qobject_cast<const QScrollBar*>(w))
+        return false;
+    for (const QWidget* up = w->parentWidget(); up; up = up->parentWidget())
+        if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||
+            qobject_cast<const QTabBar*>(up) || qobject_cast<const QHeaderView*>(up))
+            return false;
+    if (qobject_cast<const QHeaderView*>(w))
+        return false;
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w);
+}
+
+QString describe(const QWidget* top, const QWidget* w) {
+    return top->objectName() + u'/' +
+           (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                      : w->objectName());
+}
+
+// The controls of `top` shown to the user that give a screen reader no name or no role, and
+// the shown columns of its lists without a header text.
+QStringList unnamed(QWidget* top) {
+    QStringList missing;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(top) || !isControl(w))
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+            missing << describe(top, w);
+        else if (face->role() == QAccessible::NoRole || face->role() == QAccessible::Client)
+            missing << describe(top, w) + QStringLiteral(" (no role)");
+        auto* view = qobject_cast<QAbstractItemView*>(w);
+        auto* tree = qobject_cast<QTreeView*>(w);
+        if (view && tree && !tree->isHeaderHidden() && view->model())
+            for (int c = 0; c < view->model()->columnCount(); ++c)
+                if (!tree->isColumnHidden(c) &&
+                    view->model()->headerData(c, Qt::Horizontal).toString().trimmed().isEmpty())
+                    missing << describe(top, w) + QStringLiteral(" column %1").arg(c);
+    }
+    return missing;
+}
+
+struct AccessibleNames : ::testing::Test {
+    void SetUp() override {
+        p.makeTree({{"C:\\Data\\a.txt", 3}, {"C:\\Data\\Sub\\"}});
+        p.fakeSettings().values[QStringLiteral("Tamsel Quillon/Settings/Directory")] =
+            QStringLiteral("C:\\Data\\");
+        w = std::make_unique<frmFileManager>(p, executor);
+        w->show();
+    }
+
+    // Chooses `item` and, once its modal dialog is up, hands it to `look` and closes it.
+    void withDialog(const char* item, const std::function<void(QDialog&)>& look) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = true;
+            look(*dialog);
+            dialog->reject();
+        });
+        w->action(QLatin1String(item))->trigger();
+        // A modeless dialog is up once the item returns.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) {
+                seen = true;
+                look(*dialog);
+                dialog->reject();
+            }
+        EXPECT_TRUE(seen) << item << " showed no dialog";
+    }
+
+    test::FakePlatform p;
+    jobs::InlineExecutor executor;
+    std::unique_ptr<frmFileManager> w;
+};
+
+TEST_F(AccessibleNames, EveryControlOfTheMainWindowHasANameAndARole) {
+    EXPECT_EQ(unnamed(w.get()).join(u' ').toStdString(), "");
+}
+
+// The rows of the list and the tree are items a screen reader can walk, cell by cell.
+TEST_F(AccessibleNames, TheListAndTheTreeExposeTheirRows) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w->ListView1);
+    ASSERT_TRUE(list && list->tableInterface());
+    EXPECT_EQ(list->tableInterface()->rowCount(), w->ListView1->items().rowCountOf());
+    ASSERT_GT(list->tableInterface()->rowCount(), 0);
+    QAccessibleInterface* cell = list->tableInterface()->cellAt(0, 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("a.txt"));
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(w->TreeView1);
+    ASSERT_TRUE(tree && tree->tableInterface());
+    EXPECT_GT(tree->tableInterface()->rowCount(), 0);
+}
+
+// Whether Enter presses a button of the shown `dialog` wherever the focus is: a default button
+// (set, or the first button of the focus chain that takes it, as a shown dialog makes it).
+bool hasDefaultButton(QDialog& dialog) {
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->isVisibleTo(&dialog) && button->isEnabled() && button->isDefault())
+            return true;
+    return false;
+}
+
+// Each dialog names its controls and can be left from the keyboard: Enter has a button to
+// press and Escape cancels.
+TEST_F(AccessibleNames, EveryDialogNamesItsControlsAndTakesEnterAndEscape) {
+    w->ListView1->setSelectedRow(0);
+    for (const char* item :
+         {"mnuFind", "mnuFilters", "mnuMoveTo", "mnuRun", "mnuShortcut", "mnuExtractIcon",
+          "mnuImageViewer", "mnuWindowsOptions", "mnuAbout", "mnuZip", "mnuFileProperties"}) {
+        SCOPED_TRACE(item);
+        withDialog(item, [&](QDialog& dialog) {
+            EXPECT_EQ(unnamed(&dialog).join(u' ').toStdString(), "");
+            // The viewer's Enter belongs to its fields: the pattern box applies its pattern.
+            if (dialog.objectName() != QLatin1String("frmImageViewer")) {
+                EXPECT_TRUE(hasDefaultButton(dialog));
+            }
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            EXPECT_FALSE(dialog.isVisible()) << "Escape leaves it open";
+        });
+    }
+}
+
+} // namespace
+} // namespace tq
