@@ -1853,6 +1853,31 @@ Error: %2. %3</source>
         <source>Input Files</source>
         <translation>إضافة ملفات</translation>
     </message>
+    <message>
+        <source>Files To Zip</source>
+        <translation>الملفات المراد ضغطها</translation>
+    </message>
+</context>
+<context>
+    <name>tq::controls::DirListBox</name>
+    <message>
+        <source>Folders</source>
+        <translation>المجلدات</translation>
+    </message>
+</context>
+<context>
+    <name>tq::controls::DriveListBox</name>
+    <message>
+        <source>Drive</source>
+        <translation>محرك الأقراص</translation>
+    </message>
+</context>
+<context>
+    <name>tq::controls::FileListBox</name>
+    <message>
+        <source>Files</source>
+        <translation>الملفات</translation>
+    </message>
 </context>
 <context>
     <name>tq::find::FindResults</name>
@@ -1974,6 +1999,10 @@ Error: %2. %3</source>
         <source>Show in &amp;Folder</source>
         <translation>إظهار في ال&amp;مجلد</translation>
     </message>
+    <message>
+        <source>Files Found</source>
+        <translation>الملفات التي عُثر عليها</translation>
+    </message>
 </context>
 <context>
     <name>tq::frmAbout</name>
@@ -2080,6 +2109,10 @@ Eg... C:\Windows\Desktop</source>
 <byte value="xd"/>
 مثال... C:\Windows\Desktop</translation>
     </message>
+    <message>
+        <source>Browse For Folder</source>
+        <translation>استعراض المجلدات</translation>
+    </message>
 </context>
 <context>
     <name>tq::frmFileManager</name>
@@ -2090,6 +2123,14 @@ Eg... C:\Windows\Desktop</source>
     <message>
         <source> 0 Bytes</source>
         <translation> 0 بايت</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>المجلدات</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>الملفات</translation>
     </message>
 </context>
 <context>

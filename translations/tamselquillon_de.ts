@@ -1853,6 +1853,31 @@ Fehler: %2. %3</translation>
         <source>Input Files</source>
         <translation>Dateien hinzufügen</translation>
     </message>
+    <message>
+        <source>Files To Zip</source>
+        <translation>Zu packende Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>tq::controls::DirListBox</name>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>tq::controls::DriveListBox</name>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+</context>
+<context>
+    <name>tq::controls::FileListBox</name>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
 </context>
 <context>
     <name>tq::find::FindResults</name>
@@ -1974,6 +1999,10 @@ Fehler: %2. %3</translation>
         <source>Show in &amp;Folder</source>
         <translation>Im &amp;Ordner anzeigen</translation>
     </message>
+    <message>
+        <source>Files Found</source>
+        <translation>Gefundene Dateien</translation>
+    </message>
 </context>
 <context>
     <name>tq::frmAbout</name>
@@ -2080,6 +2109,10 @@ Eg... C:\Windows\Desktop</source>
 <byte value="xd"/>
 Z. B. ... C:\Windows\Desktop</translation>
     </message>
+    <message>
+        <source>Browse For Folder</source>
+        <translation>Ordner suchen</translation>
+    </message>
 </context>
 <context>
     <name>tq::frmFileManager</name>
@@ -2090,6 +2123,14 @@ Z. B. ... C:\Windows\Desktop</translation>
     <message>
         <source> 0 Bytes</source>
         <translation> 0 Bytes</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
     </message>
 </context>
 <context>

@@ -1853,6 +1853,31 @@ Erreur : %2. %3</translation>
         <source>Input Files</source>
         <translation>Fichiers à ajouter</translation>
     </message>
+    <message>
+        <source>Files To Zip</source>
+        <translation>Fichiers à compresser</translation>
+    </message>
+</context>
+<context>
+    <name>tq::controls::DirListBox</name>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+</context>
+<context>
+    <name>tq::controls::DriveListBox</name>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+</context>
+<context>
+    <name>tq::controls::FileListBox</name>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
 </context>
 <context>
     <name>tq::find::FindResults</name>
@@ -1974,6 +1999,10 @@ Erreur : %2. %3</translation>
         <source>Show in &amp;Folder</source>
         <translation>Afficher dans le &amp;dossier</translation>
     </message>
+    <message>
+        <source>Files Found</source>
+        <translation>Fichiers trouvés</translation>
+    </message>
 </context>
 <context>
     <name>tq::frmAbout</name>
@@ -2080,6 +2109,10 @@ Eg... C:\Windows\Desktop</source>
 <byte value="xd"/>
 Ex. : C:\Windows\Desktop</translation>
     </message>
+    <message>
+        <source>Browse For Folder</source>
+        <translation>Parcourir les dossiers</translation>
+    </message>
 </context>
 <context>
     <name>tq::frmFileManager</name>
@@ -2090,6 +2123,14 @@ Ex. : C:\Windows\Desktop</translation>
     <message>
         <source> 0 Bytes</source>
         <translation> 0 octet</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
     </message>
 </context>
 <context>
