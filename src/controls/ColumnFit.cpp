@@ -3,8 +3,6 @@
 #include "controls/ListModel.h"
 
 #include <algorithm>
-#include <string>
-#include <utility>
 
 namespace tq::controls {
 
@@ -29,36 +27,44 @@ int TextWidthEstimate::operator()(QStringView text) {
     return width;
 }
 
-std::vector<int> widestRows(const ListModel& rows, int column, TextWidthEstimate& estimate,
-                            int count) {
-    // The `count` widest so far, narrowest first: a row only enters by beating the first.
-    std::vector<std::pair<int, int>> widest; // (estimate, row)
-    widest.reserve(static_cast<size_t>(count) + 1);
-    std::u16string lastText; // kept in one buffer: a name list has as many texts as rows
-    int lastWidth = -1;
-    rows.forEachText(column, [&](int row, QStringView text) {
-        // Neighbouring rows often share a text (a date, a type): it is estimated once.
-        if (lastWidth < 0 || text != QStringView(lastText)) {
-            lastText.assign(text.utf16(), static_cast<size_t>(text.size()));
-            lastWidth = estimate(text);
-        } else if (static_cast<int>(widest.size()) == count) {
-            return; // an equal text adds nothing once the list is full
-        }
-        if (static_cast<int>(widest.size()) == count && lastWidth <= widest.front().first)
-            return;
-        const std::pair<int, int> entry{lastWidth, row};
-        widest.insert(
-            std::upper_bound(widest.begin(), widest.end(), entry,
-                             [](const auto& a, const auto& b) { return a.first < b.first; }),
-            entry);
-        if (static_cast<int>(widest.size()) > count)
-            widest.erase(widest.begin());
-    });
+WidestTexts::WidestTexts(TextWidthEstimate& estimate, int count)
+    : m_estimate(estimate), m_count(count) {
+    m_widest.reserve(static_cast<size_t>(count) + 1);
+}
+
+// The `count` widest so far, narrowest first: a row only enters by beating the first.
+void WidestTexts::take(int row, QStringView text) {
+    // Neighbouring rows often share a text (a date, a type): it is estimated once.
+    if (m_lastWidth < 0 || text != QStringView(m_lastText)) {
+        m_lastText.assign(text.utf16(), static_cast<size_t>(text.size()));
+        m_lastWidth = m_estimate(text);
+    } else if (static_cast<int>(m_widest.size()) == m_count) {
+        return; // an equal text adds nothing once the list is full
+    }
+    if (static_cast<int>(m_widest.size()) == m_count && m_lastWidth <= m_widest.front().first)
+        return;
+    const std::pair<int, int> entry{m_lastWidth, row};
+    m_widest.insert(
+        std::upper_bound(m_widest.begin(), m_widest.end(), entry,
+                         [](const auto& a, const auto& b) { return a.first < b.first; }),
+        entry);
+    if (static_cast<int>(m_widest.size()) > m_count)
+        m_widest.erase(m_widest.begin());
+}
+
+std::vector<int> WidestTexts::rows() const {
     std::vector<int> result;
-    result.reserve(widest.size());
-    for (auto it = widest.rbegin(); it != widest.rend(); ++it)
+    result.reserve(m_widest.size());
+    for (auto it = m_widest.rbegin(); it != m_widest.rend(); ++it)
         result.push_back(it->second);
     return result;
+}
+
+std::vector<int> widestRows(const ListModel& rows, int column, TextWidthEstimate& estimate,
+                            int count) {
+    WidestTexts widest(estimate, count);
+    rows.forEachText(column, [&](int row, QStringView text) { widest.take(row, text); });
+    return widest.rows();
 }
 
 } // namespace tq::controls

@@ -125,6 +125,33 @@ void ListModel::forEachText(int column,
     });
 }
 
+ListModel::RowPlaces ListModel::rowPlaces() const {
+    RowPlaces places(m_source ? m_shown.size() : 0);
+    for (size_t i = 0; i < places.size(); ++i)
+        places[m_shown[i]] = static_cast<uint32_t>(i);
+    return places;
+}
+
+void ListModel::forEachText(int column, int first, int count, const RowPlaces& places,
+                            const std::function<void(int row, QStringView text)>& take) const {
+    if (!m_source) {
+        for (int i = first; i < first + count; ++i) {
+            const QStringList& cells = m_rows[i].cells;
+            if (column < cells.size())
+                take(i, cells.at(column));
+        }
+        return;
+    }
+    const std::vector<uint32_t> rows(m_shown.begin() + first, m_shown.begin() + first + count);
+    m_source->forEachText(column, rows, [&](uint32_t row, QStringView text) {
+        take(static_cast<int>(places[row]), text);
+    });
+}
+
+bool ListModel::textsCostPerRow(int column) const {
+    return !m_source || m_source->textsCostPerRow(column);
+}
+
 namespace {
 
 int64_t valueOf(const ListRow& row, int column) {

@@ -74,6 +74,16 @@ public:
     // Gives `take` the text of `column` of every row in shown order (a row whose text equals an
     // earlier row's may be left out), with the row's index; the view is valid during the call.
     void forEachText(int column, const std::function<void(int row, QStringView text)>& take) const;
+    // Each row's shown index, by its place in the rows as set (rows of the model's own: none);
+    // valid while the rows stay as they are and in their order.
+    using RowPlaces = std::vector<uint32_t>;
+    RowPlaces rowPlaces() const;
+    // As forEachText, for the shown rows first .. first + count - 1; `places` is rowPlaces().
+    void forEachText(int column, int first, int count, const RowPlaces& places,
+                     const std::function<void(int row, QStringView text)>& take) const;
+    // Whether the texts of a part of the rows cost in proportion to that part; false for a
+    // column whose texts are found over all rows at once (ListRowSource::textsCostPerRow).
+    bool textsCostPerRow(int column) const;
     void setCell(int row, int column, const QString& text);
     void setChecked(int row, bool checked);
     // Every row's check at once, told to the views as one change.

@@ -52,6 +52,13 @@ public:
     // Gives `take` the text of `column` of each row of `rows` (in that order), where a row whose
     // text was given already for an earlier row may be left out: what fitting a column's width
     // to its texts needs. The view is valid during the call only.
+    // Whether forEachText of a part of the rows costs in proportion to that part; false where it
+    // goes over every row whatever it is given (to give each distinct text once).
+    virtual bool textsCostPerRow(int column) const {
+        Q_UNUSED(column);
+        return true;
+    }
+
     virtual void
     forEachText(int column, const std::vector<uint32_t>& rows,
                 const std::function<void(uint32_t row, QStringView text)>& take) const {

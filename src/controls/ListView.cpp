@@ -8,12 +8,53 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace tq::controls {
 
-ListView::ListView(QWidget* parent) : QTreeView(parent), m_model(new ListModel(this)) {
+namespace {
+
+// Each column's width is measured exactly on the texts estimated the widest.
+constexpr int Candidates = 8;
+// A fill of more rows than this is fitted to its first rows at once (what the first screen
+// shows) and to the rest in slices of rows from the event loop.
+constexpr int FitAtOnceRows = 50000;
+constexpr int FirstRows = 256;
+constexpr int SliceRows = 65536;
+
+} // namespace
+
+struct ListView::LateFit {
+    explicit LateFit(const QFontMetrics& metrics) : estimate(metrics) {}
+    TextWidthEstimate estimate;
+    ListModel::RowPlaces places;
+    int column = 0;
+    int next = 0; // the next shown row of the column
+    std::optional<WidestTexts> widest;
+};
+
+ListView::ListView(QWidget* parent)
+    : QTreeView(parent), m_model(new ListModel(this)), m_fitTimer(new QTimer(this)) {
+    m_fitTimer->setSingleShot(true);
+    m_fitTimer->setInterval(0);
+    connect(m_fitTimer, &QTimer::timeout, this, &ListView::fitSlice);
+    // Rows that come or go end a fit on its way (a fill that ends starts its own); a new order
+    // starts the column on its way again.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &ListView::dropLateFit);
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, &ListView::dropLateFit);
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &ListView::dropLateFit);
+    connect(m_model, &QAbstractItemModel::columnsAboutToBeInserted, this, &ListView::dropLateFit);
+    connect(m_model, &QAbstractItemModel::columnsAboutToBeRemoved, this, &ListView::dropLateFit);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (!m_lateFit)
+            return;
+        m_lateFit->places = m_model->rowPlaces();
+        m_lateFit->next = 0;
+        m_lateFit->widest.reset();
+    });
     setModel(m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -79,29 +120,88 @@ void ListView::setUserColumnWidths(const QString& view, const QHash<QString, dou
 }
 
 void ListView::applyColumnWidths() {
+    dropLateFit();
     const QHash<QString, double> user = m_userWidths.value(m_view);
+    const int rows = m_model->rowCountOf();
+    const bool atOnce = rows <= FitAtOnceRows;
     TextWidthEstimate estimate(fontMetrics());
+    ListModel::RowPlaces places = atOnce ? ListModel::RowPlaces() : m_model->rowPlaces();
     for (int i = 0; i < m_model->columnCountOf(); ++i) {
         const ListColumn& column = m_model->column(i);
         const auto set = user.find(column.key);
-        const int width = set != user.end() ? twipsToPixels(*set, this)
-                                            : std::max(twipsToPixels(column.widthTwips, this),
-                                                       fittedWidth(i, estimate));
-        header()->resizeSection(i, width);
+        if (set != user.end()) {
+            header()->resizeSection(i, twipsToPixels(*set, this));
+            continue;
+        }
+        std::vector<int> widest;
+        if (atOnce) {
+            widest = widestRows(*m_model, i, estimate, Candidates);
+        } else {
+            WidestTexts first(estimate, Candidates);
+            m_model->forEachText(i, 0, FirstRows, places,
+                                 [&](int row, QStringView text) { first.take(row, text); });
+            widest = first.rows();
+        }
+        header()->resizeSection(
+            i, std::max(twipsToPixels(column.widthTwips, this), measuredWidth(i, widest)));
     }
+    if (atOnce)
+        return;
+    m_lateFit = std::make_shared<LateFit>(fontMetrics());
+    m_lateFit->places = std::move(places);
+    m_fitTimer->start();
 }
 
 // Every row's text is estimated cheaply; only the few estimated widest are measured the way
 // the view draws them (check box, margins), so a fill of many rows costs little more.
-int ListView::fittedWidth(int column, TextWidthEstimate& estimate) {
-    constexpr int Candidates = 8;
+int ListView::measuredWidth(int column, const std::vector<int>& rows) {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     int width = header()->sectionSizeHint(column);
-    for (const int row : widestRows(*m_model, column, estimate, Candidates))
+    for (const int row : rows)
         width =
             std::max(width, itemDelegate()->sizeHint(option, m_model->index(row, column)).width());
     return width;
+}
+
+// A column's rows are taken a slice at a time where that costs in proportion to the slice,
+// else all at once; when the column is done its width is set, unless the user set it by hand
+// meanwhile.
+void ListView::fitSlice() {
+    if (!m_lateFit)
+        return;
+    const std::shared_ptr<LateFit> fit = m_lateFit;
+    const int rows = m_model->rowCountOf();
+    if (!fit->widest)
+        fit->widest.emplace(fit->estimate, Candidates);
+    const int count = m_model->textsCostPerRow(fit->column) ? std::min(SliceRows, rows - fit->next)
+                                                            : rows - fit->next;
+    m_model->forEachText(fit->column, fit->next, count, fit->places,
+                         [&](int row, QStringView text) { fit->widest->take(row, text); });
+    fit->next += count;
+    if (fit->next >= rows) {
+        const ListColumn& column = m_model->column(fit->column);
+        if (!m_userWidths.value(m_view).contains(column.key)) {
+            const QScopedValueRollback ours(m_applyingWidths, true);
+            header()->resizeSection(fit->column,
+                                    std::max(twipsToPixels(column.widthTwips, this),
+                                             measuredWidth(fit->column, fit->widest->rows())));
+        }
+        ++fit->column;
+        fit->next = 0;
+        fit->widest.reset();
+    }
+    if (m_lateFit != fit)
+        return; // the resizing ended it
+    if (fit->column >= m_model->columnCountOf())
+        m_lateFit.reset();
+    else
+        m_fitTimer->start();
+}
+
+void ListView::dropLateFit() {
+    m_lateFit.reset();
+    m_fitTimer->stop();
 }
 
 void ListView::changeEvent(QEvent* event) {

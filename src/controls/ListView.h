@@ -5,7 +5,10 @@
 #include <QHash>
 #include <QTreeView>
 
+#include <memory>
 #include <vector>
+
+class QTimer;
 
 namespace tq::controls {
 
@@ -38,10 +41,14 @@ public:
     // Filling: hides the list and batches the rows; endFill sorts and shows it again. `view`
     // names the kind of listing ("Folder", "Archive"). When a fill ends, each column is as wide
     // as its design width or as the widest text of its rows needs, whichever is more; a width
-    // the user set by hand in a named view is kept for that view and column instead.
+    // the user set by hand in a named view is kept for that view and column instead. A fill of
+    // very many rows (a huge folder) is fitted to its first rows when it ends and to all of them
+    // a slice at a time from the event loop after that, so the window is not held meanwhile.
     void beginFill(const QString& view = QString());
     void endFill();
     const QString& view() const { return m_view; }
+    // The columns of a huge fill are still being fitted to its rows.
+    bool fitting() const { return m_lateFit != nullptr; }
 
     // The widths (twips, by column key) the user set by hand in `view`; setting them makes them
     // count as set by hand (widths saved by an earlier run).
@@ -87,9 +94,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    struct LateFit;
     void applyColumnWidths();
     void showSortArrow();
-    int fittedWidth(int column, TextWidthEstimate& estimate);
+    // The width the texts of `rows` (shown indices) of `column` need, as the view draws them.
+    int measuredWidth(int column, const std::vector<int>& rows);
+    // One slice of the fit of a huge fill.
+    void fitSlice();
+    void dropLateFit();
 
     ListModel* m_model;
     QString m_view;
@@ -97,6 +109,8 @@ private:
     bool m_applyingWidths = false;                       // our own resizing is not the user's
     bool m_gridLines = false;
     bool m_fullRowSelect = false;
+    std::shared_ptr<LateFit> m_lateFit;
+    QTimer* m_fitTimer;
 };
 
 } // namespace tq::controls

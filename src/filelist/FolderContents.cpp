@@ -98,7 +98,18 @@ QStringList FolderExtensions(platform::Files& files, const QString& folder, int 
 
 FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
                                const QString& folder, const ListFilter& filter) {
+    return ReadFolderFiles(files, clock, folder, filter, {});
+}
+
+FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
+                               const QString& folder, const ListFilter& filter,
+                               const EarlyRows& early) {
     using namespace platform;
+    // The clock is looked at every so many entries only.
+    constexpr uint32_t EarlyCheckEvery = 4096;
+    const auto started = std::chrono::steady_clock::now();
+    bool earlyGiven = !early.take;
+    uint32_t seen = 0;
     FolderContents contents;
     contents.folder = folder;
     ExtensionTable exts(contents.exts);
@@ -148,6 +159,11 @@ FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
         }
         contents.names.append(entry.name);
         contents.files.push_back(file);
+        if (!earlyGiven && ++seen % EarlyCheckEvery == 0 &&
+            std::chrono::steady_clock::now() - started >= early.after) {
+            earlyGiven = true;
+            early.take(contents);
+        }
     });
     contents.names.squeeze();
     contents.files.shrink_to_fit();

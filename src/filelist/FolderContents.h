@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tq::platform {
@@ -60,6 +62,16 @@ struct FolderContents {
 // be read (as Files::findFirst).
 FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
                                const QString& folder, const ListFilter& filter = {});
+
+// What a read that is still going after `after` hands over once, on its own thread: the rows read
+// so far (a huge folder's first screen can be shown while the rest is read).
+struct EarlyRows {
+    std::chrono::milliseconds after{0};
+    std::function<void(const FolderContents& soFar)> take;
+};
+FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
+                               const QString& folder, const ListFilter& filter,
+                               const EarlyRows& early);
 
 // Orders `contents` by name as the file list sorts its names in the user's locale, so that the
 // window's thread has no sorting left to do. Runs on any thread.

@@ -13,9 +13,12 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <chrono>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 namespace tq {
 
@@ -23,6 +26,14 @@ struct FolderReading::Result {
     std::optional<FolderContents> contents;
     std::exception_ptr failure;
 };
+
+namespace {
+
+// A read still going this long into a huge folder shows the rows it has so far (the first
+// screen within half a second), and the rest when it ends.
+constexpr std::chrono::milliseconds EarlyRowsAfter{250};
+
+} // namespace
 
 FolderReading::FolderReading(platform::Files& files, platform::Clock& clock, platform::Ui& ui,
                              jobs::Executor& executor, DirectoryListing& listing,
@@ -48,8 +59,10 @@ void FolderReading::list(const QString& path) {
     m_listing.startFill();
     auto result = std::make_shared<Result>();
     auto late = std::make_shared<bool>(false);
-    jobs::Call read = readCall(folder, result);
+    jobs::Call read = readCall(folder, result, true);
     read.done = [this, result, late] { show(*result, *late); };
+    m_current = result;
+    m_earlyShown = false;
     read.ticket = &m_ticket;
     const bool inTime = m_executor.run(m_calls, std::move(read));
     // A failure within the moment goes to the caller, as a listing on this thread would throw.
@@ -63,14 +76,31 @@ void FolderReading::list(const QString& path) {
     m_escape->setEnabled(true);
 }
 
-jobs::Call FolderReading::readCall(const QString& folder,
-                                   const std::shared_ptr<Result>& result) const {
+jobs::Call FolderReading::readCall(const QString& folder, const std::shared_ptr<Result>& result,
+                                   bool earlyRows) {
     jobs::Call read;
     read.volume = jobs::Executor::volumeOf(folder);
+    EarlyRows early;
+    if (earlyRows) {
+        early.after = EarlyRowsAfter;
+        // Sorted on the worker as the whole is, and handed to the window's thread through the
+        // callers' mailbox: nothing arrives once this object is gone.
+        early.take = [this, mailbox = m_calls.mailbox(), weak = std::weak_ptr<Result>(result),
+                      byName = nameOrder()](const FolderContents& soFar) {
+            auto first = std::make_shared<FolderContents>(soFar);
+            if (byName)
+                sortByName(*first, *byName);
+            const std::lock_guard lock(mailbox->mutex);
+            if (mailbox->receiver)
+                QMetaObject::invokeMethod(
+                    mailbox->receiver, [this, weak, first] { showEarly(weak, std::move(*first)); },
+                    Qt::QueuedConnection);
+        };
+    }
     read.work = [result, files = &m_files, clock = &m_clock, folder, byName = nameOrder(),
-                 filter = m_filter] {
+                 filter = m_filter, early = std::move(early)] {
         try {
-            result->contents = ReadFolderFiles(*files, *clock, folder, filter);
+            result->contents = ReadFolderFiles(*files, *clock, folder, filter, early);
             if (byName)
                 sortByName(*result->contents, *byName);
         } catch (...) {
@@ -91,7 +121,7 @@ void FolderReading::reread(const QString& path,
                            std::function<void(std::exception_ptr failure)> done) {
     m_rereadTicket.abandon();
     auto result = std::make_shared<Result>();
-    jobs::Call read = readCall(AddBackslash(path), result);
+    jobs::Call read = readCall(AddBackslash(path), result, false);
     read.done = [this, result, done = std::move(done)] {
         if (!result->failure)
             m_listing.ShowFolderFiles(std::move(*result->contents));
@@ -116,6 +146,13 @@ void FolderReading::prepare(platform::Files& files, platform::Registry& registry
                               }
                           },
                           [] {}, jobs::CallKind::Ahead});
+}
+
+void FolderReading::showEarly(const std::weak_ptr<Result>& read, FolderContents first) {
+    if (!reading() || read.lock() != m_current.lock())
+        return; // ended, abandoned or followed by another read meanwhile
+    m_earlyShown = true;
+    m_listing.ShowFolderFiles(std::move(first));
 }
 
 void FolderReading::showReading() {
@@ -143,7 +180,9 @@ void FolderReading::abandon() {
         return;
     m_ticket.abandon();
     stopWaiting();
-    m_list.endFill(); // an empty list, not a grey pane
+    if (std::exchange(m_earlyShown, false))
+        m_listing.startFill(); // the first rows go with the rest
+    m_list.endFill();          // an empty list, not a grey pane
 }
 
 void FolderReading::show(Result& result, bool late) {

@@ -18,6 +18,7 @@ class QWidget;
 namespace tq {
 
 class DirectoryListing;
+struct FolderContents;
 namespace controls {
 class ListView;
 }
@@ -34,7 +35,9 @@ class Ui;
 // window's thread.
 // A slower one returns at once with the list emptied under the new folder's name; half a second
 // into the read the caption says "Reading <folder>" with the hourglass, and the rows are shown
-// (and `lateShown` called) when they come. Listing another folder or pressing Esc abandons it.
+// (and `lateShown` called) when they come. A huge folder shows the rows read so far a quarter of
+// a second into its read, in the list's order, and all of them when the read ends. Listing
+// another folder or pressing Esc abandons it (and empties the list).
 class FolderReading : public QObject {
 public:
     FolderReading(platform::Files& files, platform::Clock& clock, platform::Ui& ui,
@@ -76,8 +79,11 @@ private:
     // The direction the list sorts its names in, when it sorts by them: the worker that reads a
     // folder orders it so, and the window's thread has no sorting left to do.
     std::optional<bool> nameOrder() const;
-    // The read of `folder` (with a trailing backslash) into `result`, made on a worker.
-    jobs::Call readCall(const QString& folder, const std::shared_ptr<Result>& result) const;
+    // The read of `folder` (with a trailing backslash) into `result`, made on a worker; with
+    // `earlyRows`, a long read hands its first rows to showEarly.
+    jobs::Call readCall(const QString& folder, const std::shared_ptr<Result>& result,
+                        bool earlyRows);
+    void showEarly(const std::weak_ptr<Result>& read, FolderContents first);
     // Shows the rows (or, late, the failure); a late answer also ends the wait.
     void show(Result& result, bool late);
     void stopWaiting();
@@ -99,6 +105,8 @@ private:
     QString m_readingFolder;
     QString m_captionBefore;
     bool m_showingReading = false;
+    std::weak_ptr<Result> m_current; // the read list() started last
+    bool m_earlyShown = false;
 };
 
 } // namespace tq

@@ -112,6 +112,10 @@ bool FolderRows::columnValues(int column, std::vector<int64_t>& values) const {
     return true;
 }
 
+bool FolderRows::textsCostPerRow(int column) const {
+    return column == Name || column == Size;
+}
+
 // Only the names and sizes differ from row to row; the other columns give each distinct text
 // once, at the first row that shows it.
 void FolderRows::forEachText(int column, const std::vector<uint32_t>& rows,

@@ -29,6 +29,7 @@ public:
     bool columnValues(int column, std::vector<int64_t>& values) const override;
     // The name column's order, when the rows were ordered by name where they were read.
     bool sortedOrder(int column, bool ascending, std::vector<uint32_t>& order) const override;
+    bool textsCostPerRow(int column) const override;
     void forEachText(int column, const std::vector<uint32_t>& rows,
                      const std::function<void(uint32_t, QStringView)>& take) const override;
 

@@ -1,6 +1,7 @@
 #include "controls/ListView.h"
 #include "controls/Twips.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,44 @@ TEST_F(ColumnFixture, WidthsSetByHandStayWithTheirView) {
     list.setUserColumnWidths(QStringLiteral("Folder"), {{QStringLiteral("nam"), 4500}});
     fill(QStringLiteral("Folder"), rows);
     EXPECT_EQ(width(0), design(4500));
+}
+
+// Rows made on demand, as a huge folder's are: short texts but for one row far down.
+class ManyRows : public ListRowSource {
+public:
+    static constexpr int Count = 60000, Long = 59321;
+    int rowCount() const override { return Count; }
+    QString key(int row) const override { return QStringLiteral("C:\\") + cell(row, 0); }
+    QString cell(int row, int column) const override {
+        if (column == 0)
+            return row == Long
+                       ? QStringLiteral("A rather long file name that no design width holds")
+                       : QStringLiteral("f%1").arg(row, 5, 10, QLatin1Char('0'));
+        return row == Long ? QStringLiteral("5,368,709,120") : QStringLiteral("1");
+    }
+};
+
+// A fill of very many rows shows at once with its columns fitted to the first rows, and then
+// fits them to every row a slice at a time: a long text far down widens its column in the end,
+// except where the user set the width by hand meanwhile.
+TEST_F(ColumnFixture, AHugeFillIsFittedToAllItsRowsAfterItShows) {
+    list.beginFill(QStringLiteral("Folder"));
+    list.clearColumns();
+    list.addColumn(QStringLiteral("nam"), QStringLiteral("Name:"), 2100);
+    list.addColumn(QStringLiteral("siz"), QStringLiteral("Size:"), 400, ColumnAlignment::Right);
+    list.items().setRows(std::make_shared<ManyRows>());
+    list.endFill();
+    list.show();
+    EXPECT_EQ(width(0), design(2100));
+    ASSERT_TRUE(list.fitting());
+    list.header()->resizeSection(1, 33); // by hand, while the fit goes on
+
+    while (list.fitting())
+        QCoreApplication::processEvents();
+    list.scrollTo(list.items().index(ManyRows::Long, 0));
+    EXPECT_GE(width(0), list.sizeHintForColumn(0));
+    EXPECT_GT(width(0), design(2100));
+    EXPECT_EQ(width(1), 33);
 }
 
 } // namespace

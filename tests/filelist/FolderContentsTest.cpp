@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <thread>
@@ -53,6 +54,28 @@ TEST(FolderContents, ReadOnAWorkerShownOnTheWindowsThread) {
         EXPECT_EQ(a[i].cells, b[i].cells);
     }
     EXPECT_FALSE(shown.isHidden());
+}
+
+// A read still going when its time for early rows has come hands over the rows it has so far,
+// once, and goes on to the end: a huge folder's first screen is shown while the rest is read.
+TEST(FolderContents, ALongReadHandsOverItsFirstRowsOnce) {
+    test::FakePlatform p;
+    p.makeFolder(QStringLiteral("C:\\many"));
+    const std::string native = p.tempRoot() + "/C/many/";
+    for (int i = 0; i < 5000; ++i)
+        ::close(::creat((native + "f" + std::to_string(i) + ".txt").c_str(), 0644));
+    std::vector<size_t> handed;
+    const FolderContents all =
+        ReadFolderFiles(p.files(), p.clock(), QStringLiteral("C:\\many\\"), {},
+                        {std::chrono::milliseconds(0), [&](const FolderContents& soFar) {
+                             handed.push_back(soFar.files.size());
+                             EXPECT_EQ(soFar.names.size(), soFar.files.back().nameStart +
+                                                               soFar.files.back().nameLength);
+                         }});
+    EXPECT_EQ(all.files.size(), 5000u);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_GT(handed[0], 0u);
+    EXPECT_LT(handed[0], 5000u);
 }
 
 // What a listing looks descriptions up for is known from the names alone: the same extensions
