@@ -9,7 +9,9 @@
 #include "support/BenchFolders.h"
 #include "support/BenchMain.h"
 #include "support/BenchSize.h"
+#include "transfer/Transfer.h"
 #include "tree/FolderTree.h"
+#include "undo/UndoJournal.h"
 #include "window/FileManagerContext.h"
 #include "window/MenuTree.h"
 #include "zipengine/ZipEngine.h"
@@ -57,7 +59,8 @@ bool makeFolders(const std::string& path, int count) {
 class BenchHost : public FileManagerContext {
 public:
     explicit BenchHost(platform::Platform& platform)
-        : m_platform(platform), m_commands(m_menuBar, mainMenuTree()), m_jobs(platform.ui()) {}
+        : m_platform(platform), m_commands(m_menuBar, mainMenuTree()), m_jobs(platform.ui()),
+          m_transfers(m_jobs, platform.fileTransfer()) {}
     platform::Platform& platform() override { return m_platform; }
     platform::Ui& ui() override { return m_platform.ui(); }
     QWidget* ownerWindow() override { return nullptr; }
@@ -74,6 +77,9 @@ public:
     void selectRowWhenListed(const QString&) override {}
     QString selectedNodeText() override { return QString(); }
     jobs::JobRunner& jobRunner() override { return m_jobs; }
+    transfer::Transfers& transfers() override { return m_transfers; }
+    UndoJournal& undoJournal() override { return m_journal; }
+    TreeBranch selectedBranch() override { return {}; }
     // Off the thread as in the program, and waited for until filled: the expansion is timed.
     jobs::Executor& executor() override { return m_executor; }
 
@@ -86,6 +92,8 @@ private:
     Location m_location;
     ListFilter m_filter;
     jobs::ThreadJobRunner m_jobs;
+    transfer::Transfers m_transfers;
+    UndoJournal m_journal;
     jobs::ThreadExecutor m_executor{{.contents = std::chrono::minutes(10)}};
 
 public:
