@@ -55,6 +55,9 @@ public:
     QString programFolder() override { return m_inner->programFolder(); }
     QString windowsFolder() override { return m_inner->windowsFolder(); }
     QString homeFolder() override { return m_inner->homeFolder(); }
+    std::optional<platform::BinRecord> binRecord(const QString& item) override {
+        return m_inner->binRecord(item);
+    }
 
 private:
     std::unique_ptr<platform::Files> m_inner;
