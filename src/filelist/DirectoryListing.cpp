@@ -4,6 +4,7 @@
 #include "common/Helpers.h"
 #include "controls/ListView.h"
 #include "filelist/FolderRows.h"
+#include "platform/DriveMap.h"
 
 #include <QCoreApplication>
 
@@ -29,11 +30,12 @@ void DirectoryListing::FillListView1WithFiles(const QString& path) {
     const QString folder = AddBackslash(path);
     if (m_currentFolder)
         *m_currentFolder = folder;
-    startFill(); // hidden and empty while the folder is read, and after a failure
+    // Hidden and empty while the folder is read, and after a failure.
+    startFill(platform::DriveMap::isRecycledFolder(folder));
     ShowFolderFiles(ReadFolderFiles(m_services.files, m_services.clock, folder));
 }
 
-void DirectoryListing::startFill() {
+void DirectoryListing::startFill(bool bin) {
     m_list.beginFill(QStringLiteral("Folder"));
     m_list.items().clearRows();
     m_list.clearColumns();
@@ -57,10 +59,18 @@ void DirectoryListing::startFill() {
                      ColumnAlignment::Left, ColumnOrder::Value);
     m_list.addColumn(QStringLiteral("atr"),
                      QCoreApplication::translate("DirectoryListing", "Attr:"), 640);
+    if (bin) {
+        m_list.addColumn(QStringLiteral("org"),
+                         QCoreApplication::translate("DirectoryListing", "Original Location"),
+                         2600);
+        m_list.addColumn(QStringLiteral("del"),
+                         QCoreApplication::translate("DirectoryListing", "Date Deleted"), 1900,
+                         ColumnAlignment::Left, ColumnOrder::Value);
+    }
 }
 
 void DirectoryListing::ShowFolderFiles(FolderContents contents) {
-    startFill();
+    startFill(platform::DriveMap::isRecycledFolder(contents.folder));
     // Descriptions are looked up afresh for each listing, once per extension.
     QStringList types;
     types.reserve(contents.exts.size());

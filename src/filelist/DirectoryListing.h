@@ -31,7 +31,9 @@ QString AttributeText(uint32_t attributes);
 
 // Lists one folder's plain files into the file list: the seven folder columns (Name, Ext, Size,
 // Type, Date, Time, Attr) and one row per file keyed by its full path. Folders, hidden and system
-// files and names beginning with "." are left out.
+// files and names beginning with "." are left out. The Recycle Bin's folder lists its folders
+// too, and two more columns from each item's trash record: "Original Location" (the folder it
+// was deleted from) and "Date Deleted".
 //
 // A listing is two steps, which FillListView1WithFiles runs in order on the window's thread:
 //  1. ReadFolderFiles (FolderContents.h) reads the folder into compact rows. It asks only the
@@ -56,8 +58,9 @@ public:
     // as it is.
     void ShowFolderFiles(FolderContents contents);
 
-    // Empties and hides the list with the folder columns, as while a folder is read.
-    void startFill();
+    // Empties and hides the list with the folder columns (and the bin's, for the bin), as while
+    // a folder is read.
+    void startFill(bool bin = false);
 
 private:
     ListingServices m_services;

@@ -2,6 +2,8 @@
 
 #include "controls/ListModelOrder.h"
 
+#include "common/Helpers.h"
+#include "platform/DriveMap.h"
 #include "platform/Files.h"
 #include "platform/LocalTime.h"
 
@@ -80,6 +82,21 @@ private:
 constexpr uint32_t NotPlain = platform::attr::Directory | platform::attr::Hidden |
                               platform::attr::System | platform::attr::Volume;
 
+// The record of an item of the bin as its row shows it.
+BinFacts binFacts(platform::Files& files, const QString& item) {
+    BinFacts facts;
+    const std::optional<platform::BinRecord> record = files.binRecord(item);
+    if (!record)
+        return facts;
+    const QString folder = parentFolderOf(record->originalPath);
+    facts.originalLocation = folder.size() > 3 ? folder.chopped(1) : folder;
+    if (record->deleted.isValid()) {
+        facts.deletedDay = record->deleted.date().toJulianDay();
+        facts.deletedSecs = record->deleted.time().msecsSinceStartOfDay() / 1000;
+    }
+    return facts;
+}
+
 } // namespace
 
 QStringList FolderExtensions(platform::Files& files, const QString& folder, int most) {
@@ -121,7 +138,9 @@ FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
     bool converted = false;
     // Without a filter (files, every name) one test per entry, as before filters were.
     const bool everyName = filter.passesEveryName();
-    const uint32_t skipped = filter.showsFolders() ? NotPlain & ~attr::Directory : NotPlain;
+    // What the bin holds is what was deleted, folders too: each can be put back.
+    const bool bin = DriveMap::isRecycledFolder(folder);
+    const uint32_t skipped = filter.showsFolders() || bin ? NotPlain & ~attr::Directory : NotPlain;
     const bool filesToo = filter.showsFiles();
     uint32_t folderKind = UINT32_MAX; // the folders' place in exts, once there is one
     files.readFolder(folder, FindDetail::Full, [&](const EntryFacts& entry) {
@@ -134,7 +153,7 @@ FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
         if (attributes & skipped || entry.name.startsWith(u'.'))
             return;
         const bool isFolder = attributes & attr::Directory;
-        if ((!isFolder && !filesToo) || (!everyName && !filter.matches(entry.name)))
+        if ((!isFolder && !filesToo && !bin) || (!everyName && !filter.matches(entry.name)))
             return;
         if (!converted || entry.lastWriteSecs != lastSecs) {
             clocks.convert(entry.lastWriteSecs, date, time);
@@ -159,6 +178,8 @@ FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
         }
         contents.names.append(entry.name);
         contents.files.push_back(file);
+        if (bin)
+            contents.bin.push_back(binFacts(files, folder + entry.name.toString()));
         if (!earlyGiven && ++seen % EarlyCheckEvery == 0 &&
             std::chrono::steady_clock::now() - started >= early.after) {
             earlyGiven = true;

@@ -32,6 +32,14 @@ struct FolderFile {
     static constexpr int64_t NoDay = INT64_MIN;
 };
 
+// What the Recycle Bin's folder shows of an item besides its file's facts: the folder it was
+// deleted from and when (local day and seconds since midnight, as FolderFile's).
+struct BinFacts {
+    QString originalLocation; // the folder, without trailing backslash save a drive's root
+    int64_t deletedDay = FolderFile::NoDay;
+    int32_t deletedSecs = -1;
+};
+
 // The plain files of one folder as read, in the file system's order, and its folders when the
 // filter shows them (their attributes tell them apart; their size is 0): hidden and system
 // entries and names beginning with "." are left out.
@@ -39,6 +47,8 @@ struct FolderContents {
     QString folder; // the folder's path with a trailing backslash
     QString names;  // every file's name, one after another
     std::vector<FolderFile> files;
+    // The Recycle Bin's folder only (its folders listed too, as what was deleted): one per file.
+    std::vector<BinFacts> bin;
     // The distinct extensions in lower case (GetExt), "" for none, and FolderKind for the
     // folders: no file's extension holds a backslash.
     QStringList exts;
@@ -57,7 +67,8 @@ struct FolderContents {
 };
 
 // The first step of listing a folder: reads `folder`'s plain files (and folders) that `filter`
-// shows, with their sizes, local times and extensions. Asks the file system only (no widgets,
+// shows, with their sizes, local times and extensions; for the Recycle Bin's folder also its
+// folders and each item's trash record. Asks the file system only (no widgets,
 // Ui or registry), so it may run on any thread. Throws platform::Failure when the folder cannot
 // be read (as Files::findFirst).
 FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,

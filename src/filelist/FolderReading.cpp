@@ -6,6 +6,7 @@
 #include "controls/ListView.h"
 #include "filelist/DirectoryListing.h"
 #include "filelist/FolderContents.h"
+#include "platform/DriveMap.h"
 #include "platform/Failure.h"
 #include "platform/Ui.h"
 
@@ -56,7 +57,7 @@ void FolderReading::list(const QString& path) {
     m_rereadTicket.abandon();
     const QString folder = AddBackslash(path);
     // Empty and hidden while read: the rows of the folder before never stand under this name.
-    m_listing.startFill();
+    m_listing.startFill(platform::DriveMap::isRecycledFolder(folder));
     auto result = std::make_shared<Result>();
     auto late = std::make_shared<bool>(false);
     jobs::Call read = readCall(folder, result, true);

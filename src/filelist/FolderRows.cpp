@@ -11,7 +11,8 @@ namespace tq {
 
 namespace {
 
-enum Column { Name, Ext, Size, Type, Date, Time, Attr };
+// The bin's folder adds its two after the seven.
+enum Column { Name, Ext, Size, Type, Date, Time, Attr, OriginalLocation, DateDeleted };
 
 } // namespace
 
@@ -70,6 +71,15 @@ QString FolderRows::cell(int row, int column) const {
         return timeText(file.localSecs);
     case Attr:
         return attributeText(file.attributes);
+    case OriginalLocation:
+        return row < int(m_contents.bin.size()) ? m_contents.bin[row].originalLocation : QString();
+    case DateDeleted: {
+        if (row >= int(m_contents.bin.size()) ||
+            m_contents.bin[row].deletedDay == FolderFile::NoDay)
+            return QString();
+        const BinFacts& facts = m_contents.bin[row];
+        return dateText(facts.deletedDay) + u' ' + timeText(facts.deletedSecs);
+    }
     default:
         return QString();
     }
@@ -94,9 +104,17 @@ bool FolderRows::sortedOrder(int column, bool ascending, std::vector<uint32_t>& 
 }
 
 bool FolderRows::columnValues(int column, std::vector<int64_t>& values) const {
+    constexpr int64_t SecsPerDay = 86400;
+    if (column == DateDeleted && m_contents.bin.size() == m_contents.files.size()) {
+        values.clear();
+        for (const BinFacts& facts : m_contents.bin)
+            values.push_back(facts.deletedDay == FolderFile::NoDay
+                                 ? controls::NoValue
+                                 : facts.deletedDay * SecsPerDay + std::max(facts.deletedSecs, 0));
+        return true;
+    }
     if (column != Size && column != Date && column != Time)
         return false;
-    constexpr int64_t SecsPerDay = 86400;
     values.clear();
     values.reserve(m_contents.files.size());
     for (const FolderFile& file : m_contents.files) {
@@ -144,6 +162,11 @@ void FolderRows::forEachText(int column, const std::vector<uint32_t>& rows,
         }
         return;
     }
+    case OriginalLocation:
+    case DateDeleted: // the bin's, which holds few items
+        for (const uint32_t row : rows)
+            take(row, cell(static_cast<int>(row), column));
+        return;
     default:
         break;
     }

@@ -133,7 +133,7 @@ TEST_F(NavigationTest, PlacesListTheirOwnContentOrKeepTheCurrentFolder) {
         {"RDesktop", "C:\\Data\\", 3, 7, "C:\\Data\\"},
         {"CTRLPNL", "C:\\Data\\", 0, 1, "Control Panel"},
         {"PRNTR", "C:\\Data\\", 0, 1, "Printers"},
-        {"RCYCLBN", "C:\\RECYCLED\\", 1, 7, "Recycle Bin"},
+        {"RCYCLBN", "C:\\RECYCLED\\", 1, 9, "Recycle Bin"},
         {"mycmptr", "C:\\", 1, 7, "Desktop"},
     };
     for (const auto& c : cases) {
