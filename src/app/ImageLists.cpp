@@ -43,7 +43,8 @@ ImageLists::ImageLists()
              {"back", {"go-previous"}, S::SP_ArrowBack},
              {"forward", {"go-next"}, S::SP_ArrowForward},
              {"", {"view-refresh"}, S::SP_BrowserReload},
-             {"", {"go-jump", "document-send"}, S::SP_ArrowRight}, // move a file
+             {"", {"go-jump", "document-send"}, S::SP_ArrowRight},           // move a file
+             {"restore", {"edit-undo", "document-revert"}, S::SP_ArrowBack}, // out of the bin
          });
     fill(ImageList1,
          {

@@ -61,9 +61,15 @@ ButtonBar::ButtonBar(const QString& name, const controls::ImageList& images,
         tool->setIconSize(m_iconSize);
         tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
         tool->setDefaultAction(action);
+        // A button whose action is hidden gives up its room, as in a tool bar.
+        connect(action, &QAction::visibleChanged, tool,
+                [tool, action] { tool->setVisible(action->isVisible()); });
         row->addWidget(tool);
-        connect(action, &QAction::triggered, this,
-                [this, key = spec.key] { emit buttonClick(key); });
+        // A hidden button is not there to be clicked.
+        connect(action, &QAction::triggered, this, [this, action, key = spec.key] {
+            if (action->isVisible())
+                emit buttonClick(key);
+        });
     }
     row->addStretch(1);
 }
@@ -106,6 +112,8 @@ std::vector<BarButton> toolBarButtons() {
          QCoreApplication::translate("tq::ButtonBar", "Sort Descending"),
          12,
          {}},
+        // Shown while the list shows the Recycle Bin.
+        {"Restore", QCoreApplication::translate("tq::ButtonBar", "Restore"), 0, "restore"},
     };
 }
 

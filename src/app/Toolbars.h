@@ -22,7 +22,7 @@ struct BarButton {
 // A bar of keyed buttons. Buttons are numbered from 1 in order, separators included, as the
 // click handling and the start-up address them. A click on a button emits buttonClick with its
 // key; separators have neither key nor tool tip. The buttons are flat tool buttons that show
-// their picture only and follow their action's enabled state and tool tip.
+// their picture only and follow their action's enabled state, tool tip and visibility.
 class ButtonBar : public QWidget {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "commands/DeleteCommands.h"
 #include "commands/OpenCommands.h"
 #include "commands/RenameCommands.h"
+#include "commands/RestoreCommands.h"
 #include "commands/UndoCommands.h"
 #include "common/WindowTexts.h"
 #include "controls/ColourContrast.h"
@@ -16,6 +17,7 @@
 #include "imaging/ImagingCommands.h"
 #include "jobs/ThreadJobRunner.h"
 #include "transfer/Transfer.h"
+#include "platform/DriveMap.h"
 #include "platform/Platform.h"
 #include "shortcut/ShortcutCommands.h"
 #include "tree/TreeCommands.h"
@@ -106,6 +108,8 @@ platform::Ui& frmFileManager::ui() {
 
 void frmFileManager::followFolderView() {
     connect(m_view.get(), &FolderView::locationChanged, this, [this] {
+        tbToolBar->button(QStringLiteral("Restore"))
+            ->setVisible(platform::DriveMap::isRecycledFolder(location().path()));
         if (!m_keepCaption)
             setWindowTitle(windowCaption(location().captionText()));
         // Opening the tree down to the start folder reads every level on the way: it waits
@@ -135,6 +139,7 @@ void frmFileManager::buildControls() {
 
     tbToolBar = new ButtonBar(QStringLiteral("tbToolBar"), m_images.imlToolbarIcons,
                               toolBarButtons(), m_client);
+    tbToolBar->button(QStringLiteral("Restore"))->setVisible(false); // until the bin is shown
     Toolbar1 = new ButtonBar(QStringLiteral("Toolbar1"), m_images.ImageList1, launchBarButtons(),
                              m_client);
 
@@ -179,6 +184,7 @@ void frmFileManager::wireCommands() {
     installDeleteCommands(*m_commands, *this);
     installRenameCommands(*m_commands, *this);
     installUndoCommands(*m_commands, *this);
+    installRestoreCommands(*m_commands, *this);
     imaging::installImagingCommands(*m_commands, *this);
     wireButtonBars();
 }

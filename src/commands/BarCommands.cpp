@@ -90,6 +90,8 @@ void tbToolBar_ButtonClick(FileManagerContext& window, const QString& key) {
             choose(window, "mnuFileProperties");
         else if (is(key, "Recycle"))
             choose(window, "mnuEmptyRecycleBin");
+        else if (is(key, "Restore"))
+            choose(window, "mnuRBRestore");
         else if (is(key, "Sort Ascending"))
             sortOrder(window, true);
         else if (is(key, "Sort Descending"))

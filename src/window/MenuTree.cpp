@@ -140,6 +140,7 @@ const MenuEntry menuTree[] = {
     {"mnuRB", QT_TRANSLATE_NOOP("MenuTree", "Recycle Bin"), "", MenuEntry::Submenu | MenuEntry::Hidden},
     {"mnuRBOpen", QT_TRANSLATE_NOOP("MenuTree", "Open"), "mnuRB"},
     {"mnuPermDel", QT_TRANSLATE_NOOP("MenuTree", "Permanetly Delete"), "mnuRB"},
+    {"mnuRBRestore", QT_TRANSLATE_NOOP("MenuTree", "Restore"), "mnuRB"},
 };
 // clang-format on
 

@@ -79,3 +79,41 @@ TEST(ButtonBarWindow, FolderListPrintsTheTreesBranchAndDosWindowOpensATerminal) 
 
 } // namespace
 } // namespace tq
+
+namespace tq {
+namespace {
+
+// The toolbar's "Restore" is there while the list shows the Recycle Bin (its place or the
+// folder RECYCLED) and puts the ticked item back; elsewhere it is hidden and does nothing.
+TEST(ButtonBarWindow, RestoreShowsWithTheBinAndPutsItemsBack) {
+    test::FakePlatform p;
+    jobs::InlineExecutor executor;
+    p.fakeShell().perform = true;
+    p.makeTree({{QStringLiteral("C:\\Data\\a.txt"), 3}});
+    p.fakeSettings().values[QStringLiteral("Tamsel Quillon/Settings/Directory")] =
+        QStringLiteral("C:\\Data\\");
+    frmFileManager w(p, executor);
+    QAction* restore = w.tbToolBar->button(QStringLiteral("Restore"));
+    EXPECT_FALSE(restore->isVisible());
+
+    platform::FileOperation op;
+    op.operation = platform::fo::Delete;
+    op.from = {QStringLiteral("C:\\Data\\a.txt")};
+    op.flags = platform::fof::AllowUndo | platform::fof::NoConfirmation;
+    p.shell().fileOperation(op);
+    for (const Location& bin :
+         {Location::recycleBin(), Location::folder(QStringLiteral("C:\\RECYCLED\\"))}) {
+        w.navigate(bin);
+        EXPECT_TRUE(restore->isVisible());
+    }
+    w.ListView1->items().setChecked(0, true);
+    restore->trigger();
+    EXPECT_TRUE(p.files().exists(QStringLiteral("C:\\Data\\a.txt")));
+    EXPECT_EQ(w.ListView1->items().rowCountOf(), 0);
+
+    w.navigate(Location::folder(QStringLiteral("C:\\Data\\")));
+    EXPECT_FALSE(restore->isVisible());
+}
+
+} // namespace
+} // namespace tq

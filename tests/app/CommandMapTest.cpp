@@ -153,6 +153,7 @@ const Item expected[] = {
     {"mnuRB", "Recycle Bin", "", 11, false, false, false, "", ""},
     {"mnuRBOpen", "Open", "mnuRB", 1, false, true, true, "", ""},
     {"mnuPermDel", "Permanetly Delete", "mnuRB", 2, false, true, true, "", ""},
+    {"mnuRBRestore", "Restore", "mnuRB", 3, false, true, true, "", ""},
 
     {"", "", "tbToolBar", 1, false, true, true, "", ""},
     {"Cut", "", "tbToolBar", 2, false, true, true, "Cut", "Cut"},
@@ -170,6 +171,7 @@ const Item expected[] = {
     {"", "", "tbToolBar", 14, false, true, true, "", ""},
     {"Sort Ascending", "", "tbToolBar", 15, false, true, true, "Sort Ascending", "Sort Ascending"},
     {"Sort Descending", "", "tbToolBar", 16, false, true, true, "Sort Descending", "Sort Descending"},
+    {"Restore", "", "tbToolBar", 17, false, false, false, "Restore", "Restore"},
     {"", "", "Toolbar1", 1, false, true, true, "", ""},
     {"extracticon", "", "Toolbar1", 2, false, true, true, "extracticon", "Extract Icon"},
     {"imageviewer", "", "Toolbar1", 3, false, true, true, "imageviewer", "Image Viewer"},
