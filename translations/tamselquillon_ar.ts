@@ -170,6 +170,14 @@
         <source>File Folder</source>
         <translation>مجلد ملفات</translation>
     </message>
+    <message>
+        <source>Original Location</source>
+        <translation>الموقع الأصلي</translation>
+    </message>
+    <message>
+        <source>Date Deleted</source>
+        <translation>تاريخ الحذف</translation>
+    </message>
 </context>
 <context>
     <name>DiskInfo</name>
@@ -752,6 +760,10 @@ Would you like to replace the existing file?</source>
         <source>Permanetly Delete</source>
         <translation>حذف نهائي</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
 </context>
 <context>
     <name>OpenCommands</name>
@@ -912,6 +924,37 @@ Would you like to replace the existing file?</source>
     <message>
         <source>Code</source>
         <translation>شيفرة</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreCommands</name>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+
+Replace it with the item from the Recycle Bin (what is there goes to the Recycle Bin), skip this item, or keep both?</source>
+        <translation>%1 موجود بالفعل.
+
+هل تريد استبداله بالعنصر من سلة المحذوفات (ينتقل الموجود إلى سلة المحذوفات)، أم تخطي هذا العنصر، أم الاحتفاظ بكليهما؟</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;استبدال</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>&amp;تخطي</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>ال&amp;احتفاظ بكليهما</translation>
+    </message>
+    <message>
+        <source>Do this for &amp;all</source>
+        <translation>تطبيق على ال&amp;كل</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1638,10 @@ Error: %2. %3</source>
     <message>
         <source>Wordpad</source>
         <translation>WordPad</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,14 @@
         <source>File Folder</source>
         <translation>Dateiordner</translation>
     </message>
+    <message>
+        <source>Original Location</source>
+        <translation>Ursprünglicher Ort</translation>
+    </message>
+    <message>
+        <source>Date Deleted</source>
+        <translation>Gelöscht am</translation>
+    </message>
 </context>
 <context>
     <name>DiskInfo</name>
@@ -752,6 +760,10 @@ Möchten Sie die vorhandene Datei ersetzen?</translation>
         <source>Permanetly Delete</source>
         <translation>Endgültig löschen</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>OpenCommands</name>
@@ -912,6 +924,37 @@ Möchten Sie die vorhandene Datei ersetzen?</translation>
     <message>
         <source>Code</source>
         <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreCommands</name>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+
+Replace it with the item from the Recycle Bin (what is there goes to the Recycle Bin), skip this item, or keep both?</source>
+        <translation>%1 ist bereits vorhanden.
+
+Durch das Element aus dem Papierkorb ersetzen (das Vorhandene kommt in den Papierkorb), dieses Element überspringen oder beide behalten?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>Ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <source>Do this for &amp;all</source>
+        <translation>Für &amp;alle übernehmen</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1638,10 @@ Fehler: %2. %3</translation>
     <message>
         <source>Wordpad</source>
         <translation>WordPad</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,14 @@
         <source>File Folder</source>
         <translation>Dossier de fichiers</translation>
     </message>
+    <message>
+        <source>Original Location</source>
+        <translation>Emplacement d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Date Deleted</source>
+        <translation>Date de suppression</translation>
+    </message>
 </context>
 <context>
     <name>DiskInfo</name>
@@ -752,6 +760,10 @@ Voulez-vous remplacer le fichier existant ?</translation>
         <source>Permanetly Delete</source>
         <translation>Supprimer définitivement</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
 </context>
 <context>
     <name>OpenCommands</name>
@@ -912,6 +924,37 @@ Voulez-vous remplacer le fichier existant ?</translation>
     <message>
         <source>Code</source>
         <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreCommands</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+
+Replace it with the item from the Recycle Bin (what is there goes to the Recycle Bin), skip this item, or keep both?</source>
+        <translation>%1 existe déjà.
+
+Le remplacer par l&apos;élément de la Corbeille (l&apos;existant va dans la Corbeille), ignorer cet élément ou conserver les deux ?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Conserver les deux</translation>
+    </message>
+    <message>
+        <source>Do this for &amp;all</source>
+        <translation>Appliquer à &amp;tous</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1638,10 @@ Erreur : %2. %3</translation>
     <message>
         <source>Wordpad</source>
         <translation>WordPad</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
     </message>
 </context>
 <context>

@@ -14,10 +14,6 @@ namespace tq {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("RestoreCommands", text);
-}
-
 constexpr int Replace = 0, Skip = 1, KeepBoth = 2;
 
 // What to do with an item whose place is taken: asked, or the answer given for all.
@@ -26,16 +22,21 @@ std::optional<platform::BinConflict> askConflict(platform::Ui& ui, const QString
     int choice = forAll.value_or(-1);
     if (!forAll) {
         platform::ChoiceQuestion question;
-        question.title = tr("Restore");
-        question.text = tr("%1 already exists.\n\nReplace it with the item from the Recycle Bin "
-                           "(what is there goes to the Recycle Bin), skip this item, or keep "
-                           "both?")
+        question.title = QCoreApplication::translate("RestoreCommands", "Restore");
+        question.text = QCoreApplication::translate(
+                            "RestoreCommands",
+                            "%1 already exists.\n\nReplace it with the item from the Recycle Bin "
+                            "(what is there goes to the Recycle Bin), skip this item, or keep "
+                            "both?")
                             .arg(place);
-        question.choices = {tr("&Replace"), tr("&Skip"), tr("&Keep both")};
+        question.choices = {QCoreApplication::translate("RestoreCommands", "&Replace"),
+                            QCoreApplication::translate("RestoreCommands", "&Skip"),
+                            QCoreApplication::translate("RestoreCommands", "&Keep both")};
         question.defaultChoice = KeepBoth; // nothing is replaced on Enter
         question.escapeChoice = Skip;
         if (moreFollow)
-            question.forAllText = tr("Do this for &all");
+            question.forAllText =
+                QCoreApplication::translate("RestoreCommands", "Do this for &all");
         const platform::ChoiceAnswer answer = ui.choiceBox(question);
         choice = answer.choice < 0 ? Skip : answer.choice;
         if (answer.forAll)
