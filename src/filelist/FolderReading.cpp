@@ -181,9 +181,9 @@ void FolderReading::abandon() {
         return;
     m_ticket.abandon();
     stopWaiting();
-    if (std::exchange(m_earlyShown, false))
-        m_listing.startFill(); // the first rows go with the rest
-    m_list.endFill();          // an empty list, not a grey pane
+    if (std::exchange(m_earlyShown, false)) // the first rows go with the rest
+        m_listing.startFill(platform::DriveMap::isRecycledFolder(m_readingFolder));
+    m_list.endFill(); // an empty list, not a grey pane
 }
 
 void FolderReading::show(Result& result, bool late) {
