@@ -6,6 +6,9 @@
 #include "platform/Files.h"
 #include "platform/NativeNames.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace tq::find {
 
 namespace {
@@ -16,13 +19,17 @@ QString joined(const QString& folder, const QString& name) {
 
 } // namespace
 
+int FindWalker::defaultThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
+}
+
 FindWalker::FindWalker(platform::Files& files, platform::TreeScan& scan,
                        const platform::DriveMap& map, const QString& currentDirectory,
-                       FindRequest request)
-    : m_files(files), m_scan(scan), m_request(std::move(request)), m_names(m_request.pattern) {
-    m_root.path = resolvedRoot(m_request.root, currentDirectory);
-    m_root.text = m_request.root;
-    collectOtherDrives(map, m_root.path);
+                       FindRequest request, int threads)
+    : m_files(files), m_scan(scan), m_request(std::move(request)), m_names(m_request.pattern),
+      m_threads(std::max(1, threads)) {
+    m_rootPath = resolvedRoot(m_request.root, currentDirectory);
+    collectOtherDrives(map, m_rootPath);
     if (!m_request.text.isEmpty())
         m_content.emplace(m_request.text, m_request.matchCase);
 }
@@ -53,13 +60,24 @@ void FindWalker::collectOtherDrives(const platform::DriveMap& map, const QString
 }
 
 void FindWalker::run(FindSink& sink) {
+    WalkFolder root;
     try {
-        m_root.where = m_scan.root(m_root.path);
+        root.where = m_scan.root(m_rootPath);
     } catch (const platform::Failure&) {
         return; // a root on no drive holds nothing to find
     }
+    root.path = m_rootPath;
+    root.text = m_request.root;
+    FolderReadAhead ahead(m_threads,
+                          [this](const WalkFolder& folder, const std::atomic<bool>& stop) {
+                              return list(folder, stop);
+                          });
+    std::optional<std::vector<Slot>> rootSubfolders =
+        readFolder(ahead, ahead.add(std::move(root), nullptr, 0), sink);
+    if (!rootSubfolders)
+        return;
     std::vector<Level> stack;
-    stack.push_back(Level{{readFolder(m_root, sink)}, 0});
+    stack.push_back(Level{{std::move(*rootSubfolders)}, 0});
     // Descending into a folder lists the files of all its subfolders first (reading each one's
     // own subfolders on the way), then descends into each in turn.
     while (!stack.empty()) {
@@ -70,68 +88,90 @@ void FindWalker::run(FindSink& sink) {
             stack.pop_back();
             continue;
         }
-        std::vector<Folder> children = std::move(top.subfolders[top.next++]);
+        std::vector<Slot> children = std::move(top.subfolders[top.next++]);
         if (children.empty())
             continue;
         Level level;
         level.subfolders.reserve(children.size());
-        for (const Folder& child : children) {
+        for (const Slot& child : children) {
             if (sink.stopped())
                 return;
-            level.subfolders.push_back(readFolder(child, sink));
+            std::optional<std::vector<Slot>> subfolders = readFolder(ahead, child, sink);
+            if (!subfolders)
+                return;
+            level.subfolders.push_back(std::move(*subfolders));
         }
         stack.push_back(std::move(level));
     }
 }
 
-std::vector<FindWalker::Folder> FindWalker::readFolder(const Folder& folder, FindSink& sink) {
-    using namespace platform;
-    std::vector<Folder> subfolders;
-    sink.reading(folder.path);
+std::optional<std::vector<FindWalker::Slot>>
+FindWalker::readFolder(FolderReadAhead& ahead, const Slot& folder, FindSink& sink) {
+    std::vector<Slot> subfolders;
+    sink.reading(folder->folder.path);
     ++m_foldersRead;
+    std::optional<FolderListing> listing = ahead.take(folder, [&sink] { return sink.stopped(); });
+    if (!listing)
+        return std::nullopt;
+    // A folder mounted again below itself (a bind mount) would be walked once more on each
+    // path: each folder is read once, on the first path that reaches it.
+    if (!listing->identity || !m_visited.insert(*listing->identity).second)
+        return subfolders; // unreadable, a system folder or seen before: skipped alone
+    for (FolderListing::File& file : listing->files) {
+        if (m_content) {
+            // Only regular files hold content: a pipe or device would block or never end.
+            if (!file.regular || !contentHolds(joined(folder->folder.path, file.found.name), sink))
+                continue;
+        }
+        sink.found(std::move(file.found));
+        if (sink.stopped())
+            return subfolders;
+    }
+    subfolders.reserve(listing->subfolders.size());
+    uint32_t index = 0;
+    for (WalkFolder& sub : listing->subfolders)
+        subfolders.push_back(ahead.add(std::move(sub), folder.get(), index++));
+    return subfolders;
+}
+
+FolderListing FindWalker::list(const WalkFolder& folder, const std::atomic<bool>& stop) const {
+    using namespace platform;
+    FolderListing listing;
     std::unique_ptr<FolderScan> scan;
     try {
         scan = m_scan.open(folder.where);
     } catch (const Failure&) {
-        return subfolders; // unreadable: skipped alone, the walk goes on
+        return listing; // unreadable: skipped alone, the walk goes on
     }
     if (!scan)
-        return subfolders; // a system folder
-    // A folder mounted again below itself (a bind mount) would be walked once more on each
-    // path: each folder is read once, on the first path that reaches it.
-    if (!m_visited.insert(scan->identity()).second)
-        return subfolders;
+        return listing; // a system folder
+    listing.identity = scan->identity();
     ScanEntry entry;
     FileEntry facts;
     try {
-        while (scan->next(entry)) {
+        while (!stop.load(std::memory_order_relaxed) && scan->next(entry)) {
             if (entry.kind != ScanKind::File) {
                 if (entry.kind == ScanKind::FolderLink || entry.hidden)
                     continue;
                 const QString name = decodeName(entry.name);
-                Folder sub{scan->subfolder(), joined(folder.path, name), joined(folder.text, name)};
+                WalkFolder sub{scan->subfolder(), joined(folder.path, name),
+                               joined(folder.text, name)};
                 if (!m_otherDrives.isEmpty() && m_otherDrives.contains(sub.path))
                     continue;
-                subfolders.push_back(std::move(sub));
+                listing.subfolders.push_back(std::move(sub));
                 continue;
             }
             QString name;
             if (!nameMatches(entry.name, name) || !scan->facts(facts))
                 continue; // not asked for, or gone meanwhile
-            if (m_content) {
-                // Only regular files hold content: a pipe or device would block or never end.
-                if (!(facts.attributes & attr::Archive) ||
-                    !contentHolds(joined(folder.path, name), sink))
-                    continue;
-            }
-            sink.found(FoundFile{std::move(name), folder.text, facts.size, facts.lastWriteSecs});
-            if (sink.stopped())
-                break;
+            listing.files.push_back(
+                {FoundFile{std::move(name), folder.text, facts.size, facts.lastWriteSecs},
+                 (facts.attributes & attr::Archive) != 0});
         }
     } catch (const Failure&) {
         // A listing that fails half-way keeps what it found.
     }
-    return subfolders;
+    return listing;
 }
 
 // Most names end in plain ASCII: those are tested on their bytes and decoded only when they

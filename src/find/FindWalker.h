@@ -2,12 +2,16 @@
 
 #include "find/ContentSearch.h"
 #include "find/FindRules.h"
+#include "find/FolderReadAhead.h"
+#include "find/FoundFile.h"
 #include "platform/TreeScan.h"
 
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -28,16 +32,8 @@ struct FindRequest {
     bool matchCase = false;
 };
 
-// One file found. `folder` is the folder text as the walk passed it: empty for the files of an
-// empty root, else the root as typed or "<parent text>\<name>" ("\WINDOWS\SYSTEM").
-struct FoundFile {
-    QString name;
-    QString folder;
-    int64_t size = 0;
-    int64_t lastWriteSecs = 0;
-};
-
-// Where a walk delivers its files, in the order they are found, and learns to stop.
+// Where a walk delivers its files, in the order they are found, and learns to stop. Called on
+// the thread that runs the walk only.
 class FindSink {
 public:
     virtual ~FindSink() = default;
@@ -56,31 +52,40 @@ public:
 // told by its device and inode) is read only the first time. Every file of a visited folder is
 // tested, hidden ones too. A folder that cannot be read is skipped alone, as is a file whose
 // content cannot be read.
+// Folders are listed on a few threads at once, ahead of their turn; their files still reach the
+// sink in the order above, a folder's together, on the thread that runs the walk (which also
+// tests the contents).
 class FindWalker {
 public:
+    // Two: the desktops the program runs on have two cores, and a third reader would only take
+    // turns with the window's thread, which fills the list meanwhile.
+    static int defaultThreads();
+
     // `currentDirectory` (a Windows path) resolves an empty, drive-relative or relative root.
-    // Folders are read through `scan`, file contents through `files`.
+    // Folders are read through `scan` on `threads` threads (the walk's own among them), file
+    // contents through `files`.
     FindWalker(platform::Files& files, platform::TreeScan& scan, const platform::DriveMap& map,
-               const QString& currentDirectory, FindRequest request);
+               const QString& currentDirectory, FindRequest request,
+               int threads = defaultThreads());
 
     void run(FindSink& sink);
 
     int64_t foldersRead() const { return m_foldersRead; }
 
 private:
-    struct Folder {
-        platform::ScanFolder where;
-        QString path; // as the platform takes it
-        QString text; // as the results show it
-    };
+    using Slot = std::shared_ptr<FolderReadAhead::Slot>;
     // The subfolders of each folder of one level, listed, waiting to be descended into in order.
     struct Level {
-        std::vector<std::vector<Folder>> subfolders;
+        std::vector<std::vector<Slot>> subfolders;
         size_t next = 0;
     };
 
-    // Lists the files of `folder` that pass into the sink and returns its subfolders to walk.
-    std::vector<Folder> readFolder(const Folder& folder, FindSink& sink);
+    // Passes the files of `folder` into the sink and returns its subfolders to walk; nullopt
+    // when the sink stopped the walk while its listing was awaited.
+    std::optional<std::vector<Slot>> readFolder(FolderReadAhead& ahead, const Slot& folder,
+                                                FindSink& sink);
+    // On any thread.
+    FolderListing list(const WalkFolder& folder, const std::atomic<bool>& stop) const;
     bool nameMatches(std::string_view native, QString& name) const;
     bool contentHolds(const QString& path, FindSink& sink);
     void collectOtherDrives(const platform::DriveMap& map, const QString& rootPath);
@@ -89,7 +94,8 @@ private:
     platform::TreeScan& m_scan;
     FindRequest m_request;
     NameTest m_names;
-    Folder m_root;
+    int m_threads;
+    QString m_rootPath;          // as the platform takes it
     QSet<QString> m_otherDrives; // this drive's folders where other drives are mounted
     std::set<platform::FolderIdentity> m_visited; // the folders read so far
     std::optional<ContentSearch> m_content;

@@ -41,7 +41,8 @@ struct FolderIdentity {
 
 // One folder's entries in the file system's order, without "." and "..". Kinds come from the
 // listing itself where the file system records them, so a walk over many files pays for a stat
-// only for the entries whose facts it asks for.
+// only for the entries whose facts it asks for. One thread at a time uses a
+// scan.
 class FolderScan {
 public:
     virtual ~FolderScan() = default;
@@ -57,7 +58,8 @@ public:
     virtual FolderIdentity identity() const = 0;
 };
 
-// Reads trees folder by folder for walks over whole drives (Find File).
+// Reads trees folder by folder for walks over whole drives (Find File). Several threads may
+// open folders at once.
 class TreeScan {
 public:
     virtual ~TreeScan() = default;
