@@ -73,7 +73,7 @@ void FindWalker::run(FindSink& sink) {
                               return list(folder, stop);
                           });
     std::optional<std::vector<Slot>> rootSubfolders =
-        readFolder(ahead, ahead.add(std::move(root), nullptr, 0), sink);
+        readFolder(ahead, ahead.root(std::move(root)), sink);
     if (!rootSubfolders)
         return;
     std::vector<Level> stack;
@@ -127,11 +127,7 @@ FindWalker::readFolder(FolderReadAhead& ahead, const Slot& folder, FindSink& sin
         if (sink.stopped())
             return subfolders;
     }
-    subfolders.reserve(listing->subfolders.size());
-    uint32_t index = 0;
-    for (WalkFolder& sub : listing->subfolders)
-        subfolders.push_back(ahead.add(std::move(sub), folder.get(), index++));
-    return subfolders;
+    return ahead.addSubfolders(*folder, std::move(listing->subfolders));
 }
 
 FolderListing FindWalker::list(const WalkFolder& folder, const std::atomic<bool>& stop) const {

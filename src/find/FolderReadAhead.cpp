@@ -1,30 +1,8 @@
 #include "find/FolderReadAhead.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace tq::find {
-
-namespace {
-
-// Whether the walk takes the folder at `a` before the one at `b`. It takes a listing's
-// subfolders together, at their parent's turn, and parents' turns come depth first in the
-// order of their own listings: so the places of the parents compare as words (one that is the
-// start of another first), then the indices in the parent's listing.
-bool takenBefore(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    if (a.empty() || b.empty())
-        return a.empty() && !b.empty(); // the root
-    const auto aParent = a.end() - 1, bParent = b.end() - 1;
-    if (std::equal(a.begin(), aParent, b.begin(), bParent))
-        return a.back() < b.back();
-    return std::lexicographical_compare(a.begin(), aParent, b.begin(), bParent);
-}
-
-} // namespace
-
-bool FolderReadAhead::Later::operator()(const SlotRef& a, const SlotRef& b) const {
-    return takenBefore(b->place, a->place);
-}
 
 FolderReadAhead::FolderReadAhead(int threads, Read read) : m_read(std::move(read)) {
     for (int i = 1; i < threads; ++i)
@@ -41,23 +19,36 @@ FolderReadAhead::~FolderReadAhead() {
         helper.join();
 }
 
-FolderReadAhead::SlotRef FolderReadAhead::add(WalkFolder folder, const Slot* parent,
-                                              uint32_t index) {
+FolderReadAhead::SlotRef FolderReadAhead::root(WalkFolder folder) {
     auto slot = std::make_shared<Slot>();
     slot->folder = std::move(folder);
-    if (parent) {
-        slot->place.reserve(parent->place.size() + 1);
-        slot->place = parent->place;
-        slot->place.push_back(index);
+    return slot; // read by the taker: nothing else is known before its listing
+}
+
+std::vector<FolderReadAhead::SlotRef>
+FolderReadAhead::addSubfolders(const Slot& parent, std::vector<WalkFolder> folders) {
+    std::vector<SlotRef> added;
+    added.reserve(folders.size());
+    uint32_t index = 0;
+    for (WalkFolder& folder : folders) {
+        auto slot = std::make_shared<Slot>();
+        slot->folder = std::move(folder);
+        slot->place.reserve(parent.place.size() + 1);
+        slot->place = parent.place;
+        slot->place.push_back(index++);
+        added.push_back(std::move(slot));
     }
-    if (m_helpers.empty())
-        return slot; // the taker reads every folder in its turn
+    if (m_helpers.empty() || added.empty())
+        return added; // the taker reads every folder in its turn
+    bool wake = false;
     {
         std::lock_guard lock(m_mutex);
-        m_waiting.push(slot);
+        m_waiting[parent.place].members = added;
+        wake = m_idleHelpers > 0;
     }
-    m_work.notify_one();
-    return slot;
+    if (wake)
+        m_work.notify_all();
+    return added;
 }
 
 std::optional<FolderListing> FolderReadAhead::take(const SlotRef& slot,
@@ -79,7 +70,9 @@ std::optional<FolderListing> FolderReadAhead::take(const SlotRef& slot,
             lock.lock();
             continue;
         }
+        m_takerWaits = true;
         m_done.wait_for(lock, std::chrono::milliseconds(10));
+        m_takerWaits = false;
         if (slot->state != Slot::State::Read) {
             lock.unlock();
             if (stopped())
@@ -91,39 +84,48 @@ std::optional<FolderListing> FolderReadAhead::take(const SlotRef& slot,
 
 void FolderReadAhead::help() {
     std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_work.wait(lock, [this] { return m_stop || !m_waiting.empty(); });
-        if (m_stop)
-            return;
+    while (!m_stop) {
         if (SlotRef slot = claimWaiting()) {
             lock.unlock();
             readInto(slot);
             lock.lock();
+            continue;
         }
+        ++m_idleHelpers;
+        m_work.wait(lock);
+        --m_idleHelpers;
     }
 }
 
-// Folders the taker has started itself are left in the queue: they are dropped here.
+// The first folder in the walk's order that no thread has started.
 FolderReadAhead::SlotRef FolderReadAhead::claimWaiting() {
     while (!m_waiting.empty()) {
-        SlotRef slot = m_waiting.top();
-        m_waiting.pop();
-        if (slot->state == Slot::State::Waiting) {
-            slot->state = Slot::State::Reading;
-            return slot;
+        Group& group = m_waiting.begin()->second;
+        while (group.next < group.members.size()) {
+            SlotRef slot = std::move(group.members[group.next++]);
+            if (slot->state == Slot::State::Waiting) {
+                slot->state = Slot::State::Reading;
+                if (group.next == group.members.size())
+                    m_waiting.erase(m_waiting.begin());
+                return slot;
+            }
         }
+        m_waiting.erase(m_waiting.begin());
     }
     return nullptr;
 }
 
 void FolderReadAhead::readInto(const SlotRef& slot) {
     FolderListing listing = m_read(slot->folder, m_stop);
+    bool wake = false;
     {
         std::lock_guard lock(m_mutex);
         slot->listing = std::move(listing);
         slot->state = Slot::State::Read;
+        wake = m_takerWaits;
     }
-    m_done.notify_all();
+    if (wake)
+        m_done.notify_one();
 }
 
 } // namespace tq::find

@@ -9,10 +9,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <queue>
 #include <thread>
 #include <vector>
 
@@ -50,7 +50,8 @@ public:
     struct Slot {
         enum class State : uint8_t { Waiting, Reading, Read };
         WalkFolder folder;
-        std::vector<uint32_t> place; // the indices of its folders' listings, from the root's
+        std::vector<uint32_t>
+            place; // its index in its parent's listing, its parent's, ... (root last)
         State state = State::Waiting;
         FolderListing listing;
     };
@@ -64,17 +65,21 @@ public:
     FolderReadAhead(const FolderReadAhead&) = delete;
     FolderReadAhead& operator=(const FolderReadAhead&) = delete;
 
-    // A folder to read: the root (no parent), or the `index`-th subfolder of `parent`'s listing.
-    // The walk takes the root first, then the folders in the order of their parents' turns and
-    // within a listing in its order.
-    SlotRef add(WalkFolder folder, const Slot* parent, uint32_t index);
+    // The root of the walk, which it takes first.
+    SlotRef root(WalkFolder folder);
+    // The subfolders listed in `parent`, to read. The walk takes them together, at their
+    // parent's turn, in this order; their parents' turns come depth first, each in the order of
+    // its own parent's listing.
+    std::vector<SlotRef> addSubfolders(const Slot& parent, std::vector<WalkFolder> folders);
     // The listing of `slot` (each slot is taken once); nullopt when `stopped` turns true while
     // this waits for another thread's read of it.
     std::optional<FolderListing> take(const SlotRef& slot, const std::function<bool()>& stopped);
 
 private:
-    struct Later {
-        bool operator()(const SlotRef& a, const SlotRef& b) const;
+    // The subfolders of one listing, those before `next` taken by some thread.
+    struct Group {
+        std::vector<SlotRef> members;
+        size_t next = 0;
     };
 
     void help();
@@ -86,7 +91,11 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_work; // a folder waits to be read, or stop
     std::condition_variable m_done; // a read has ended
-    std::priority_queue<SlotRef, std::vector<SlotRef>, Later> m_waiting; // and stale ones
+    // By their parents' places, which compare as words (one that is the start of another
+    // first): the order of the parents' turns. Folders the taker started itself stay in them.
+    std::map<std::vector<uint32_t>, Group> m_waiting;
+    int m_idleHelpers = 0;
+    bool m_takerWaits = false;
     std::vector<std::thread> m_helpers;
 };
 

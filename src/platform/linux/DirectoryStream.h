@@ -21,9 +21,11 @@ public:
     DirectoryStream& operator=(const DirectoryStream&) = delete;
 
     int fd() const { return m_fd; }
+    // The errno of the read that ended the entries, 0 at their end.
+    int error() const { return m_error; }
 
     // The next entry other than "." and ".."; false at the end (or when the folder cannot be
-    // read further, as readdir ends).
+    // read further, as readdir ends: error() tells).
     bool next(const char*& name, size_t& length, unsigned char& type) {
         for (;;) {
             if (m_at >= m_filled) {
@@ -31,6 +33,7 @@ public:
                 if (n <= 0) {
                     if (n < 0 && errno == EINTR)
                         continue;
+                    m_error = n < 0 ? errno : 0;
                     return false;
                 }
                 m_filled = static_cast<size_t>(n);
@@ -53,6 +56,7 @@ private:
     size_t m_size;
     size_t m_filled = 0;
     size_t m_at = 0;
+    int m_error = 0;
 };
 
 } // namespace tq::platform

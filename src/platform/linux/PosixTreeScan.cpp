@@ -1,6 +1,7 @@
 #include "platform/linux/PosixTreeScan.h"
 
 #include "platform/Failure.h"
+#include "platform/linux/DirectoryStream.h"
 #include "platform/linux/KernelFileSystems.h"
 
 #include <cerrno>
@@ -28,33 +29,29 @@ void fillFacts(FileEntry& e, const struct stat& st, bool hidden, bool isLink) {
 
 class PosixFolderScan : public FolderScan {
 public:
-    PosixFolderScan(DIR* dir, std::string native, uint64_t device, uint64_t inode)
-        : m_dir(dir), m_native(std::move(native)), m_device(device), m_inode(inode) {
+    PosixFolderScan(int fd, std::string native, uint64_t device, uint64_t inode)
+        : m_stream(fd, 32 * 1024), m_native(std::move(native)), m_device(device), m_inode(inode) {
         if (!m_native.ends_with('/'))
             m_native += '/';
     }
-    ~PosixFolderScan() override { closedir(m_dir); }
 
     bool next(ScanEntry& entry) override {
-        errno = 0;
-        while (const dirent* d = readdir(m_dir)) {
-            const std::string_view name(d->d_name);
-            if (name == "." || name == "..")
-                continue;
-            m_name = d->d_name;
+        const char* name = nullptr;
+        size_t length = 0;
+        unsigned char type = DT_UNKNOWN;
+        while (m_stream.next(name, length, type)) {
+            m_name = name;
             m_haveStat = false;
-            m_isLink = d->d_type == DT_LNK;
-            entry.name = name;
-            entry.hidden = name.front() == '.';
+            m_isLink = type == DT_LNK;
+            entry.name = std::string_view(name, length);
+            entry.hidden = name[0] == '.';
             entry.kind = ScanKind::File;
-            if (d->d_type == DT_DIR) {
+            if (type == DT_DIR) {
                 entry.kind = ScanKind::Folder;
-            } else if (d->d_type == DT_UNKNOWN) {
+            } else if (type == DT_UNKNOWN) {
                 // The file system keeps no kinds: the entry itself tells.
-                if (fstatat(dirfd(m_dir), m_name, &m_stat, AT_SYMLINK_NOFOLLOW) != 0) {
-                    errno = 0;
+                if (fstatat(m_stream.fd(), m_name, &m_stat, AT_SYMLINK_NOFOLLOW) != 0)
                     continue; // gone while listed
-                }
                 m_isLink = S_ISLNK(m_stat.st_mode);
                 m_haveStat = !m_isLink;
                 if (S_ISDIR(m_stat.st_mode))
@@ -62,20 +59,20 @@ public:
             }
             if (m_isLink) {
                 // What a link points to decides its kind; a dangling one is a file.
-                m_haveStat = fstatat(dirfd(m_dir), m_name, &m_stat, 0) == 0;
+                m_haveStat = fstatat(m_stream.fd(), m_name, &m_stat, 0) == 0;
                 if (m_haveStat && S_ISDIR(m_stat.st_mode))
                     entry.kind = ScanKind::FolderLink;
             }
             return true;
         }
-        if (errno != 0)
-            throw failureFromErrno(errno, true);
+        if (m_stream.error() != 0)
+            throw failureFromErrno(m_stream.error(), true);
         return false;
     }
 
     bool facts(FileEntry& facts) override {
-        if (!m_haveStat && fstatat(dirfd(m_dir), m_name, &m_stat, 0) != 0 &&
-            fstatat(dirfd(m_dir), m_name, &m_stat, AT_SYMLINK_NOFOLLOW) != 0)
+        if (!m_haveStat && fstatat(m_stream.fd(), m_name, &m_stat, 0) != 0 &&
+            fstatat(m_stream.fd(), m_name, &m_stat, AT_SYMLINK_NOFOLLOW) != 0)
             return false;
         m_haveStat = true;
         fillFacts(facts, m_stat, m_name[0] == '.', m_isLink);
@@ -86,11 +83,11 @@ public:
     FolderIdentity identity() const override { return FolderIdentity{m_device, m_inode}; }
 
 private:
-    DIR* m_dir;
-    std::string m_native; // with a trailing slash
+    DirectoryStream m_stream; // holds the entry last given
+    std::string m_native;     // with a trailing slash
     uint64_t m_device;
     uint64_t m_inode;
-    const char* m_name = nullptr; // the entry last given, inside the DIR's buffer
+    const char* m_name = nullptr; // the entry last given, inside the stream's buffer
     struct stat m_stat {};
     bool m_haveStat = false;
     bool m_isLink = false;
@@ -122,13 +119,7 @@ std::unique_ptr<FolderScan> PosixTreeScan::open(const ScanFolder& folder) {
             return nullptr;
         }
     }
-    DIR* dir = fdopendir(fd);
-    if (!dir) {
-        const int err = errno;
-        close(fd);
-        throw failureFromErrno(err, true);
-    }
-    return std::make_unique<PosixFolderScan>(dir, folder.native, st.st_dev, st.st_ino);
+    return std::make_unique<PosixFolderScan>(fd, folder.native, st.st_dev, st.st_ino);
 }
 
 } // namespace tq::platform
