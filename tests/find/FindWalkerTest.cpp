@@ -12,8 +12,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include <filesystem>
@@ -199,6 +204,155 @@ TEST_F(WalkerFixture, ContentTestListsOnlyFilesHoldingTheText) {
     EXPECT_EQ(walk("", "*.txt", "Needle", true), QStringList({"\\yes.txt"}));
     for (const QString& path : files.opened)
         EXPECT_FALSE(path.endsWith("pipe.txt"));
+}
+
+// Folders whose reads are held back. Each hold waits at most 10 s, so that a walk that cannot
+// get past it still ends, and tells whether it was released in time.
+class HeldScan : public platform::TreeScan {
+public:
+    HeldScan(platform::TreeScan& inner, const platform::DriveMap& map)
+        : m_inner(inner), m_map(map) {}
+
+    // Opening `held` waits until every folder of `awaited` has been opened: its read ends after
+    // theirs.
+    void hold(const QString& held, const QStringList& awaited) {
+        m_held = m_map.toNative(held);
+        for (const QString& folder : awaited)
+            m_awaited.insert(m_map.toNative(folder));
+    }
+    // The first folder opened on a thread other than the test's waits until release(); the
+    // test's thread opens no folder but the root before that hold has begun.
+    void holdOnAnotherThread() { m_holdAnother = true; }
+    void release() {
+        std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_change.notify_all();
+    }
+    // The folder held on another thread, once all `count` folders have been asked for.
+    std::optional<std::string> heldWhenAsked(int count) {
+        std::lock_guard lock(m_mutex);
+        if (m_heldElsewhere.empty() || m_opens < count)
+            return std::nullopt;
+        return m_heldElsewhere;
+    }
+
+    bool releasedInTime = false;
+
+    platform::ScanFolder root(const QString& path) override { return m_inner.root(path); }
+    std::unique_ptr<platform::FolderScan> open(const platform::ScanFolder& folder) override {
+        std::unique_lock lock(m_mutex);
+        const bool first = m_opens++ == 0;
+        const auto wait = [&](auto until) {
+            releasedInTime = m_change.wait_for(lock, std::chrono::seconds(10), until);
+        };
+        if (!m_held.empty() && folder.native == m_held) {
+            wait([&] {
+                return std::all_of(m_awaited.begin(), m_awaited.end(),
+                                   [&](const std::string& f) { return m_opened.count(f) != 0; });
+            });
+        } else if (m_holdAnother && std::this_thread::get_id() != m_testThread &&
+                   m_heldElsewhere.empty()) {
+            m_heldElsewhere = folder.native;
+            m_change.notify_all();
+            wait([&] { return m_released; });
+        } else if (m_holdAnother && !first) {
+            m_change.wait_for(lock, std::chrono::seconds(10),
+                              [&] { return !m_heldElsewhere.empty(); });
+        }
+        lock.unlock();
+        auto scan = m_inner.open(folder);
+        lock.lock();
+        m_opened.insert(folder.native);
+        m_change.notify_all();
+        return scan;
+    }
+
+private:
+    platform::TreeScan& m_inner;
+    const platform::DriveMap& m_map;
+    const std::thread::id m_testThread = std::this_thread::get_id();
+    std::mutex m_mutex;
+    std::condition_variable m_change;
+    std::string m_held;
+    std::set<std::string> m_awaited, m_opened;
+    bool m_holdAnother = false;
+    std::string m_heldElsewhere;
+    bool m_released = false;
+    int m_opens = 0;
+};
+
+// Folders whose reads end out of turn still pass their files on in the order of discovery, the
+// order a walk on one thread gives.
+TEST_F(WalkerFixture, FolderReadOutOfTurnKeepsTheOrderOfDiscovery) {
+    p.makeTree({{"C:\\r.txt"},
+                {"C:\\A\\a.txt"},
+                {"C:\\A\\A1\\a1.txt"},
+                {"C:\\A\\A2\\a2.txt"},
+                {"C:\\B\\b.txt"},
+                {"C:\\B\\B1\\b1.txt"},
+                {"C:\\C\\c.txt"},
+                {"C:\\C\\C1\\c1.txt"}});
+    const QStringList inOrder = {"\\r.txt",         "\\A\\a.txt",      "\\B\\b.txt",
+                                 "\\C\\c.txt",      "\\A\\A1\\a1.txt", "\\A\\A2\\a2.txt",
+                                 "\\B\\B1\\b1.txt", "\\C\\C1\\c1.txt"};
+    ASSERT_EQ(walk(""), inOrder);
+    struct Case {
+        const char* held;
+        QStringList awaited;
+    } cases[] = {
+        // Held until what is known when it can be started has been read, so that whichever
+        // thread reads it, the other gets past it.
+        {"C:\\A", {"C:\\B", "C:\\C"}},
+        {"C:\\A\\A1", {"C:\\A\\A2", "C:\\C"}},
+    };
+    for (const Case& c : cases) {
+        HeldScan scan(files.scan(), *p.drives().map());
+        scan.hold(c.held, c.awaited);
+        FindWalker walker(files, scan, *p.drives().map(), QStringLiteral("C:\\"),
+                          FindRequest{"", "*.*", {}, false}, 2);
+        Collect sink;
+        walker.run(sink);
+        QStringList keys;
+        for (const FoundFile& f : sink.files)
+            keys << GetSelectedFile(f.folder, f.name);
+        EXPECT_TRUE(scan.releasedInTime) << c.held;
+        EXPECT_EQ(keys, inOrder) << c.held;
+        EXPECT_EQ(walker.foldersRead(), 8) << c.held;
+    }
+}
+
+// A cancel while the walk waits for a folder another thread reads ends the walk there: nothing
+// is found from that folder on, and the other thread's read is left to end on its own.
+TEST_F(WalkerFixture, CancelIsHeardWhileAnotherThreadReads) {
+    p.makeTree({{"C:\\r.txt"}, {"C:\\A\\a.txt"}, {"C:\\B\\b.txt"}, {"C:\\C\\c.txt"}});
+    HeldScan scan(files.scan(), *p.drives().map());
+    scan.holdOnAnotherThread();
+    // Cancelled once every folder has been asked for while one is held: the walk now waits.
+    struct StopWhileHeld : Collect {
+        HeldScan& scan;
+        mutable std::optional<std::string> held;
+        explicit StopWhileHeld(HeldScan& s) : scan(s) {}
+        bool stopped() const override {
+            if (!held && (held = scan.heldWhenAsked(4)))
+                scan.release();
+            return held.has_value();
+        }
+    } sink(scan);
+    FindWalker walker(files, scan, *p.drives().map(), QStringLiteral("C:\\"),
+                      FindRequest{"", "*.*", {}, false}, 2);
+    walker.run(sink);
+    ASSERT_TRUE(sink.held);
+    EXPECT_TRUE(scan.releasedInTime);
+    // The files of the folders before the held one.
+    QStringList keys, expected = {"\\r.txt"};
+    for (const char* folder : {"A", "B", "C"}) {
+        if (*sink.held == p.native(QStringLiteral("C:\\") + folder))
+            break;
+        expected << QStringLiteral("\\%1\\%2.txt").arg(folder, QString(folder).toLower());
+    }
+    for (const FoundFile& f : sink.files)
+        keys << GetSelectedFile(f.folder, f.name);
+    EXPECT_EQ(keys, expected);
 }
 
 } // namespace
