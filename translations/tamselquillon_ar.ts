@@ -266,6 +266,10 @@
         <source>%1 File</source>
         <translation>ملف %1</translation>
     </message>
+    <message>
+        <source> File</source>
+        <translation>ملف</translation>
+    </message>
 </context>
 <context>
     <name>FindJob</name>
@@ -1224,6 +1228,10 @@ Error: %2. %3</source>
     <message>
         <source>Recycle Bin</source>
         <translation>سلة المحذوفات</translation>
+    </message>
+    <message>
+        <source>Invalid key</source>
+        <translation>مفتاح غير صالح</translation>
     </message>
 </context>
 <context>

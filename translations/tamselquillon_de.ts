@@ -266,6 +266,10 @@
         <source>%1 File</source>
         <translation>%1-Datei</translation>
     </message>
+    <message>
+        <source> File</source>
+        <translation>Datei</translation>
+    </message>
 </context>
 <context>
     <name>FindJob</name>
@@ -1224,6 +1228,10 @@ Fehler: %2. %3</translation>
     <message>
         <source>Recycle Bin</source>
         <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Invalid key</source>
+        <translation>Ungültiger Schlüssel</translation>
     </message>
 </context>
 <context>

@@ -266,6 +266,10 @@
         <source>%1 File</source>
         <translation>Fichier %1</translation>
     </message>
+    <message>
+        <source> File</source>
+        <translation>Fichier</translation>
+    </message>
 </context>
 <context>
     <name>FindJob</name>
@@ -1224,6 +1228,10 @@ Erreur : %2. %3</translation>
     <message>
         <source>Recycle Bin</source>
         <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Invalid key</source>
+        <translation>Clé non valide</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,9 @@ QString GetFileType(platform::Registry& registry, platform::Ui& ui, const QStrin
     }
     if (!description.isEmpty())
         return description;
+    // A name without extension is just a file: " File" in English, "Datei" in German.
+    if (ext.isEmpty())
+        return QCoreApplication::translate("FileTypes", " File");
     return QCoreApplication::translate("FileTypes", "%1 File").arg(ext.toUpper());
 }
 

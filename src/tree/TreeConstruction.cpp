@@ -33,7 +33,8 @@ QString driveImage(int type) {
     case RamDisk:
         return QStringLiteral("rd");
     default:
-        throw platform::Failure(35603, QStringLiteral("Invalid key"));
+        throw platform::Failure(35603,
+                                QCoreApplication::translate("TreeConstruction", "Invalid key"));
     }
 }
 
