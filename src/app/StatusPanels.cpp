@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -122,7 +123,9 @@ void StatusPanels::placePanels() {
         panelWidths(wantedWidths(), designWidths(), width() - (PanelCount + 1) * Gap);
     int x = Gap;
     for (int i = 0; i < PanelCount; ++i) {
-        m_panels[static_cast<size_t>(i)]->setGeometry(x, Gap, widths[i], height() - 2 * Gap);
+        // Right to left the first panel stands at the right.
+        m_panels[static_cast<size_t>(i)]->setGeometry(QStyle::visualRect(
+            layoutDirection(), rect(), QRect(x, Gap, widths[i], height() - 2 * Gap)));
         x += widths[i] + Gap;
     }
 }

@@ -8,11 +8,11 @@ class QLabel;
 
 namespace tq {
 
-// The status bar `StatusBar1`: four sunken text panels side by side from the left, numbered
-// from 1: 1 free space, 2 file count, 3 checked rows and bytes, 4 date and time. Each panel is
-// as wide as its text needs in the current font, never narrower than its design width; a bar
-// too narrow for all of them shrinks them in proportion down to their design widths, and then
-// cuts off the last ones at its edge.
+// The status bar `StatusBar1`: four sunken text panels side by side from the left (from the
+// right in a right-to-left layout), numbered from 1: 1 free space, 2 file count, 3 checked rows and
+// bytes, 4 date and time. Each panel is as wide as its text needs in the current font, never
+// narrower than its design width; a bar too narrow for all of them shrinks them in proportion down
+// to their design widths, and then cuts off the last ones at its edge.
 class StatusPanels : public QFrame {
     Q_OBJECT
 public:

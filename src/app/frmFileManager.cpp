@@ -16,10 +16,10 @@
 #include "find/FindCommands.h"
 #include "imaging/ImagingCommands.h"
 #include "jobs/ThreadJobRunner.h"
-#include "transfer/Transfer.h"
 #include "platform/DriveMap.h"
 #include "platform/Platform.h"
 #include "shortcut/ShortcutCommands.h"
+#include "transfer/Transfer.h"
 #include "tree/TreeCommands.h"
 #include "tree/TreePaths.h"
 #include "window/MenuTree.h"
@@ -31,6 +31,7 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -248,11 +249,15 @@ void frmFileManager::Form_Resize() {
                             band(StatusBarHeight, StatusBar1)};
     const ClientLayout layout =
         layoutClient(m_client->size(), bands, controls::pixelsToTwips(1, this));
-    tbToolBar->setGeometry(layout.toolBar);
-    Toolbar1->setGeometry(layout.launchBar);
-    TreeView1->setGeometry(layout.tree);
-    ListView1->setGeometry(layout.list);
-    StatusBar1->setGeometry(layout.statusBar);
+    // Right to left (Arabic) the panes change sides: the tree stands at the right.
+    const auto place = [this](QWidget* control, const QRect& rect) {
+        control->setGeometry(QStyle::visualRect(layoutDirection(), m_client->rect(), rect));
+    };
+    place(tbToolBar, layout.toolBar);
+    place(Toolbar1, layout.launchBar);
+    place(TreeView1, layout.tree);
+    place(ListView1, layout.list);
+    place(StatusBar1, layout.statusBar);
 }
 
 } // namespace tq

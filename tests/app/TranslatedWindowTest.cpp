@@ -1,4 +1,6 @@
+#include "app/StatusPanels.h"
 #include "app/frmFileManager.h"
+#include "controls/ListView.h"
 #include "jobs/InlineExecutor.h"
 #include "platform/linux/Translations.h"
 #include "support/FakePlatform.h"
@@ -6,7 +8,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +108,13 @@ TEST_F(TranslatedWindowTest, ArabicRunsRightToLeft) {
         EXPECT_EQ(caption(*w, "mnuHelp"), QStringLiteral("&تعليمات"));
         EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
         EXPECT_TRUE(w->isRightToLeft());
+        // The panes and the status panels change sides: the tree at the right of the list,
+        // the first panel at the right of the second.
+        w->show();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_GT(w->TreeView1->x(), w->ListView1->x());
+        EXPECT_EQ(w->TreeView1->geometry().right(), w->ListView1->parentWidget()->width() - 1);
+        EXPECT_GT(w->StatusBar1->panel(1)->x(), w->StatusBar1->panel(2)->x());
     }
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
