@@ -200,6 +200,10 @@ void BM_ListShown(benchmark::State& state) {
     answering.shownRows = [&] { return list->items().rowCountOf(); };
     answering.allShown = [&] { return !reading.reading() && list->items().rowCountOf() == count; };
     answering.settled = [&] { return !list->fitting(); };
+    // Once untimed, as the listing above: fonts, type lookups and the folder's entries warm.
+    answering.start();
+    reading.list(path);
+    answering.waitUntilPainted();
     double first = 0, stall = 0, returned = 0;
     for (auto _ : state) {
         QElapsedTimer timer;

@@ -21,7 +21,7 @@ namespace {
 constexpr int Candidates = 8;
 // A fill of more rows than this is fitted to its first rows at once (what the first screen
 // shows) and to the rest in slices of rows from the event loop.
-constexpr int FitAtOnceRows = 50000;
+constexpr int FitAtOnceRows = 200000;
 constexpr int FirstRows = 256;
 constexpr int SliceRows = 65536;
 

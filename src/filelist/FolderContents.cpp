@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/LocalTime.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <unordered_map>
@@ -189,6 +190,20 @@ FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
     contents.names.squeeze();
     contents.files.shrink_to_fit();
     return contents;
+}
+
+FolderContents firstFiles(const FolderContents& contents, size_t count) {
+    FolderContents first;
+    first.folder = contents.folder;
+    first.exts = contents.exts;
+    count = std::min(count, contents.files.size());
+    first.files.assign(contents.files.begin(),
+                       contents.files.begin() + static_cast<std::ptrdiff_t>(count));
+    if (count > 0) {
+        const FolderFile& last = first.files.back();
+        first.names = contents.names.left(last.nameStart + last.nameLength);
+    }
+    return first;
 }
 
 void sortByName(FolderContents& contents, bool ascending) {

@@ -74,6 +74,10 @@ struct FolderContents {
 FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
                                const QString& folder, const ListFilter& filter = {});
 
+// The first `count` files of `contents` (all of them when it holds fewer), with their names and
+// every extension.
+FolderContents firstFiles(const FolderContents& contents, size_t count);
+
 // What a read that is still going after `after` hands over once, on its own thread: the rows read
 // so far (a huge folder's first screen can be shown while the rest is read).
 struct EarlyRows {

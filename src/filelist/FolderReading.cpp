@@ -33,6 +33,8 @@ namespace {
 // A read still going this long into a huge folder shows the rows it has so far (the first
 // screen within half a second), and the rest when it ends.
 constexpr std::chrono::milliseconds EarlyRowsAfter{250};
+// As many as fill many screens; sorting them holds the read up only briefly.
+constexpr size_t EarlyRowsAtMost = 20000;
 
 } // namespace
 
@@ -88,7 +90,7 @@ jobs::Call FolderReading::readCall(const QString& folder, const std::shared_ptr<
         // callers' mailbox: nothing arrives once this object is gone.
         early.take = [this, mailbox = m_calls.mailbox(), weak = std::weak_ptr<Result>(result),
                       byName = nameOrder()](const FolderContents& soFar) {
-            auto first = std::make_shared<FolderContents>(soFar);
+            auto first = std::make_shared<FolderContents>(firstFiles(soFar, EarlyRowsAtMost));
             if (byName)
                 sortByName(*first, *byName);
             const std::lock_guard lock(mailbox->mutex);

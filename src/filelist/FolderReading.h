@@ -35,9 +35,9 @@ class Ui;
 // window's thread.
 // A slower one returns at once with the list emptied under the new folder's name; half a second
 // into the read the caption says "Reading <folder>" with the hourglass, and the rows are shown
-// (and `lateShown` called) when they come. A huge folder shows the rows read so far a quarter of
-// a second into its read, in the list's order, and all of them when the read ends. Listing
-// another folder or pressing Esc abandons it (and empties the list).
+// (and `lateShown` called) when they come. A huge folder shows the first rows it read (some
+// thousands) a quarter of a second into its read, in the list's order, and all of them when the
+// read ends. Listing another folder or pressing Esc abandons it (and empties the list).
 class FolderReading : public QObject {
 public:
     FolderReading(platform::Files& files, platform::Clock& clock, platform::Ui& ui,

@@ -88,7 +88,7 @@ TEST_F(ColumnFixture, WidthsSetByHandStayWithTheirView) {
 // Rows made on demand, as a huge folder's are: short texts but for one row far down.
 class ManyRows : public ListRowSource {
 public:
-    static constexpr int Count = 60000, Long = 59321;
+    static constexpr int Count = 210000, Long = 209321;
     int rowCount() const override { return Count; }
     QString key(int row) const override { return QStringLiteral("C:\\") + cell(row, 0); }
     QString cell(int row, int column) const override {

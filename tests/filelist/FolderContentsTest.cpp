@@ -69,6 +69,12 @@ TEST(FolderContents, ALongReadHandsOverItsFirstRowsOnce) {
         ReadFolderFiles(p.files(), p.clock(), QStringLiteral("C:\\many\\"), {},
                         {std::chrono::milliseconds(0), [&](const FolderContents& soFar) {
                              handed.push_back(soFar.files.size());
+                             // The first of them stand alone, names and all.
+                             const FolderContents first = firstFiles(soFar, 10);
+                             ASSERT_EQ(first.files.size(), 10u);
+                             EXPECT_EQ(first.name(first.files[9]), soFar.name(soFar.files[9]));
+                             EXPECT_EQ(first.names.size(),
+                                       first.files[9].nameStart + first.files[9].nameLength);
                              EXPECT_EQ(soFar.names.size(), soFar.files.back().nameStart +
                                                                soFar.files.back().nameLength);
                          }});
