@@ -8,12 +8,14 @@ struct ImageEntry {
     const char* key; // "" for an image reached only by index
     QStringList themeNames;
     QStyle::StandardPixmap fallback;
+    const char* ownPicture = nullptr; // the program's drawing, where the style has none
 };
 
 void fill(controls::ImageList& list, std::initializer_list<ImageEntry> images) {
     for (const ImageEntry& spec : images)
         list.add(QString::fromLatin1(spec.key),
-                 controls::themedIcon(spec.themeNames, spec.fallback));
+                 controls::themedIcon(spec.themeNames, spec.fallback,
+                                      QString::fromLatin1(spec.ownPicture)));
 }
 
 } // namespace
@@ -23,6 +25,7 @@ void fill(controls::ImageList& list, std::initializer_list<ImageEntry> images) {
 ImageLists::ImageLists()
     : imlToolbarIcons(QSize(16, 16)), ImageList1(QSize(20, 20)), ImageList2(QSize(16, 16)) {
     using S = QStyle;
+    const char* const Picture = ":/pictures/image.svg";
     fill(imlToolbarIcons,
          {
              {"Cut", {"edit-cut"}, S::SP_DialogDiscardButton},
@@ -56,10 +59,10 @@ ImageLists::ImageLists()
              {"", {"computer"}, S::SP_ComputerIcon},
              {"", {"web-browser", "internet-web-browser"}, S::SP_DriveNetIcon},
              {"", {"accessories-text-editor", "text-editor", "text-x-generic"}, S::SP_FileIcon},
-             {"", {"applications-graphics", "image-x-generic"}, S::SP_DesktopIcon},
+             {"", {"applications-graphics", "image-x-generic"}, S::SP_DesktopIcon, Picture},
              {"", {"x-office-document", "accessories-text-editor"}, S::SP_FileDialogDetailedView},
              {"", {"insert-image", "image-x-generic"}, S::SP_FileDialogInfoView}, // extract icon
-             {"image", {"image-x-generic", "applications-graphics"}, S::SP_DesktopIcon},
+             {"image", {"image-x-generic", "applications-graphics"}, S::SP_DesktopIcon, Picture},
          });
     fill(ImageList2,
          {

@@ -7,6 +7,7 @@
 #include "common/ErrorReporting.h"
 #include "common/Helpers.h"
 #include "common/Location.h"
+#include "controls/CaptionFit.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
@@ -92,6 +93,7 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
     place(cmdCancel, 1920, 2760, 1095, 375);
     cmdAdd = new QPushButton(tr("&Add Selected Files"), this);
     place(cmdAdd, 120, 1380, 2055, 375);
+    controls::fitWrappedHeight(*Label3, cmdAdd->y());
     List1 = new QListWidget(this);
     List1->setToolTip(tr("Click On The Files You Want To Remove From The Combo List"));
     place(List1, 0, 3360, 6015, 1815);

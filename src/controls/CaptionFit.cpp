@@ -1,6 +1,9 @@
 #include "controls/CaptionFit.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+
+#include <algorithm>
 
 namespace tq::controls {
 
@@ -26,6 +29,15 @@ void fitCaptions(std::initializer_list<QAbstractButton*> group) {
         for (QAbstractButton* button : group)
             button->setFont(font);
     }
+}
+
+// The design's heights held two lines of a smaller system font; today's fonts, and their
+// rounding at fractional scales, can need a few pixels more for the same two lines.
+void fitWrappedHeight(QLabel& label, int bottom) {
+    const int needed = label.heightForWidth(label.width());
+    const int height = std::min(std::max(label.height(), needed), bottom - label.y());
+    if (height > label.height())
+        label.resize(label.width(), height);
 }
 
 } // namespace tq::controls

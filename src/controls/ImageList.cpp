@@ -42,15 +42,21 @@ QString ImageList::keyAt(int index) const {
 
 namespace {
 
-// The contrast that the most visible quarter of `picture`'s drawn pixels reaches on `ground`.
+// The contrast that the most visible quarter of `picture`'s drawn pixels reaches, each laid
+// over `ground` as it shows on it.
 double strokeContrast(const QImage& picture, const QColor& ground) {
     std::vector<double> strokes;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const QColor pixel = picture.pixelColor(x, y);
-            if (pixel.alpha() < 128)
+            const double a = pixel.alphaF();
+            if (a == 0)
                 continue;
-            strokes.push_back(contrastRatio(pixel, ground));
+            const auto over = [a](double top, double below) { return top * a + below * (1 - a); };
+            const QColor shown = QColor::fromRgbF(float(over(pixel.redF(), ground.redF())),
+                                                  float(over(pixel.greenF(), ground.greenF())),
+                                                  float(over(pixel.blueF(), ground.blueF())));
+            strokes.push_back(contrastRatio(shown, ground));
         }
     }
     if (strokes.empty())
@@ -88,12 +94,63 @@ QPixmap visibleOnButtons(const QPixmap& pixmap) {
     return result;
 }
 
+// `icon` at exactly `device` pixels. Themes hold pictures in a few sizes and the toolkit hands
+// out the nearest, often a smaller one that the screen then blows up (24 for a 16-pixel picture
+// at 2x); this takes the smallest picture at least as large and scales it down instead.
+QPixmap devicePicture(const QIcon& icon, const QSize& device, QIcon::Mode mode,
+                      QIcon::State state) {
+    QSize source = device;
+    const QList<QSize> sizes = icon.availableSizes(mode, state);
+    if (!sizes.isEmpty() && !sizes.contains(device)) {
+        QSize larger, largest;
+        for (const QSize& size : sizes) {
+            if (size.width() >= device.width() &&
+                (larger.isEmpty() || size.width() < larger.width()))
+                larger = size;
+            if (size.width() > largest.width())
+                largest = size;
+        }
+        source = larger.isEmpty() ? largest : larger;
+    }
+    QPixmap picture = icon.pixmap(source, 1.0, mode, state);
+    if (!picture.isNull() && picture.size() != device)
+        picture = picture.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(1.0);
+    return picture;
+}
+
+// The style's pictures that come in 16 pixels only, and the drawings that stand in for them.
+QString ownPictureFor(QStyle::StandardPixmap fallback) {
+    switch (fallback) {
+    case QStyle::SP_DirIcon:
+    case QStyle::SP_DirClosedIcon:
+        return QStringLiteral(":/pictures/folder.svg");
+    case QStyle::SP_DirOpenIcon:
+        return QStringLiteral(":/pictures/folder-open.svg");
+    case QStyle::SP_DriveHDIcon:
+        return QStringLiteral(":/pictures/drive-harddisk.svg");
+    case QStyle::SP_DriveFDIcon:
+        return QStringLiteral(":/pictures/media-floppy.svg");
+    case QStyle::SP_ComputerIcon:
+        return QStringLiteral(":/pictures/computer.svg");
+    case QStyle::SP_DriveNetIcon:
+        return QStringLiteral(":/pictures/network.svg");
+    case QStyle::SP_DesktopIcon:
+        return QStringLiteral(":/pictures/desktop.svg");
+    default:
+        return QString();
+    }
+}
+
 // Resolving a theme name walks the theme's folders; the main window builds some fifty images
 // before its first paint, so the walk is put off until a picture is actually wanted.
 class ThemedIconEngine : public QIconEngine {
 public:
-    ThemedIconEngine(QStringList names, QStyle::StandardPixmap fallback)
-        : m_names(std::move(names)), m_fallback(fallback) {}
+    ThemedIconEngine(QStringList names, QStyle::StandardPixmap fallback, QString ownPicture)
+        : m_names(std::move(names)), m_fallback(fallback), m_ownPicture(std::move(ownPicture)) {
+        if (m_ownPicture.isEmpty())
+            m_ownPicture = ownPictureFor(fallback);
+    }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -108,15 +165,14 @@ public:
     // resolving keeps the theme walk (and the style's fallback pictures) off the start.
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return visibleOnButtons(resolved().pixmap(size, mode, state));
+        return visibleOnButtons(devicePicture(resolved(), size, mode, state));
     }
     // `size` is in device pixels, as QIcon asks for it.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        if (scale <= 1)
-            return pixmap(size, mode, state);
-        const QSize logical = (QSizeF(size) / scale).toSize();
-        return visibleOnButtons(resolved().pixmap(logical, scale, mode, state));
+        QPixmap picture = devicePicture(resolved(), size, mode, state);
+        picture.setDevicePixelRatio(std::max(scale, 1.0));
+        return visibleOnButtons(picture);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return resolved().availableSizes(mode, state);
@@ -136,6 +192,8 @@ private:
                     break;
                 }
             }
+            if (m_icon.isNull() && !m_ownPicture.isEmpty())
+                m_icon = QIcon(m_ownPicture);
             if (m_icon.isNull())
                 m_icon = QApplication::style()->standardIcon(m_fallback);
         }
@@ -144,14 +202,16 @@ private:
 
     QStringList m_names;
     QStyle::StandardPixmap m_fallback;
+    QString m_ownPicture;
     QIcon m_icon;
     bool m_done = false;
 };
 
 } // namespace
 
-QIcon themedIcon(const QStringList& themeNames, QStyle::StandardPixmap fallback) {
-    return QIcon(new ThemedIconEngine(themeNames, fallback));
+QIcon themedIcon(const QStringList& themeNames, QStyle::StandardPixmap fallback,
+                 const QString& ownPicture) {
+    return QIcon(new ThemedIconEngine(themeNames, fallback, ownPicture));
 }
 
 } // namespace tq::controls

@@ -39,8 +39,13 @@ private:
 };
 
 // A picture from the desktop's icon theme: the first of `themeNames` the theme has, else the
-// style's standard picture `fallback`. The theme is asked only when the icon is first drawn,
-// so building many images costs no file-system look-ups.
-QIcon themedIcon(const QStringList& themeNames, QStyle::StandardPixmap fallback);
+// program's own drawing `ownPicture` (a resource path) when given, else the style's standard
+// picture `fallback`, for which the program's drawings stand in where the style has only a
+// 16-pixel one. The theme is asked only when the icon is first drawn, so building many images
+// costs no file-system look-ups. Pictures are drawn at the screen's own pixels, never blown up
+// from a smaller size the theme also has a larger one of, and outlined where a dark theme's
+// buttons would swallow them.
+QIcon themedIcon(const QStringList& themeNames, QStyle::StandardPixmap fallback,
+                 const QString& ownPicture = QString());
 
 } // namespace tq::controls

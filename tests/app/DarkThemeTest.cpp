@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
@@ -199,8 +200,13 @@ TEST_F(DarkTheme, TheDialogsOwnColoursRead) {
 // pictures (no icon theme) and with the desktop theme the program picks where none is set.
 TEST_F(DarkTheme, TheBarsPicturesStayVisible) {
     const QString before = QIcon::themeName();
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QStringList system =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                  QStandardPaths::LocateDirectory);
     for (const QString& theme : {before, QStringLiteral("Adwaita")}) {
         QIcon::setThemeName(theme);
+        QIcon::setThemeSearchPaths(system + paths);
         frmFileManager window(platform, executor);
         window.show();
         const QColor button = QApplication::palette().color(QPalette::Button);
@@ -232,6 +238,7 @@ TEST_F(DarkTheme, TheBarsPicturesStayVisible) {
         EXPECT_GE(buttons, 18);
     }
     QIcon::setThemeName(before);
+    QIcon::setThemeSearchPaths(paths);
 }
 
 } // namespace
