@@ -10,7 +10,7 @@ packages=(
     xvfb xauth fonts-dejavu-core libfontconfig-dev
     shared-mime-info hicolor-icon-theme adwaita-icon-theme
     libglib2.0-bin poppler-utils
-    libx11-dev x11-xserver-utils desktop-file-utils
+    libx11-dev x11-xserver-utils desktop-file-utils xclip xdotool
     dbus-daemon qt6-wayland weston at-spi2-core python3-pyatspi
     file dpkg-dev librsvg2-bin appstream man-db tzdata
     libfuse3-dev fuse3
