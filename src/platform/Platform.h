@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/DiskFormatter.h"
@@ -45,9 +46,10 @@ public:
         std::unique_ptr<Ui> ui;
         std::unique_ptr<Clock> clock;
         std::unique_ptr<DragSource> dragSource;
+        std::unique_ptr<Clipboard> clipboard;           // may refer to *drives
         std::unique_ptr<FileProperties> fileProperties; // may refer to *drives and *files
-        std::unique_ptr<Zip32> zip32;     // may refer to *drives
-        std::unique_ptr<Unzip32> unzip32; // may refer to *drives
+        std::unique_ptr<Zip32> zip32;                   // may refer to *drives
+        std::unique_ptr<Unzip32> unzip32;               // may refer to *drives
         std::unique_ptr<Shell> shell;
         std::unique_ptr<Desktop> desktop;
         std::unique_ptr<System> system;
@@ -55,7 +57,7 @@ public:
         std::unique_ptr<Wallpaper> wallpaper;
         std::unique_ptr<Printer> printer;
         std::unique_ptr<DiskFormatter> diskFormatter;
-        std::unique_ptr<TreeScan> treeScan; // may refer to *drives
+        std::unique_ptr<TreeScan> treeScan;           // may refer to *drives
         std::unique_ptr<FolderWatcher> folderWatcher; // may refer to *drives
         std::unique_ptr<FileTransfer> fileTransfer;   // may refer to *drives
     };
@@ -72,6 +74,7 @@ public:
     Ui& ui() { return *m.ui; }
     Clock& clock() { return *m.clock; }
     DragSource& dragSource() { return *m.dragSource; }
+    Clipboard& clipboard() { return *m.clipboard; }
     FileProperties& fileProperties() { return *m.fileProperties; }
     Zip32& zip32() { return *m.zip32; }
     Unzip32& unzip32() { return *m.unzip32; }

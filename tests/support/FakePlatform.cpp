@@ -284,6 +284,7 @@ static Platform::Services makeServices() {
     services.ui = std::make_unique<FakeUi>();
     services.clock = std::make_unique<FakeClock>();
     services.dragSource = std::make_unique<FakeDragSource>();
+    services.clipboard = std::make_unique<FakeClipboard>();
     services.shell = std::make_unique<FakeShell>(*services.drives, *services.ui, *services.clock);
     services.desktop = std::make_unique<FakeDesktop>();
     services.system = std::make_unique<FakeSystem>();

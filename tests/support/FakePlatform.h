@@ -139,7 +139,7 @@ public:
     std::vector<QString> inputPrompts;
     std::vector<platform::ChoiceQuestion> choiceQuestions; // every choice box shown
     std::vector<platform::InputEcho> inputEchoes; // how each input box showed what was typed
-    std::vector<QString> inputDefaults; // the text each input box started with
+    std::vector<QString> inputDefaults;           // the text each input box started with
     std::vector<QString> fileDialogTitles;
     std::vector<QString> fileDialogStarts; // the folder or file each file dialog started at
     std::vector<ShownPopup> popups;
@@ -166,6 +166,16 @@ class FakeDragSource : public platform::DragSource {
 public:
     void dragFile(QWidget* source, const QString& path) override;
     std::vector<QString> dragged;
+};
+
+// A clipboard of its own: what the program put there, or what a test put there as another
+// program would.
+class FakeClipboard : public platform::Clipboard {
+public:
+    void setFiles(const platform::FileList& files) override { held = files; }
+    std::optional<platform::FileList> files() override { return held; }
+    void clear() override { held.reset(); }
+    std::optional<platform::FileList> held;
 };
 
 class FakeClock : public platform::Clock {
@@ -198,6 +208,12 @@ public:
     FakeUi& fakeUi() { return static_cast<FakeUi&>(ui()); }
     FakeClock& fakeClock() { return static_cast<FakeClock&>(clock()); }
     FakeDragSource& fakeDragSource() { return static_cast<FakeDragSource&>(dragSource()); }
+    FakeClipboard& fakeClipboard() { return static_cast<FakeClipboard&>(clipboard()); }
+    // Puts the desktop's own clipboard in place of the fake one (the tests of the clipboard
+    // between programs); fakeClipboard() is not to be called after.
+    void useClipboard(std::unique_ptr<platform::Clipboard> clipboard) {
+        m.clipboard = std::move(clipboard);
+    }
     FakeZip32& fakeZip32() { return static_cast<FakeZip32&>(zip32()); }
     FakeUnzip32& fakeUnzip32() { return static_cast<FakeUnzip32&>(unzip32()); }
     FakeShell& fakeShell() { return static_cast<FakeShell&>(shell()); }

@@ -17,6 +17,7 @@
 #include "platform/linux/PosixFileProperties.h"
 #include "platform/linux/PosixFiles.h"
 #include "platform/linux/PosixTreeScan.h"
+#include "platform/linux/QtClipboard.h"
 #include "platform/linux/QtDragSource.h"
 #include "platform/linux/QtUi.h"
 #include "platform/linux/SystemClock.h"
@@ -88,6 +89,7 @@ std::unique_ptr<Platform> makeLinuxPlatform(const ZipServices& zip) {
     services.ui = std::move(ui);
     services.clock = std::move(clock);
     services.dragSource = std::make_unique<QtDragSource>(driveRef);
+    services.clipboard = std::make_unique<QtClipboard>(driveRef);
     services.zip32 = zip.zip32(driveRef);
     services.unzip32 = zip.unzip32(driveRef);
     services.desktop = std::make_unique<LinuxDesktop>();
