@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev libqt6svg6 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libzip-dev libicu-dev libjpeg62-turbo-dev libssl-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    zip unzip bc time p7zip-full python3 imagemagick fd-find
+    zip unzip bc time p7zip-full python3 python3-tk imagemagick fd-find
     xvfb xauth fonts-dejavu-core libfontconfig-dev
     shared-mime-info hicolor-icon-theme adwaita-icon-theme
     libglib2.0-bin poppler-utils

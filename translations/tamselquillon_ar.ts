@@ -23,14 +23,6 @@
         <source>Unable To Start %1: No %2 Is Installed</source>
         <translation>تعذر تشغيل %1: لا يوجد %2 مثبت</translation>
     </message>
-    <message>
-        <source>Code Goes Here</source>
-        <translation>ضع الشيفرة هنا</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>شيفرة</translation>
-    </message>
 </context>
 <context>
     <name>CDriveInfo</name>
@@ -767,6 +759,18 @@ Would you like to replace the existing file?</source>
     <message>
         <source>Restore</source>
         <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;قص</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>ل&amp;صق</translation>
     </message>
 </context>
 <context>

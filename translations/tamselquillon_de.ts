@@ -23,14 +23,6 @@
         <source>Unable To Start %1: No %2 Is Installed</source>
         <translation>%1 kann nicht gestartet werden: %2 ist nicht installiert</translation>
     </message>
-    <message>
-        <source>Code Goes Here</source>
-        <translation>Hier folgt der Code</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
 </context>
 <context>
     <name>CDriveInfo</name>
@@ -767,6 +759,18 @@ Möchten Sie die vorhandene Datei ersetzen?</translation>
     <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>E&amp;infügen</translation>
     </message>
 </context>
 <context>

@@ -23,14 +23,6 @@
         <source>Unable To Start %1: No %2 Is Installed</source>
         <translation>Impossible de démarrer %1 : aucun %2 n&apos;est installé</translation>
     </message>
-    <message>
-        <source>Code Goes Here</source>
-        <translation>Le code vient ici</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
 </context>
 <context>
     <name>CDriveInfo</name>
@@ -767,6 +759,18 @@ Voulez-vous remplacer le fichier existant ?</translation>
     <message>
         <source>Restore</source>
         <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>C&amp;oller</translation>
     </message>
 </context>
 <context>

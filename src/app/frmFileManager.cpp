@@ -2,6 +2,7 @@
 
 #include "app/Layout.h"
 #include "archive/ArchiveCommands.h"
+#include "commands/ClipboardCommands.h"
 #include "commands/DeleteCommands.h"
 #include "commands/OpenCommands.h"
 #include "commands/RenameCommands.h"
@@ -186,6 +187,7 @@ void frmFileManager::wireCommands() {
     installRenameCommands(*m_commands, *this);
     installUndoCommands(*m_commands, *this);
     installRestoreCommands(*m_commands, *this);
+    installClipboardCommands(*m_commands, *this);
     imaging::installImagingCommands(*m_commands, *this);
     wireButtonBars();
 }

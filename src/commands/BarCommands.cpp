@@ -78,10 +78,12 @@ QString launchProgramPath(const QString& key) {
 
 void tbToolBar_ButtonClick(FileManagerContext& window, const QString& key) {
     silently([&] {
-        if (is(key, "Cut") || is(key, "Copy") || is(key, "Paste"))
-            window.platform().ui().messageBox(
-                QCoreApplication::translate("BarCommands", "Code Goes Here"),
-                QCoreApplication::translate("BarCommands", "Code"));
+        if (is(key, "Cut"))
+            choose(window, "mnuCut");
+        else if (is(key, "Copy"))
+            choose(window, "mnuCopy");
+        else if (is(key, "Paste"))
+            choose(window, "mnuPaste");
         else if (is(key, "Delete"))
             choose(window, "mnuDeleteFile");
         else if (is(key, "Find"))

@@ -9,8 +9,8 @@ class FileManagerContext;
 // The clicks of the main window's two button bars, by the clicked button's key compared
 // without regard to case.
 //
-// Toolbar (tbToolBar): "Cut", "Copy" and "Paste" show "Code Goes Here" titled "Code"; "Delete",
-// "Find", "Properties" and "Recycle" run File > Delete > "&File", Tools > "&Find",
+// Toolbar (tbToolBar): "Cut", "Copy", "Paste", "Delete", "Find", "Properties" and "Recycle" run
+// Edit > "&Cut", "C&opy", "&Paste", File > Delete > "&File", Tools > "&Find",
 // "File Properties" and "&Empty Recycle Bin" as the menus do; "Sort Ascending" and
 // "Sort Descending" set the list's sort order and move the "&Options" menu's marks, leaving the
 // list menu's marks and the sort column as they are; "Move File", "back", "forward" and any

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -96,8 +97,14 @@ public:
     // folder, a volume that did not answer in time) leaves no node selected.
     void followLocation(const Location& here);
     // The right-click step: sets the folder menu's enabled states for the selected node and
-    // pops it up at `globalPos` (no menu for Control Panel and Printers).
+    // pops it up at `globalPos` (no menu for Control Panel and Printers). "&Paste" is enabled
+    // when the node under the pointer (else the selected one) takes files: that node is
+    // menuNode() while the menu is up.
     void rightClick(const QPoint& globalPos);
+    QTreeWidgetItem* menuNode() const { return holdsNode(m_menuNode) ? m_menuNode : nullptr; }
+    // The folder a node takes pasted and dropped files into (folderForFiles); nullopt for an
+    // archive, the bin and the places without a folder.
+    std::optional<QString> nodeFilesFolder(const QTreeWidgetItem* node) const;
 
     // The folder path of the last selected node ("" for the places).
     const QString& nodeFolder() const { return m_nodeFolder; }
@@ -148,12 +155,13 @@ private:
     Images m_images;
     QString m_nodeFolder;
     QTreeWidgetItem* m_selectedAtPress = nullptr;
+    QTreeWidgetItem* m_menuNode = nullptr;
     // Where the labels and the expansions' folders answer.
     jobs::Caller m_calls;
     // Expansions whose folders have not answered yet.
     std::map<QTreeWidgetItem*, jobs::Ticket> m_pendingReads;
     std::map<QTreeWidgetItem*, std::unique_ptr<platform::FolderWatch>> m_watches;
-    std::set<QTreeWidgetItem*> m_changed;       // nodes whose watch saw a change, not read yet
+    std::set<QTreeWidgetItem*> m_changed; // nodes whose watch saw a change, not read yet
     std::unique_ptr<ChangeGathering> m_changes; // of the watches
 };
 

@@ -10,6 +10,7 @@
 #include "tree/FolderTree.h"
 #include "tree/TreePaths.h"
 #include "window/FileManagerContext.h"
+#include "window/FilePasting.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -180,7 +181,16 @@ void FolderTree::rightClick(const QPoint& globalPos) {
     enableItem(menu, QStringLiteral("mnuREmptyBin"), isBin);
     for (const char* name : {"mnuRZip", "mnuCreateDir", "mnuRRenameFolder", "mnuRDeleteFolder"})
         enableItem(menu, QLatin1String(name), !isBin);
+    // Pasting goes onto the node pointed at, as a drop there would.
+    QTreeWidgetItem* pointed = m_tree.itemAt(m_tree.viewport()->mapFromGlobal(globalPos));
+    m_menuNode = pointed ? pointed : selectedNode();
+    enableItem(menu, QStringLiteral("mnuRFPaste"),
+               m_menuNode && nodeFilesFolder(m_menuNode).has_value());
     m_services.ui.popupMenu(menu, globalPos);
+}
+
+std::optional<QString> FolderTree::nodeFilesFolder(const QTreeWidgetItem* node) const {
+    return folderForFiles(nodeLocation(node, m_host.location()));
 }
 
 void FolderTree::onSelectionChanged() {

@@ -3,6 +3,9 @@
 #include "controls/CommandMap.h"
 #include "tree/WindowKeys.h"
 #include "window/FileManagerContext.h"
+#include "window/FilePasting.h"
+
+#include <QTreeWidget>
 
 namespace tq {
 
@@ -15,6 +18,12 @@ std::unique_ptr<FolderTree> installTreeCommands(FileManagerContext& window, QTre
     // changes by itself).
     window.commands().wire(QStringLiteral("mnuRRefresh"), [tree = folderTree.get()] {
         tree->refreshNode(tree->selectedNode());
+    });
+    window.commands().wire(QStringLiteral("mnuRFPaste"), [&window, tree = folderTree.get()] {
+        if (const QTreeWidgetItem* node = tree->menuNode())
+            if (const std::optional<QString> folder = tree->nodeFilesFolder(node))
+                pasteClipboardInto(window, *folder,
+                                   QStringLiteral("frmFileManager.mnuRFPaste_Click"));
     });
     return folderTree;
 }

@@ -123,6 +123,10 @@ const MenuEntry menuTree[] = {
     {"mnuLine13", "-", "mnuRightClick", MenuEntry::Separator},
     {"mnuRAscending", QT_TRANSLATE_NOOP("MenuTree", "Ascending"), "mnuRightClick", MenuEntry::Checkable},
     {"mnuRDescending", QT_TRANSLATE_NOOP("MenuTree", "Descending"), "mnuRightClick", MenuEntry::Checkable},
+    {"mnuLine14", "-", "mnuRightClick", MenuEntry::Separator},
+    {"mnuRCut", QT_TRANSLATE_NOOP("MenuTree", "Cu&t"), "mnuRightClick"},
+    {"mnuRCopy", QT_TRANSLATE_NOOP("MenuTree", "&Copy"), "mnuRightClick"},
+    {"mnuRPaste", QT_TRANSLATE_NOOP("MenuTree", "P&aste"), "mnuRightClick"},
 
     {"mnuRightClickFolder", QT_TRANSLATE_NOOP("MenuTree", "Properties"), "", MenuEntry::Submenu | MenuEntry::Hidden},
     {"mnuCreateDir", QT_TRANSLATE_NOOP("MenuTree", "Create Directory"), "mnuRightClickFolder"},
@@ -136,6 +140,7 @@ const MenuEntry menuTree[] = {
     {"mnuLine48", "-", "mnuRightClickFolder", MenuEntry::Separator},
     {"mnuRZip", QT_TRANSLATE_NOOP("MenuTree", "Zip"), "mnuRightClickFolder"},
     {"mnuLine58", "-", "mnuRightClickFolder", MenuEntry::Separator},
+    {"mnuRFPaste", QT_TRANSLATE_NOOP("MenuTree", "&Paste"), "mnuRightClickFolder"},
 
     {"mnuRB", QT_TRANSLATE_NOOP("MenuTree", "Recycle Bin"), "", MenuEntry::Submenu | MenuEntry::Hidden},
     {"mnuRBOpen", QT_TRANSLATE_NOOP("MenuTree", "Open"), "mnuRB"},

@@ -24,9 +24,10 @@ TEST(ButtonBarWindow, BarsAndMenusRunTheirCommands) {
     frmFileManager w(p, executor);
     test::FakeUi& ui = p.fakeUi();
 
-    w.tbToolBar->button(QStringLiteral("Paste"))->trigger();
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Code Goes Here"));
+    w.ListView1->setSelectedRow(0);
+    w.tbToolBar->button(QStringLiteral("Copy"))->trigger();
+    EXPECT_EQ(p.fakeClipboard().held,
+              (platform::FileList{{QStringLiteral("C:\\Data\\a.txt")}, false}));
 
     w.Toolbar1->button(QStringLiteral("Wordpad"))->trigger();
     ASSERT_EQ(p.fakeShell().opened.size(), 1u);

@@ -46,17 +46,17 @@ struct BarFixture : ::testing::Test {
     std::vector<std::shared_ptr<int>> counters;
 };
 
-// Cut, Copy and Paste show the placeholder notice, whatever the key's case.
-TEST_F(BarFixture, CutCopyPasteShowThePlaceholder) {
-    for (const char* key : {"Cut", "Copy", "Paste", "cUT"}) {
-        ui.messages.clear();
+// Cut, Copy and Paste run the Edit menu's items, whatever the key's case.
+TEST_F(BarFixture, CutCopyPasteRunTheEditMenu) {
+    int* cuts = count("mnuCut");
+    int* copies = count("mnuCopy");
+    int* pastes = count("mnuPaste");
+    for (const char* key : {"Cut", "Copy", "Paste", "cUT"})
         tbToolBar_ButtonClick(ctx, QLatin1String(key));
-        ASSERT_EQ(ui.messages.size(), 1u) << key;
-        EXPECT_EQ(ui.messages[0].text, "Code Goes Here");
-        EXPECT_EQ(ui.messages[0].title, "Code");
-        EXPECT_EQ(ui.messages[0].buttons, MsgButtons::OkOnly);
-        EXPECT_EQ(ui.messages[0].icon, MsgIcon::None);
-    }
+    EXPECT_EQ(*cuts, 2);
+    EXPECT_EQ(*copies, 1);
+    EXPECT_EQ(*pastes, 1);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 // Move File, back, forward, a separator's empty key and unknown keys do nothing at all; a
