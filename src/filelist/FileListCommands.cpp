@@ -8,7 +8,9 @@
 #include "filelist/SelectionTotals.h"
 #include "filelist/StatusTexts.h"
 #include "platform/Platform.h"
+#include "window/FileDropTarget.h"
 #include "window/FileManagerContext.h"
+#include "window/FilePasting.h"
 
 namespace tq {
 
@@ -52,6 +54,11 @@ void FileListCommands::wire() {
     const auto on = [&map](const char* name, std::function<void()> handler) {
         map.wire(QLatin1String(name), std::move(handler));
     };
+
+    // Files dropped on the list go into the folder it shows.
+    new FileDropTarget(window, *list.viewport(),
+                       QStringLiteral("frmFileManager.ListView1_OLEDragDrop"),
+                       [&window](const QPoint&) { return folderForFiles(window.location()); });
 
     QObject::connect(&list, &controls::ListView::columnClicked, commands,
                      [commands](int column) { commands->m_sorting.columnClicked(column); });

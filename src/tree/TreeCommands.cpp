@@ -2,6 +2,7 @@
 
 #include "controls/CommandMap.h"
 #include "tree/WindowKeys.h"
+#include "window/FileDropTarget.h"
 #include "window/FileManagerContext.h"
 #include "window/FilePasting.h"
 
@@ -25,6 +26,13 @@ std::unique_ptr<FolderTree> installTreeCommands(FileManagerContext& window, QTre
                 pasteClipboardInto(window, *folder,
                                    QStringLiteral("frmFileManager.mnuRFPaste_Click"));
     });
+    // Files dropped on a node go into its folder.
+    new FileDropTarget(window, *tree.viewport(),
+                       QStringLiteral("frmFileManager.TreeView1_OLEDragDrop"),
+                       [tree = folderTree.get()](const QPoint& at) -> std::optional<QString> {
+                           const QTreeWidgetItem* node = tree->tree().itemAt(at);
+                           return node ? tree->nodeFilesFolder(node) : std::nullopt;
+                       });
     return folderTree;
 }
 
