@@ -16,11 +16,19 @@ class DirectoryStream {
 public:
     DirectoryStream(int fd, size_t bufferSize)
         : m_fd(fd), m_buffer(new char[bufferSize]), m_size(bufferSize) {}
+    // Over a buffer of `bufferSize` bytes made before, given back by takeBuffer().
+    DirectoryStream(int fd, std::unique_ptr<char[]> buffer, size_t bufferSize)
+        : m_fd(fd), m_buffer(std::move(buffer)), m_size(bufferSize) {}
     ~DirectoryStream() { ::close(m_fd); }
     DirectoryStream(const DirectoryStream&) = delete;
     DirectoryStream& operator=(const DirectoryStream&) = delete;
 
     int fd() const { return m_fd; }
+    // The buffer, for another stream; this one reads no further.
+    std::unique_ptr<char[]> takeBuffer() {
+        m_filled = m_at = m_size = 0;
+        return std::move(m_buffer);
+    }
     // The errno of the read that ended the entries, 0 at their end.
     int error() const { return m_error; }
 

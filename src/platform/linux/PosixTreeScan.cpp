@@ -27,12 +27,28 @@ void fillFacts(FileEntry& e, const struct stat& st, bool hidden, bool isLink) {
     e.isLink = isLink;
 }
 
+constexpr size_t BufferSize = 32 * 1024;
+
+// Each thread keeps the buffer of its last scan for its next one: a walk opens folder after
+// folder, and a fresh buffer of this size for each one costs the allocator more than reading a
+// small folder costs the kernel.
+thread_local std::unique_ptr<char[]> t_spareBuffer;
+
+std::unique_ptr<char[]> scanBuffer() {
+    return t_spareBuffer ? std::move(t_spareBuffer) : std::make_unique<char[]>(BufferSize);
+}
+
 class PosixFolderScan : public FolderScan {
 public:
     PosixFolderScan(int fd, std::string native, uint64_t device, uint64_t inode)
-        : m_stream(fd, 32 * 1024), m_native(std::move(native)), m_device(device), m_inode(inode) {
+        : m_stream(fd, scanBuffer(), BufferSize), m_native(std::move(native)), m_device(device),
+          m_inode(inode) {
         if (!m_native.ends_with('/'))
             m_native += '/';
+    }
+    ~PosixFolderScan() override {
+        if (!t_spareBuffer)
+            t_spareBuffer = m_stream.takeBuffer();
     }
 
     bool next(ScanEntry& entry) override {
