@@ -145,6 +145,10 @@ public:
     // Transfers started and not finished (queued ones included).
     int activeCount() const;
 
+    // Called with the report of every transfer that ran, after its own completion: where the
+    // window keeps what each did (for Undo). One listener; none at first.
+    void onEachFinished(Completion listener) { m_eachFinished = std::move(listener); }
+
 private:
     struct Pending;
     using Lane = std::pair<QChar, QChar>;
@@ -156,6 +160,7 @@ private:
     platform::FileTransfer& m_files;
     // Per lane: the transfer running (front) and those waiting behind it.
     std::map<Lane, std::deque<std::shared_ptr<Pending>>> m_lanes;
+    Completion m_eachFinished;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -115,6 +115,8 @@ void Transfers::launch(const std::shared_ptr<Pending>& pending) {
                 finished(lane);
             if (pending->done)
                 pending->done(report);
+            if (*alive && m_eachFinished)
+                m_eachFinished(report);
         });
 }
 

@@ -1,5 +1,6 @@
 #include "undo/UndoReplay.h"
 
+#include "common/Helpers.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Shell.h"
@@ -74,7 +75,14 @@ private:
     }
     // Sends each item's `path` to the Recycle Bin at once; `keep` stores where it went.
     void toBin(std::vector<UndoItem> items, QString UndoItem::*path, QString UndoItem::*keep);
-    // Moves an item from one of its paths to the other.
+    // Makes `folder` and the folders above it that went meanwhile (a move emptied them).
+    void makeFolders(const QString& folder) {
+        if (folder.isEmpty() || m_files.exists(folder))
+            return;
+        makeFolders(parentFolderOf(folder));
+        m_files.createFolder(folder.endsWith(u'\\') ? folder.chopped(1) : folder);
+    }
+    // Moves an item from one of its paths to the other, its folder made again where it went.
     void move(const UndoItem& item, const QString& from, const QString& to);
     void takeBack(const UndoItem& item, const QString& binItem, const QString& place);
 
@@ -116,6 +124,7 @@ void Replayer::move(const UndoItem& item, const QString& from, const QString& to
     if (cancelled(item) || !unchanged(item, from, from) || !free(from, to))
         return;
     try {
+        makeFolders(parentFolderOf(to));
         if (!m_files.moveFile(from, to, m_progress))
             m_out.rest.items.push_back(item); // cancelled half-way: the source is whole
         else

@@ -5,6 +5,7 @@
 #include "controls/DirListBox.h"
 #include "controls/ListView.h"
 #include "support/context/FakeFileManagerContext.h"
+#include "transfer/Transfer.h"
 #include "undo/UndoReplay.h"
 
 #include <QAction>
@@ -274,6 +275,52 @@ TEST_F(UndoFixture, NewOperationForgetsTheRedoList) {
     ctx.choose("mnuUndo");
     EXPECT_FALSE(p.files().exists("C:\\Data\\Two"));
     EXPECT_FALSE(enabled("mnuUndo"));
+}
+
+} // namespace
+} // namespace tq
+
+namespace tq {
+namespace {
+
+// Copies and moves made by the transfer engine are recorded as they ended: Undo sends the
+// copies to the bin and moves the moved files back, Redo does them again. A folder merged into
+// one that was there before gives back only what came into it: what it held stays.
+TEST_F(UndoFixture, TransfersAreRecordedAndUndone) {
+    p.makeTree({{"C:\\Data\\Box\\new.txt", 2}, {"C:\\Target\\Box\\before.txt", 1}});
+    p.fakeUi().choiceAnswers = {{0, false}}; // Box onto Box: Replace, which merges
+    ctx.transfers().start(
+        {transfer::TransferKind::Copy, {"C:\\Data\\a.txt", "C:\\Data\\Box"}, "C:\\Target"});
+    ASSERT_TRUE(p.files().exists("C:\\Target\\Box\\new.txt"));
+    ctx.showFolder("C:\\Target\\");
+    ctx.choose("mnuUndo");
+    EXPECT_FALSE(p.files().exists("C:\\Target\\a.txt"));
+    EXPECT_FALSE(p.files().exists("C:\\Target\\Box\\new.txt"));
+    EXPECT_TRUE(p.files().exists("C:\\Target\\Box\\before.txt"));
+    EXPECT_EQ(binNames(), QStringList({"a.txt", "new.txt"}));
+    EXPECT_TRUE(p.files().exists("C:\\Data\\a.txt"));
+    ctx.choose("mnuRedo");
+    EXPECT_EQ(contents("C:\\Target\\a.txt"), QByteArray(5, 'x'));
+    EXPECT_TRUE(p.files().exists("C:\\Target\\Box\\new.txt"));
+
+    ctx.transfers().start({transfer::TransferKind::Move, {"C:\\Data\\b.txt"}, "C:\\Target"});
+    ASSERT_FALSE(p.files().exists("C:\\Data\\b.txt"));
+    ctx.choose("mnuUndo");
+    EXPECT_EQ(contents("C:\\Data\\b.txt"), QByteArray(7, 'x'));
+    EXPECT_FALSE(p.files().exists("C:\\Target\\b.txt"));
+    ctx.choose("mnuRedo");
+    EXPECT_TRUE(p.files().exists("C:\\Target\\b.txt"));
+
+    // A folder moved into one of its name: what came in goes back, to its folder made again.
+    p.makeTree({{"C:\\Data\\Pack\\p.txt", 3}, {"C:\\Target\\Pack\\q.txt", 4}});
+    p.fakeUi().choiceAnswers = {{0, false}};
+    ctx.transfers().start({transfer::TransferKind::Move, {"C:\\Data\\Pack"}, "C:\\Target"});
+    ASSERT_FALSE(p.files().exists("C:\\Data\\Pack"));
+    ctx.choose("mnuUndo");
+    EXPECT_EQ(contents("C:\\Data\\Pack\\p.txt"), "xxx");
+    EXPECT_FALSE(p.files().exists("C:\\Target\\Pack\\p.txt"));
+    EXPECT_EQ(contents("C:\\Target\\Pack\\q.txt"), "xxxx");
+    EXPECT_TRUE(p.fakeUi().messages.empty());
 }
 
 } // namespace

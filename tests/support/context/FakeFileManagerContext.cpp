@@ -1,6 +1,7 @@
 #include "support/context/FakeFileManagerContext.h"
 
 #include "common/WindowTexts.h"
+#include "transfer/TransferUndo.h"
 #include "window/MenuTree.h"
 
 #include <QAction>
@@ -27,6 +28,10 @@ FakeFileManagerContext::FakeFileManagerContext(FakePlatform& platform)
         QObject::connect(&list.items(), change, count);
     QObject::connect(&list.items(), &QAbstractItemModel::modelReset, count);
     count();
+    // As the window: every copy and move is recorded for Undo.
+    transferQueue.onEachFinished([this](const transfer::TransferReport& report) {
+        journal.record(transfer::undoStepOf(report, m_platform.files()));
+    });
 }
 
 const Location& FakeFileManagerContext::location() const {
