@@ -145,8 +145,8 @@ public:
     // Transfers started and not finished (queued ones included).
     int activeCount() const;
 
-    // Called with the report of every transfer that ran, after its own completion: where the
-    // window keeps what each did (for Undo). One listener; none at first.
+    // Called with the report of every transfer that ran, just before its own completion: where
+    // the window keeps what each did (for Undo). One listener; none at first.
     void onEachFinished(Completion listener) { m_eachFinished = std::move(listener); }
 
 private:

@@ -113,10 +113,10 @@ void Transfers::launch(const std::shared_ptr<Pending>& pending) {
             // The next of the lane starts before the completion runs, which may start more.
             if (*alive)
                 finished(lane);
-            if (pending->done)
-                pending->done(report);
             if (*alive && m_eachFinished)
                 m_eachFinished(report);
+            if (pending->done)
+                pending->done(report);
         });
 }
 

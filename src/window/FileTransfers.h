@@ -20,9 +20,9 @@ struct TransferOrder {
 
 // Copies or moves the files of `order` as a transfer of the window (FileManagerContext::
 // transfers(): progress, questions, Pause and Cancel as every transfer has them). When it has
-// ended, on the window's thread: what it did is recorded for Undo (each file or folder done
-// whole), a failure that ended it is reported under `routine` ("frmFileManager.mnuPaste_Click"),
-// and `done` runs, however it ended.
+// ended, on the window's thread (after the transfers have recorded it for Undo), a failure that
+// ended it is reported under `routine` ("frmFileManager.mnuPaste_Click"), and `done` runs,
+// however it ended.
 void startTransfer(FileManagerContext& window, const TransferOrder& order, const QString& routine,
                    std::function<void()> done);
 

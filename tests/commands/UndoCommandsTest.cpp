@@ -7,6 +7,7 @@
 #include "support/context/FakeFileManagerContext.h"
 #include "transfer/Transfer.h"
 #include "undo/UndoReplay.h"
+#include "window/FileTransfers.h"
 
 #include <QAction>
 #include <QFile>
@@ -320,6 +321,20 @@ TEST_F(UndoFixture, TransfersAreRecordedAndUndone) {
     EXPECT_EQ(contents("C:\\Data\\Pack\\p.txt"), "xxx");
     EXPECT_FALSE(p.files().exists("C:\\Target\\Pack\\p.txt"));
     EXPECT_EQ(contents("C:\\Target\\Pack\\q.txt"), "xxxx");
+    EXPECT_TRUE(p.fakeUi().messages.empty());
+}
+
+// A transfer the window's commands start (a paste, a drop) is one step of Undo, recorded by
+// the time its starter hears it ended.
+TEST_F(UndoFixture, ATransferOfTheCommandsIsOneStep) {
+    bool recordedBefore = false;
+    startTransfer(ctx, {{"C:\\Data\\a.txt"}, "C:\\Target\\", false},
+                  "frmFileManager.mnuPaste_Click",
+                  [&] { recordedBefore = ctx.undoJournal().canUndo(); });
+    EXPECT_TRUE(recordedBefore);
+    ctx.choose("mnuUndo");
+    EXPECT_FALSE(p.files().exists("C:\\Target\\a.txt"));
+    EXPECT_FALSE(enabled("mnuUndo"));
     EXPECT_TRUE(p.fakeUi().messages.empty());
 }
 
