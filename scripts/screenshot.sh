@@ -3,6 +3,10 @@
 # pixels on a folder of varied files, and saves a picture of its window: the tree's names, the
 # columns and the status bar can be read whole. (A real first run opens smaller.)
 # Usage: scripts/screenshot.sh [output.png]   (default docs/screenshot.png)
+#   QT_SCALE_FACTOR=2 scripts/screenshot.sh ...   the window at twice the scale, on a screen as
+#                                                 many times larger
+#   TQ_SHOT_THEME=dark scripts/screenshot.sh ...  under a dark desktop colour scheme, given to
+#                                                 the toolkit as a KDE session gives it
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$root/docs/screenshot.png}")
@@ -35,7 +39,9 @@ for _ in $(seq 20); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
 done
 export DISPLAY=:$n
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+scale=${QT_SCALE_FACTOR:-1}
+screen_size="$(echo "1280 * $scale / 1" | bc)x$(echo "800 * $scale / 1" | bc)"
+Xvfb "$DISPLAY" -screen 0 "${screen_size}x24" -nolisten tcp >/dev/null 2>&1 &
 server=$!
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
@@ -72,8 +78,34 @@ Maximized=0
 Directory=$folder
 INI
 
+# A dark colour scheme where the session's settings keep it (Breeze Dark's colours).
+session=()
+if [ "${TQ_SHOT_THEME:-}" = dark ]; then
+    cat >"$work/config/kdeglobals" <<KDE
+[KDE]
+widgetStyle=Fusion
+[Colors:Window]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+[Colors:View]
+BackgroundNormal=35,38,41
+ForegroundNormal=239,240,241
+ForegroundLink=41,128,185
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=239,240,241
+[Colors:Tooltip]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+KDE
+    session=(XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5)
+fi
+
 cd "$root"
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$root/build/src/tamsel-quillon" \
+env "${session[@]}" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$root/build/src/tamsel-quillon" \
     2>"$work/program.log" &
 program=$!
 window=""
