@@ -32,23 +32,28 @@ namespace tq::platform {
 
 namespace {
 
+bool themeInstalled(const QString& theme) {
+    for (const QString& folder : QIcon::themeSearchPaths())
+        if (QFileInfo::exists(folder + u'/' + theme + QStringLiteral("/index.theme")))
+            return true;
+    return false;
+}
+
 // Outside a desktop session (a bare X server, a window manager without settings daemon) Qt
-// knows no icon theme but "hicolor", which holds almost no action or device pictures. The
-// first full theme installed stands in, so the program's pictures come from the desktop's
-// usual set rather than from the style's few.
+// knows no icon theme but "hicolor", which holds almost no action or device pictures; a
+// session may also name a theme this machine lacks (a KDE session's "breeze" on a machine
+// without it). The first full theme installed stands in, so the program's pictures come from
+// the desktop's usual set rather than from the style's few.
 void useInstalledIconTheme() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     const QString current = QIcon::themeName();
-    if (!current.isEmpty() && current != QStringLiteral("hicolor"))
+    if (!current.isEmpty() && current != QStringLiteral("hicolor") && themeInstalled(current))
         return;
     for (const char* theme : {"Adwaita", "breeze", "oxygen", "Tango", "gnome"}) {
-        for (const QString& folder : QIcon::themeSearchPaths()) {
-            if (QFileInfo::exists(folder + u'/' + QLatin1String(theme) +
-                                  QStringLiteral("/index.theme"))) {
-                QIcon::setThemeName(QString::fromLatin1(theme));
-                return;
-            }
+        if (themeInstalled(QString::fromLatin1(theme))) {
+            QIcon::setThemeName(QString::fromLatin1(theme));
+            return;
         }
     }
 }
