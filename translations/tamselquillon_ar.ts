@@ -1518,6 +1518,10 @@ Error: %2. %3</source>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
+    <message>
+        <source>File Pattern</source>
+        <translation>نمط الملفات</translation>
+    </message>
 </context>
 <context>
     <name>frmMoveFile</name>
@@ -1994,6 +1998,10 @@ Error: %2. %3</source>
     <message>
         <source>&amp;Cancel</source>
         <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>File Pattern</source>
+        <translation>نمط الملفات</translation>
     </message>
 </context>
 <context>

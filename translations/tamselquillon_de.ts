@@ -1518,6 +1518,10 @@ Fehler: %2. %3</translation>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>File Pattern</source>
+        <translation>Dateimuster</translation>
+    </message>
 </context>
 <context>
     <name>frmMoveFile</name>
@@ -1994,6 +1998,10 @@ Fehler: %2. %3</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>File Pattern</source>
+        <translation>Dateimuster</translation>
     </message>
 </context>
 <context>

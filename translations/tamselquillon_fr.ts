@@ -1518,6 +1518,10 @@ Erreur : %2. %3</translation>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>File Pattern</source>
+        <translation>Modèle de fichier</translation>
+    </message>
 </context>
 <context>
     <name>frmMoveFile</name>
@@ -1994,6 +1998,10 @@ Erreur : %2. %3</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>File Pattern</source>
+        <translation>Modèle de fichier</translation>
     </message>
 </context>
 <context>

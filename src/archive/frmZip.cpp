@@ -104,6 +104,12 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
     File1 = new controls::FileListBox(platform.files(), listBoxReads(window.executor()), this);
     place(File1, 6000, 0, 2175, 5160);
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Tab follows the work: the drive, folder and files to take, adding them, the archive's name,
+    // OK or Cancel, then the list of what is taken.
+    const QList<QWidget*> order{Drive1, Dir1, File1, cmdAdd, Text1, cmdOk, cmdCancel, List1};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    Drive1->setFocus(); // where the work starts, when the dialog is shown
     // The label names the field for a screen reader; a list takes no label's name.
     Label2->setBuddy(Text1);
     List1->setAccessibleName(tr("Files To Zip"));

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,6 +33,9 @@ frmFilters::frmFilters(QWidget* owner)
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->addItems(standardPatterns());
     Combo1->setEditText(QStringLiteral("*.*"));
+    // No label names the box or its field for a screen reader: the frame's caption is no name.
+    Combo1->setAccessibleName(tr("File Pattern"));
+    Combo1->lineEdit()->setAccessibleName(tr("File Pattern"));
 
     Frame2 = placeNamed(new QGroupBox(tr("Display In File List"), this), "Frame2", 120, 1920, 3255,
                         1575);

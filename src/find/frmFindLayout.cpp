@@ -56,6 +56,7 @@ void frmFind::buildControls() {
     txtExt->addItems(standardPatterns());
     txtExt->setEditText(QStringLiteral("*.*"));
     Label1->setBuddy(txtExt);
+    txtExt->lineEdit()->setAccessibleName(tr("Named")); // the label names the box, not its field
     cmdFind = named(new QPushButton(tr("&Search"), this), "cmdFind");
     cmdFind->setDefault(true);
     lblPath = named(new QLabel(tr("&Look in"), this), "lblPath");

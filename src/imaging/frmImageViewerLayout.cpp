@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -56,6 +57,10 @@ void frmImageViewer::buildControls() {
     Combo1 = place(new QComboBox(this), "Combo1", {0, 3240, 2295, 315});
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    // No label names the box or its field for a screen reader.
+    const QString pattern = QCoreApplication::translate("frmImageViewer", "File Pattern");
+    Combo1->setAccessibleName(pattern);
+    Combo1->lineEdit()->setAccessibleName(pattern);
     Check1 =
         place(new QCheckBox(QCoreApplication::translate("frmImageViewer", "Loop SlideShow"), this),
               "Check1", {360, 3600, 1575, 255});

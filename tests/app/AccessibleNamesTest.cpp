@@ -69,6 +69,12 @@ QStringList unnamed(QWidget* top) {
             missing << describe(top, w);
         else if (face->role() == QAccessible::NoRole || face->role() == QAccessible::Client)
             missing << describe(top, w) + QStringLiteral(" (no role)");
+        // An editable box's field is a control of its own to a screen reader.
+        if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit()) {
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(box->lineEdit());
+            if (!field || field->text(QAccessible::Name).trimmed().isEmpty())
+                missing << describe(top, w) + QStringLiteral(" field");
+        }
         auto* view = qobject_cast<QAbstractItemView*>(w);
         auto* tree = qobject_cast<QTreeView*>(w);
         if (view && tree && !tree->isHeaderHidden() && view->model())
@@ -134,6 +140,31 @@ TEST_F(AccessibleNames, TheListAndTheTreeExposeTheirRows) {
     EXPECT_GT(tree->tableInterface()->rowCount(), 0);
 }
 
+// The steps of `dialog`'s tab order, from the control it starts on, that go back up a column:
+// to a control above the one before it that shares much of its width. Moving on to the next
+// column, or down, follows the layout.
+QStringList tabOrderAgainstLayout(QDialog& dialog) {
+    std::vector<QWidget*> chain;
+    QWidget* start = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+    QWidget* f = start;
+    do {
+        if (f->window() == &dialog && f->isVisibleTo(&dialog) && f->isEnabled() &&
+            (f->focusPolicy() & Qt::TabFocus) && isControl(f) && !qobject_cast<QTabBar*>(f))
+            chain.push_back(f);
+        f = f->nextInFocusChain();
+    } while (f != start);
+    QStringList back;
+    for (size_t i = 1; i < chain.size(); ++i) {
+        const QRect a(chain[i - 1]->mapTo(&dialog, QPoint()), chain[i - 1]->size());
+        const QRect b(chain[i]->mapTo(&dialog, QPoint()), chain[i]->size());
+        const int shared = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+        if (b.bottom() < a.top() && shared > std::min(a.width(), b.width()) / 4)
+            back << describe(&dialog, chain[i - 1]) + QStringLiteral(" -> ") +
+                        describe(&dialog, chain[i]);
+    }
+    return back;
+}
+
 // Whether Enter presses a button of the shown `dialog` wherever the focus is: a default button
 // (set, or the first button of the focus chain that takes it, as a shown dialog makes it).
 bool hasDefaultButton(QDialog& dialog) {
@@ -143,9 +174,9 @@ bool hasDefaultButton(QDialog& dialog) {
     return false;
 }
 
-// Each dialog names its controls and can be left from the keyboard: Enter has a button to
-// press and Escape cancels.
-TEST_F(AccessibleNames, EveryDialogNamesItsControlsAndTakesEnterAndEscape) {
+// Each dialog names its controls and is used from the keyboard: Tab goes through it as it is
+// laid out, Enter has a button to press and Escape cancels.
+TEST_F(AccessibleNames, EveryDialogNamesItsControlsAndTakesTabEnterAndEscape) {
     w->ListView1->setSelectedRow(0);
     for (const char* item :
          {"mnuFind", "mnuFilters", "mnuMoveTo", "mnuRun", "mnuShortcut", "mnuExtractIcon",
@@ -153,6 +184,7 @@ TEST_F(AccessibleNames, EveryDialogNamesItsControlsAndTakesEnterAndEscape) {
         SCOPED_TRACE(item);
         withDialog(item, [&](QDialog& dialog) {
             EXPECT_EQ(unnamed(&dialog).join(u' ').toStdString(), "");
+            EXPECT_EQ(tabOrderAgainstLayout(dialog).join(u' ').toStdString(), "");
             // The viewer's Enter belongs to its fields: the pattern box applies its pattern.
             if (dialog.objectName() != QLatin1String("frmImageViewer")) {
                 EXPECT_TRUE(hasDefaultButton(dialog));
