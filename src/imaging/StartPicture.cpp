@@ -8,15 +8,17 @@
 
 namespace tq::imaging {
 
-QImage startPicture(QSize size, const QIcon& programIcon) {
-    QImage image(size, QImage::Format_RGB32);
+QImage startPicture(QSize size, const QIcon& programIcon, qreal scale) {
+    scale = std::max<qreal>(scale, 1);
+    QImage image((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale); // painted in logical pixels, sharp on the screen
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QLinearGradient band(0, 0, size.width(), 0);
     band.setColorAt(0, QColor(0x1f, 0x3a, 0x5f));
     band.setColorAt(1, QColor(0x6f, 0x9c, 0xc8));
-    painter.fillRect(image.rect(), band);
+    painter.fillRect(QRect(QPoint(), size), band);
 
     const int margin = size.height() / 8;
     const int side = size.height() - 2 * margin;

@@ -226,11 +226,19 @@ void frmImageViewer::setPicture(QImage image) {
 // keeps its range and value, so the offset stays as it was.
 void frmImageViewer::showPicture() {
     const QSize frame = frameSize();
-    const QSize own = m_shown.size();
+    const QSize own = m_shown.deviceIndependentSize().toSize();
     const QSize size = chkFitToWindow->isChecked() ? fittedSize(own, frame) : own;
-    Picture2->setPixmap(
-        size == own ? m_shown
-                    : m_shown.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (size == own) {
+        Picture2->setPixmap(m_shown);
+    } else {
+        // Scaled to the screen's own pixels: on a high-density screen a fitted photo keeps
+        // the detail it has rather than being scaled down and blown up again.
+        const qreal scale = devicePixelRatioF();
+        QPixmap fitted = m_shown.scaled((QSizeF(size) * scale).toSize(), Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+        fitted.setDevicePixelRatio(scale);
+        Picture2->setPixmap(fitted);
+    }
     Picture2->resize(size);
     const BarsShown bars = barsFor(size, frame);
     VS->setVisible(bars.vertical);

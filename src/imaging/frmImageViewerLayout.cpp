@@ -109,7 +109,7 @@ void frmImageViewer::buildControls() {
     for (QPushButton* b : {cmdSlideShow, cmdStopSlideShow, cmdExit, cmdNothing})
         b->setAutoDefault(false);
 
-    setPicture(startPicture(Picture2->size(), QApplication::windowIcon()));
+    setPicture(startPicture(Picture2->size(), QApplication::windowIcon(), devicePixelRatioF()));
 
     mnuProp = new QMenu(QCoreApplication::translate("frmImageViewer", "File Properties"), this);
     mnuProp->setObjectName(QStringLiteral("mnuProp"));

@@ -1,8 +1,17 @@
 // The window's pictures on high-density screens: each drawn at the screen's own pixels from a
 // source at least that large (or scalable), never blown up from a smaller picture.
 #include "app/ImageLists.h"
+#include "controls/DirListBox.h"
+#include "controls/FileListBox.h"
+#include "imaging/frmImageViewer.h"
+#include "jobs/InlineExecutor.h"
+#include "support/FakePlatform.h"
 
+#include <QBuffer>
+#include <QComboBox>
 #include <QIcon>
+#include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QStandardPaths>
 
@@ -54,6 +63,41 @@ TEST(SharpPictures, EveryPictureAtOneAndAHalfAndTwice) {
     }
     QIcon::setThemeName(theme);
     QIcon::setThemeSearchPaths(paths);
+}
+
+// The viewer's start picture, and a photo fitted into the frame, hold a device pixel for each
+// of the screen's pixels: neither is drawn at the logical size and blown up.
+TEST(SharpPictures, TheViewersPicturesAtTheScreensPixels) {
+    test::FakePlatform platform;
+    QImage photo(QSize(2000, 1500), QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "PNG");
+    platform.makeFolder(QStringLiteral("C:\\Pics"));
+    platform.writeFile(QStringLiteral("C:\\Pics\\photo.png"), bytes);
+    jobs::InlineExecutor executor;
+    int slideIndex = 0;
+    imaging::frmImageViewer viewer({platform.files(), platform.drives(), platform.clock(),
+                                    platform.system(), platform.wallpaper(), platform.ui()},
+                                   executor, slideIndex, {});
+    viewer.show();
+    const qreal scale = viewer.devicePixelRatioF();
+    const auto expectSharp = [&](const char* what) {
+        const QPixmap shown = viewer.Picture2->pixmap();
+        EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), scale) << what;
+        EXPECT_EQ(shown.size(), (QSizeF(viewer.Picture2->size()) * scale).toSize()) << what;
+    };
+    expectSharp("the start picture");
+    viewer.Combo1->setEditText(QStringLiteral("*.png"));
+    viewer.Combo1_Click();
+    viewer.Dir1->setPath(QStringLiteral("C:\\Pics"));
+    const auto items = viewer.File1->findItems(QStringLiteral("photo.png"), Qt::MatchFixedString);
+    ASSERT_EQ(items.size(), 1);
+    viewer.File1->setCurrentItem(items.front());
+    ASSERT_LT(viewer.Picture2->width(), 2000) << "the photo was not fitted";
+    expectSharp("the fitted photo");
 }
 
 } // namespace
