@@ -1,16 +1,27 @@
 #include "platform/linux/LinuxRegistry.h"
 
 #include <QMimeDatabase>
+#include <QScopeGuard>
 
 namespace tq::platform {
 
 std::optional<QString> LinuxRegistry::classesRootDefault(const QString& key) {
     const QString folded = key.toLower();
     {
-        const std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
+        m_answered.wait(lock, [&] { return !m_asking.contains(folded); });
         if (auto it = m_classes.constFind(folded); it != m_classes.constEnd())
             return *it;
+        m_asking.insert(folded);
     }
+    // However the look-up ends, whoever waits for it is let go.
+    const auto done = qScopeGuard([&] {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_asking.remove(folded);
+        }
+        m_answered.notify_all();
+    });
 
     std::optional<QString> answer;
     QMimeDatabase db; // cheap handle; the database itself loads once per process
@@ -25,7 +36,7 @@ std::optional<QString> LinuxRegistry::classesRootDefault(const QString& key) {
         if (type.isValid() && !type.isDefault() && !type.comment().isEmpty())
             answer = type.comment();
     }
-    // The database answers any thread; two threads asking at once merely both look it up.
+    // The database answers any thread.
     const std::lock_guard lock(m_mutex);
     m_classes.insert(folded, answer);
     return answer;

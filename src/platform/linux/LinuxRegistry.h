@@ -4,7 +4,9 @@
 #include "platform/linux/LinuxMachineKeys.h"
 
 #include <QHash>
+#include <QSet>
 
+#include <condition_variable>
 #include <mutex>
 
 namespace tq::platform {
@@ -28,8 +30,13 @@ public:
 private:
     std::optional<QString> classesRootDefault(const QString& key);
 
-    std::mutex m_mutex; // guards m_classes
+    std::mutex m_mutex; // guards m_classes and m_asking
     QHash<QString, std::optional<QString>> m_classes;
+    // Keys one thread is looking up now: another thread asking for one of them waits for that
+    // answer rather than looking it up again (the window's first listing, while the types are
+    // fetched ahead for it).
+    QSet<QString> m_asking;
+    std::condition_variable m_answered;
     LinuxMachineKeys m_machine;
 };
 
