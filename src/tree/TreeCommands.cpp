@@ -6,6 +6,10 @@
 #include "window/FileManagerContext.h"
 #include "window/FilePasting.h"
 
+#include <QBrush>
+#include <QColor>
+#include <QPalette>
+#include <QPersistentModelIndex>
 #include <QTreeWidget>
 
 namespace tq {
@@ -26,13 +30,29 @@ std::unique_ptr<FolderTree> installTreeCommands(FileManagerContext& window, QTre
                 pasteClipboardInto(window, *folder,
                                    QStringLiteral("frmFileManager.mnuRFPaste_Click"));
     });
-    // Files dropped on a node go into its folder.
-    new FileDropTarget(window, *tree.viewport(),
-                       QStringLiteral("frmFileManager.TreeView1_OLEDragDrop"),
-                       [tree = folderTree.get()](const QPoint& at) -> std::optional<QString> {
-                           const QTreeWidgetItem* node = tree->tree().itemAt(at);
-                           return node ? tree->nodeFilesFolder(node) : std::nullopt;
-                       });
+    // Files dropped on a node go into its folder; while they are dragged, the node they would
+    // go into is marked (not selected: selecting a node lists its folder).
+    auto* drops = new FileDropTarget(
+        window, *tree.viewport(), QStringLiteral("frmFileManager.TreeView1_OLEDragDrop"),
+        [tree = folderTree.get()](const QPoint& at) -> std::optional<QString> {
+            const QTreeWidgetItem* node = tree->tree().itemAt(at);
+            return node ? tree->nodeFilesFolder(node) : std::nullopt;
+        });
+    drops->setHighlight(
+        [&tree, marked = QPersistentModelIndex()](const QPoint* at) mutable {
+            const QModelIndex now = at ? tree.indexAt(*at) : QModelIndex();
+            if (now == marked)
+                return;
+            // A node that went meanwhile (its folder changed) left with its mark.
+            if (QTreeWidgetItem* node = tree.itemFromIndex(marked))
+                node->setBackground(0, QBrush());
+            marked = now;
+            // The selection's colour, faint, so the node's own text colour still reads on it.
+            QColor faint = tree.palette().color(QPalette::Highlight);
+            faint.setAlpha(90);
+            if (QTreeWidgetItem* node = tree.itemFromIndex(marked))
+                node->setBackground(0, faint);
+        });
     return folderTree;
 }
 

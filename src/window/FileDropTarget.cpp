@@ -48,8 +48,11 @@ bool FileDropTarget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragMove:
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
+        const QPoint at = drop->position().toPoint();
         const std::optional<TransferOrder> order =
-            orderFor(*drop->mimeData(), drop->position().toPoint(), drop->modifiers());
+            orderFor(*drop->mimeData(), at, drop->modifiers());
+        if (m_highlight)
+            m_highlight(order && event->type() == QEvent::DragMove ? &at : nullptr);
         if (!order) {
             drop->ignore();
             return true;
@@ -65,6 +68,8 @@ bool FileDropTarget::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::DragLeave:
+        if (m_highlight)
+            m_highlight(nullptr);
         return true;
     default:
         return false;

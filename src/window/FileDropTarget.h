@@ -33,6 +33,12 @@ public:
     FileDropTarget(FileManagerContext& window, QWidget& viewport, QString routine,
                    FolderAt folderAt);
 
+    // Shows where a drop would go while files are dragged over the viewport: called with the
+    // point of each move where a drop is possible, and with null once none is (the pointer
+    // left, went where nothing is taken, or dropped).
+    using Highlight = std::function<void(const QPoint* viewportPos)>;
+    void setHighlight(Highlight highlight) { m_highlight = std::move(highlight); }
+
     // What a drop of `data` at `pos` with `keys` held does; nullopt when nothing.
     std::optional<TransferOrder> orderFor(const QMimeData& data, const QPoint& pos,
                                           Qt::KeyboardModifiers keys) const;
@@ -45,6 +51,7 @@ private:
     QWidget& m_viewport;
     QString m_routine;
     FolderAt m_folderAt;
+    Highlight m_highlight;
 };
 
 } // namespace tq

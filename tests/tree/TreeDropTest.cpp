@@ -131,9 +131,14 @@ TEST_F(TreeDropTest, ThePointerShowsCopyOrMove) {
         return over.isAccepted() ? over.dropAction() : Qt::IgnoreAction;
     };
     EXPECT_EQ(move(child(data, "sub"), Qt::NoModifier), Qt::MoveAction);
+    // The node the files would go into is marked, not selected.
+    EXPECT_NE(child(data, "sub")->background(0), QBrush());
+    EXPECT_FALSE(child(data, "sub")->isSelected());
     EXPECT_EQ(move(child(data, "sub"), Qt::ControlModifier), Qt::CopyAction);
     EXPECT_EQ(move(child(driveNode(u'D'), "Data"), Qt::NoModifier), Qt::CopyAction);
     EXPECT_EQ(move(data, Qt::NoModifier), Qt::IgnoreAction);
+    EXPECT_EQ(child(data, "sub")->background(0), QBrush()) << "the mark moved on";
+    EXPECT_EQ(child(driveNode(u'D'), "Data")->background(0), QBrush());
     EXPECT_EQ(move(child(data, "old.zip"), Qt::NoModifier), Qt::IgnoreAction);
 }
 
