@@ -22,6 +22,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class QModelIndex;
 
 namespace tq {
 
@@ -102,6 +103,9 @@ public:
     // menuNode() while the menu is up.
     void rightClick(const QPoint& globalPos);
     QTreeWidgetItem* menuNode() const { return holdsNode(m_menuNode) ? m_menuNode : nullptr; }
+    // Marks (or unmarks) a node as the one files would go into, without selecting it; an
+    // invalid index (a node gone) is passed over.
+    static void markDropNode(QTreeWidget& tree, const QModelIndex& node, bool marked);
     // The folder a node takes pasted and dropped files into (folderForFiles); nullopt for an
     // archive, the bin and the places without a folder.
     std::optional<QString> nodeFilesFolder(const QTreeWidgetItem* node) const;

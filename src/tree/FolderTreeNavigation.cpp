@@ -13,7 +13,11 @@
 #include "window/FilePasting.h"
 
 #include <QCoreApplication>
+#include <QBrush>
+#include <QColor>
 #include <QMenu>
+#include <QPalette>
+#include <QPersistentModelIndex>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -186,7 +190,23 @@ void FolderTree::rightClick(const QPoint& globalPos) {
     m_menuNode = pointed ? pointed : selectedNode();
     enableItem(menu, QStringLiteral("mnuRFPaste"),
                m_menuNode && nodeFilesFolder(m_menuNode).has_value());
+    // A node other than the selected one is marked while its menu is up, so it is plain
+    // where Paste goes.
+    const QPersistentModelIndex marked(
+        pointed && pointed != selectedNode() ? m_tree.indexFromItem(pointed) : QModelIndex());
+    markDropNode(m_tree, marked, true);
     m_services.ui.popupMenu(menu, globalPos);
+    markDropNode(m_tree, marked, false);
+}
+
+void FolderTree::markDropNode(QTreeWidget& tree, const QModelIndex& node, bool marked) {
+    QTreeWidgetItem* item = tree.itemFromIndex(node);
+    if (!item)
+        return;
+    // The selection's colour, faint, so the node's own text colour still reads on it.
+    QColor faint = tree.palette().color(QPalette::Highlight);
+    faint.setAlpha(90);
+    item->setBackground(0, marked ? QBrush(faint) : QBrush());
 }
 
 std::optional<QString> FolderTree::nodeFilesFolder(const QTreeWidgetItem* node) const {

@@ -6,9 +6,6 @@
 #include "window/FileManagerContext.h"
 #include "window/FilePasting.h"
 
-#include <QBrush>
-#include <QColor>
-#include <QPalette>
 #include <QPersistentModelIndex>
 #include <QTreeWidget>
 
@@ -38,21 +35,14 @@ std::unique_ptr<FolderTree> installTreeCommands(FileManagerContext& window, QTre
             const QTreeWidgetItem* node = tree->tree().itemAt(at);
             return node ? tree->nodeFilesFolder(node) : std::nullopt;
         });
-    drops->setHighlight(
-        [&tree, marked = QPersistentModelIndex()](const QPoint* at) mutable {
-            const QModelIndex now = at ? tree.indexAt(*at) : QModelIndex();
-            if (now == marked)
-                return;
-            // A node that went meanwhile (its folder changed) left with its mark.
-            if (QTreeWidgetItem* node = tree.itemFromIndex(marked))
-                node->setBackground(0, QBrush());
-            marked = now;
-            // The selection's colour, faint, so the node's own text colour still reads on it.
-            QColor faint = tree.palette().color(QPalette::Highlight);
-            faint.setAlpha(90);
-            if (QTreeWidgetItem* node = tree.itemFromIndex(marked))
-                node->setBackground(0, faint);
-        });
+    drops->setHighlight([&tree, marked = QPersistentModelIndex()](const QPoint* at) mutable {
+        const QModelIndex now = at ? tree.indexAt(*at) : QModelIndex();
+        if (now == marked)
+            return;
+        FolderTree::markDropNode(tree, marked, false);
+        marked = now;
+        FolderTree::markDropNode(tree, marked, true);
+    });
     return folderTree;
 }
 

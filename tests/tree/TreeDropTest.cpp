@@ -180,6 +180,7 @@ TEST_F(TreeDropTest, PasteIsOfferedOnFolderNodes) {
         folderTree->rightClick(widget.viewport()->mapToGlobal(at(node)));
         EXPECT_EQ(paste.isEnabled(), enabled) << node->text(0).toStdString();
         EXPECT_EQ(folderTree->menuNode(), node);
+        EXPECT_EQ(node->background(0), QBrush()) << "marked only while the menu is up";
     }
 }
 
