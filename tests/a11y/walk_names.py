@@ -35,9 +35,10 @@ DIALOGS = [
     ("&Tools", "&Find"), ("&View", "&Filters"), ("&File", "R&un"),
     ("&File", "&Move To"), ("&File", "&New", "&Shortcut"),
     ("&Tools", "&Extract Icon From File"), ("&Tools", "&Image Viewer"),
-    ("&Options", "View Windows Options"), ("&Help", "&About"),
+    ("&Options", "View Windows Options"), ("&Help", "&About"), ("&File", "&Properties"),
 ]
 DEADLINE = 30.0
+CHECKED = [0]  # controls looked at
 # What the bus says when a program or one of its windows comes, shows or goes.
 EVENTS = ["object:children-changed", "window:create", "window:activate", "window:destroy",
           "object:state-changed:showing", "object:state-changed:active"]
@@ -115,8 +116,10 @@ def walk(node, path, missing):
     label = name or f"[{node.get_role_name()}]"
     here = path + [label]
     is_menu = role in MENU_ITEMS
-    if role in CONTROLS and not name and (is_menu or states.contains(Atspi.StateType.SHOWING)):
-        missing.append(describe(here))
+    if role in CONTROLS and (is_menu or states.contains(Atspi.StateType.SHOWING)):
+        CHECKED[0] += 1
+        if not name:
+            missing.append(describe(here))
     if role in VIEWS:
         # A list of several columns names each by its header; the rows are data, not controls.
         # The bus reaches a header through a cell of the first row: an empty list shows none.
@@ -235,7 +238,8 @@ def check(process):
         until("the dialog to close", lambda: len(frames(app)) == before or None)
     for line in missing:
         print("no name:", line)
-    print(f"{len(missing)} faults in the main window and {len(DIALOGS)} dialogs")
+    print(f"{len(missing)} faults among {CHECKED[0]} controls of the main window and "
+          f"{len(DIALOGS)} dialogs")
     return 1 if missing else 0
 
 

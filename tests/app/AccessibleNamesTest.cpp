@@ -3,6 +3,8 @@
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
 #include "jobs/InlineExecutor.h"
+#include "jobs/JobProgressDialog.h"
+#include "platform/linux/FloppyFormatDialog.h"
 #include "support/FakePlatform.h"
 
 #include <QAbstractButton>
@@ -176,23 +178,44 @@ bool hasDefaultButton(QDialog& dialog) {
 
 // Each dialog names its controls and is used from the keyboard: Tab goes through it as it is
 // laid out, Enter has a button to press and Escape cancels.
+// What every dialog gives the keyboard and a screen reader. Escape cancels: most dialogs close
+// at once (`closes`), a long job's progress stays until its job has stopped.
+void expectUsable(QDialog& dialog, bool closes = true) {
+    EXPECT_EQ(unnamed(&dialog).join(u' ').toStdString(), "");
+    EXPECT_EQ(tabOrderAgainstLayout(dialog).join(u' ').toStdString(), "");
+    // The viewer's Enter belongs to its fields: the pattern box applies its pattern.
+    if (dialog.objectName() != QLatin1String("frmImageViewer")) {
+        EXPECT_TRUE(hasDefaultButton(dialog));
+    }
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    if (closes) {
+        EXPECT_FALSE(dialog.isVisible()) << "Escape leaves it open";
+    }
+}
+
 TEST_F(AccessibleNames, EveryDialogNamesItsControlsAndTakesTabEnterAndEscape) {
     w->ListView1->setSelectedRow(0);
-    for (const char* item :
-         {"mnuFind", "mnuFilters", "mnuMoveTo", "mnuRun", "mnuShortcut", "mnuExtractIcon",
-          "mnuImageViewer", "mnuWindowsOptions", "mnuAbout", "mnuZip", "mnuFileProperties"}) {
+    w->action(QStringLiteral("mnuUnzip"))->setEnabled(true); // as for a selected archive
+    for (const char* item : {"mnuFind", "mnuFilters", "mnuMoveTo", "mnuRun", "mnuShortcut",
+                             "mnuExtractIcon", "mnuImageViewer", "mnuWindowsOptions", "mnuAbout",
+                             "mnuZip", "mnuUnzip", "mnuFileProperties", "mnuProperties"}) {
         SCOPED_TRACE(item);
-        withDialog(item, [&](QDialog& dialog) {
-            EXPECT_EQ(unnamed(&dialog).join(u' ').toStdString(), "");
-            EXPECT_EQ(tabOrderAgainstLayout(dialog).join(u' ').toStdString(), "");
-            // The viewer's Enter belongs to its fields: the pattern box applies its pattern.
-            if (dialog.objectName() != QLatin1String("frmImageViewer")) {
-                EXPECT_TRUE(hasDefaultButton(dialog));
-            }
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            EXPECT_FALSE(dialog.isVisible()) << "Escape leaves it open";
-        });
+        withDialog(item, [](QDialog& dialog) { expectUsable(dialog); });
     }
+}
+
+// The dialogs no menu opens by itself: a long job's progress and the floppy format.
+TEST_F(AccessibleNames, ProgressAndFormatDialogsNameTheirControls) {
+    int cancels = 0;
+    jobs::JobProgressDialog progress(w.get(), QStringLiteral("Deleting"), [&] { ++cancels; });
+    progress.setProgress({3, 10, QStringLiteral("C:\\Data\\a.txt")});
+    progress.show();
+    expectUsable(progress, false);
+    EXPECT_EQ(cancels, 1);
+    platform::FloppyFormatDialog format(
+        p.ui(), QStringLiteral("A:"), "fd0", [](const QDBusMessage&, auto) {}, w.get());
+    format.show();
+    expectUsable(format);
 }
 
 } // namespace
