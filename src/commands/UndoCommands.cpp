@@ -56,7 +56,9 @@ void replay(FileManagerContext& window, bool undo) {
         return;
     platform::Files& files = window.platform().files();
     platform::Shell& shell = window.platform().shell();
+    // A replay that never got to run (cancelled at once) leaves the whole step to replay.
     auto result = std::make_shared<Replay>();
+    result->rest = *step;
     runWork(
         window,
         undo ? QCoreApplication::translate("UndoCommands", "Undo")

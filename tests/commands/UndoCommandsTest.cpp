@@ -340,3 +340,24 @@ TEST_F(UndoFixture, ATransferOfTheCommandsIsOneStep) {
 
 } // namespace
 } // namespace tq
+
+namespace tq {
+namespace {
+
+// Cancel in the replay's progress leaves what it did not reach to undo later, as it was.
+TEST_F(UndoFixture, ACancelledUndoKeepsTheRestToUndo) {
+    ctx.showFolder("C:\\Data\\", "a.txt");
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    ctx.choose("mnuDeleteFile");
+    ctx.jobs.cancelAfterReports = 0;
+    ctx.choose("mnuUndo");
+    EXPECT_FALSE(p.files().exists("C:\\Data\\a.txt"));
+    EXPECT_TRUE(enabled("mnuUndo"));
+    EXPECT_FALSE(enabled("mnuRedo"));
+    ctx.jobs.cancelAfterReports.reset();
+    ctx.choose("mnuUndo");
+    EXPECT_TRUE(p.files().exists("C:\\Data\\a.txt"));
+}
+
+} // namespace
+} // namespace tq
