@@ -1287,6 +1287,10 @@ Error: %2. %3</source>
         <source>%1 is not removed: it is no longer empty.</source>
         <translation>لم تتم إزالة %1: لم يعد فارغًا.</translation>
     </message>
+    <message>
+        <source>%1 cannot be put back: another file or folder has that name now.</source>
+        <translation>تعذّرت إعادة %1: يحمل ملف أو مجلد آخر هذا الاسم الآن.</translation>
+    </message>
 </context>
 <context>
     <name>UnzipDriver</name>

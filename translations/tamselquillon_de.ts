@@ -1287,6 +1287,10 @@ Fehler: %2. %3</translation>
         <source>%1 is not removed: it is no longer empty.</source>
         <translation>%1 wird nicht entfernt: Der Ordner ist nicht mehr leer.</translation>
     </message>
+    <message>
+        <source>%1 cannot be put back: another file or folder has that name now.</source>
+        <translation>%1 kann nicht zurückgelegt werden: Eine andere Datei oder ein anderer Ordner trägt inzwischen diesen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>UnzipDriver</name>

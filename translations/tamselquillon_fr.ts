@@ -1287,6 +1287,10 @@ Erreur : %2. %3</translation>
         <source>%1 is not removed: it is no longer empty.</source>
         <translation>%1 n&apos;est pas supprimé : il n&apos;est plus vide.</translation>
     </message>
+    <message>
+        <source>%1 cannot be put back: another file or folder has that name now.</source>
+        <translation>%1 ne peut pas être remis en place : un autre fichier ou dossier porte désormais ce nom.</translation>
+    </message>
 </context>
 <context>
     <name>UnzipDriver</name>

@@ -61,7 +61,14 @@ private:
     bool free(const QString& what, const QString& place) {
         if (!m_files.exists(place))
             return true;
-        problem(QCoreApplication::translate("UndoReplay", "%1 cannot be put back: %2 exists now.")
+        if (what == place)
+            problem(QCoreApplication::translate(
+                        "UndoReplay",
+                        "%1 cannot be put back: another file or folder has that name now.")
+                        .arg(what));
+        else
+            problem(
+                QCoreApplication::translate("UndoReplay", "%1 cannot be put back: %2 exists now.")
                     .arg(what, place));
         return false;
     }
