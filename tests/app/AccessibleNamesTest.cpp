@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -126,6 +127,17 @@ struct AccessibleNames : ::testing::Test {
 
 TEST_F(AccessibleNames, EveryControlOfTheMainWindowHasANameAndARole) {
     EXPECT_EQ(unnamed(w.get()).join(u' ').toStdString(), "");
+    // A bar's picture buttons are called what their tool tips say.
+    int buttons = 0;
+    for (QWidget* bar : {static_cast<QWidget*>(w->tbToolBar), static_cast<QWidget*>(w->Toolbar1)})
+        for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+            if (!button->defaultAction() || button->defaultAction()->isSeparator())
+                continue;
+            ++buttons;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                      button->defaultAction()->toolTip());
+        }
+    EXPECT_GT(buttons, 10);
 }
 
 // The rows of the list and the tree are items a screen reader can walk, cell by cell.
