@@ -2091,7 +2091,7 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>&amp;System Info</source>
-        <translation>معلومات ال&amp;نظام</translation>
+        <translation>&amp;النظام</translation>
     </message>
 </context>
 <context>

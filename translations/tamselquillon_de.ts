@@ -1429,11 +1429,11 @@ Fehler: %2. %3</translation>
     </message>
     <message>
         <source>&amp;Extract Icon</source>
-        <translation>Symbol &amp;extrahieren</translation>
+        <translation>&amp;Extrahieren</translation>
     </message>
     <message>
         <source>&amp;Save Icon</source>
-        <translation>Symbol &amp;speichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1878,7 +1878,7 @@ Fehler: %2. %3</translation>
     </message>
     <message>
         <source>&amp;Add Selected Files</source>
-        <translation>Ausgewählte Dateien &amp;hinzufügen</translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>Are You Sure You Want To Add </source>
@@ -2110,7 +2110,7 @@ Fehler: %2. %3</translation>
     </message>
     <message>
         <source>Enter Directory For Shortcut To Be Created Or Browse:</source>
-        <translation>Ordner für die neue Verknüpfung eingeben oder durchsuchen:</translation>
+        <translation>Zielordner eingeben oder durchsuchen:</translation>
     </message>
     <message>
         <source>Quick Access</source>
@@ -2146,7 +2146,7 @@ Fehler: %2. %3</translation>
     </message>
     <message>
         <source>&amp;Create Shortcut</source>
-        <translation>Verknüpfung &amp;erstellen</translation>
+        <translation>&amp;Erstellen</translation>
     </message>
     <message>
         <source>&amp;Reset</source>

@@ -1433,7 +1433,7 @@ Erreur : %2. %3</translation>
     </message>
     <message>
         <source>&amp;Save Icon</source>
-        <translation>&amp;Enregistrer l&apos;icône</translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1878,7 +1878,7 @@ Erreur : %2. %3</translation>
     </message>
     <message>
         <source>&amp;Add Selected Files</source>
-        <translation>&amp;Ajouter les fichiers sélectionnés</translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>Are You Sure You Want To Add </source>
@@ -2091,7 +2091,7 @@ Erreur : %2. %3</translation>
     </message>
     <message>
         <source>&amp;System Info</source>
-        <translation>Infos &amp;système</translation>
+        <translation>&amp;Système</translation>
     </message>
 </context>
 <context>
@@ -2146,7 +2146,7 @@ Erreur : %2. %3</translation>
     </message>
     <message>
         <source>&amp;Create Shortcut</source>
-        <translation>&amp;Créer le raccourci</translation>
+        <translation>&amp;Créer</translation>
     </message>
     <message>
         <source>&amp;Reset</source>

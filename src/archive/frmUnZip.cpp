@@ -7,6 +7,7 @@
 #include "archive/WrappingLabel.h"
 #include "common/ErrorReporting.h"
 #include "common/Helpers.h"
+#include "controls/DialogPlacement.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "platform/Platform.h"
@@ -99,6 +100,7 @@ frmUnZip::frmUnZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> 
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
+    controls::mirrorForRightToLeft(this);
 }
 
 void frmUnZip::Drive1_Change() {

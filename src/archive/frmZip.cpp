@@ -8,6 +8,7 @@
 #include "common/Helpers.h"
 #include "common/Location.h"
 #include "controls/CaptionFit.h"
+#include "controls/DialogPlacement.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
@@ -138,6 +139,7 @@ frmZip::frmZip(FileManagerContext& window, std::shared_ptr<ArchiveMessages> mess
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    controls::mirrorForRightToLeft(this);
 }
 
 QString frmZip::startFolder() {

@@ -3,6 +3,7 @@
 #include "commands/WorkJobs.h"
 #include "common/ErrorReporting.h"
 #include "common/Helpers.h"
+#include "controls/DialogPlacement.h"
 #include "controls/DirListBox.h"
 #include "controls/DriveListBox.h"
 #include "controls/Twips.h"
@@ -70,6 +71,7 @@ frmMoveFile::frmMoveFile(FileManagerContext& window, QWidget* parent)
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
+    controls::mirrorForRightToLeft(this);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -2,6 +2,7 @@
 
 #include "commands/OpenCommands.h"
 #include "common/ShellCalls.h"
+#include "controls/DialogPlacement.h"
 #include "controls/Twips.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
@@ -14,6 +15,10 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
 namespace tq {
 
 namespace {
@@ -22,6 +27,33 @@ void place(QWidget& control, double left, double top, double width, double heigh
     using controls::twipsToPixels;
     control.setGeometry(twipsToPixels(left, &control), twipsToPixels(top, &control),
                         twipsToPixels(width, &control), twipsToPixels(height, &control));
+}
+
+// A translated caption longer than the design's buttons ("Durchsuchen") widens the buttons as
+// one, still ending at the design's right edge; the dialog grows when they need more room.
+void widenButtons(QWidget& dialog, std::initializer_list<QPushButton*> buttons) {
+    int need = 0;
+    for (const QPushButton* b : buttons) {
+        const QStyle* style = b->style();
+        need = std::max(need, b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() +
+                                  style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                                  2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+    }
+    const QPushButton* first = *buttons.begin();
+    const QPushButton* last = *std::prev(buttons.end());
+    if (need <= last->width())
+        return;
+    const int count = static_cast<int>(buttons.size());
+    const int gap = count > 1 ? buttons.begin()[1]->x() - first->geometry().right() - 1 : 0;
+    int left = last->geometry().right() + 1 - count * need - (count - 1) * gap;
+    if (left < gap) {
+        dialog.setFixedWidth(dialog.width() + gap - left);
+        left = gap;
+    }
+    for (QPushButton* b : buttons) {
+        b->setGeometry(left, b->y(), need, b->height());
+        left += need + gap;
+    }
 }
 
 } // namespace
@@ -60,6 +92,7 @@ frmRun::frmRun(platform::Files& files, platform::Shell& shell, platform::Registr
     cmdBrowse = new QPushButton(tr("&Browse"), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     place(*cmdBrowse, 4080, 1080, 975, 375);
+    widenButtons(*this, {cmdOk, cmdCancel, cmdBrowse});
 
     connect(txtLocation, &QLineEdit::textChanged, this, &frmRun::txtLocation_Change);
     connect(cmdOk, &QPushButton::clicked, this, &frmRun::cmdOk_Click);
@@ -68,6 +101,7 @@ frmRun::frmRun(platform::Files& files, platform::Shell& shell, platform::Registr
 
     Form_Load();
 
+    controls::mirrorForRightToLeft(this);
     // Centred on the screen the owner is on.
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {

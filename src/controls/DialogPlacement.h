@@ -20,6 +20,11 @@ W* placeNamed(W* widget, const char* name, int left, int top, int width, int hei
     return widget;
 }
 
+// Right to left (Arabic), a dialog placed by hand is mirrored: each control that no layout
+// manages moves to the other side of what holds it, and so do the controls inside its frames,
+// group boxes and tab pages. Left to right it does nothing. Called once the places are final.
+void mirrorForRightToLeft(QWidget* dialog);
+
 // Moves `window` so that it stands in the middle of its screen.
 void centreOnScreen(QWidget* window);
 

@@ -76,6 +76,7 @@ frmAbout::frmAbout(const SysInfoServices& services, QWidget* owner)
 
     connect(cmdUnload, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    controls::mirrorForRightToLeft(this);
     controls::centreOnScreen(this);
 }
 

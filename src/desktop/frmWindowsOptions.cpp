@@ -30,6 +30,7 @@ frmWindowsOptions::frmWindowsOptions(const WindowsOptionsServices& services, QWi
     setWindowTitle(tr("Windows Options"));
     buildControls();
     Form_Load();
+    controls::mirrorForRightToLeft(this);
 }
 
 void frmWindowsOptions::buildControls() {

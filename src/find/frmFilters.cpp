@@ -53,6 +53,7 @@ frmFilters::frmFilters(QWidget* owner)
     cmdCancel->setAutoDefault(false);
     connect(cmdOk, &QPushButton::clicked, this, &frmFilters::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmFilters::cmdCancel_Click);
+    controls::mirrorForRightToLeft(this);
 }
 
 ListFilter frmFilters::chosen() const {

@@ -1,5 +1,6 @@
 #include "imaging/frmExtractIcon.h"
 
+#include "controls/DialogPlacement.h"
 #include "controls/Twips.h"
 #include "imaging/PictureBox.h"
 #include "platform/Failure.h"
@@ -68,6 +69,7 @@ frmExtractIcon::frmExtractIcon(platform::Files& files, platform::Ui& ui, Extract
     connect(cmdExtractIcon, &QPushButton::clicked, this, [this] { cmdExtractIcon_Click(); });
     connect(cmdSaveIcon, &QPushButton::clicked, this, [this] { cmdSaveIcon_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    controls::mirrorForRightToLeft(this);
 }
 
 int frmExtractIcon::iconSize() const {

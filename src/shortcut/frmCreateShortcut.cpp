@@ -38,6 +38,7 @@ frmCreateShortcut::frmCreateShortcut(platform::Files& files, platform::ShellLink
     setObjectName(QStringLiteral("frmCreateShortcut"));
     setWindowTitle(tr("Create Shortcut"));
     buildControls();
+    controls::mirrorForRightToLeft(this);
     controls::centreOnScreen(this);
 }
 
@@ -123,8 +124,10 @@ void frmCreateShortcut::buildControls() {
     for (const Box& b : boxes) {
         auto* box = new QCheckBox(tr(b.caption), Frame1);
         box->setObjectName(QLatin1String(b.name));
+        // The right column's boxes show their caption before the tick, towards the middle
+        // (the left column's, once right to left mirrors the columns).
         if (b.captionLeft)
-            box->setLayoutDirection(Qt::RightToLeft);
+            box->setLayoutDirection(isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft);
         placeTwips(box, b.left, b.top, b.width, std::max(b.height, 255));
         // The design widths were measured for a smaller system font: a caption stays whole,
         // the box growing away from its tick (the columns leave room for it).
