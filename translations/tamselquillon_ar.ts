@@ -446,11 +446,11 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>&amp;Copy To</source>
-        <translation>ن&amp;سخ إلى</translation>
+        <translation>&amp;نسخ إلى</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>إعادة ال&amp;تسمية</translation>
+        <translation>إعادة &amp;التسمية</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -458,7 +458,7 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>F&amp;older</source>
-        <translation>م&amp;جلد</translation>
+        <translation>&amp;مجلد</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
@@ -466,7 +466,7 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>R&amp;un</source>
-        <translation>ت&amp;شغيل</translation>
+        <translation>&amp;تشغيل</translation>
     </message>
     <message>
         <source>Pri&amp;nt</source>
@@ -482,11 +482,11 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>R&amp;estart Computer</source>
-        <translation>إعادة تشغيل ال&amp;حاسوب</translation>
+        <translation>إعادة تشغيل &amp;الحاسوب</translation>
     </message>
     <message>
         <source>&amp;Shut Down Computer</source>
-        <translation>إي&amp;قاف تشغيل الحاسوب</translation>
+        <translation>&amp;إيقاف تشغيل الحاسوب</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -494,15 +494,15 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>ت&amp;حرير</translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>ت&amp;راجع</translation>
+        <translation>&amp;تراجع</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>إ&amp;عادة</translation>
+        <translation>&amp;إعادة</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
@@ -514,7 +514,7 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>ل&amp;صق</translation>
+        <translation>&amp;لصق</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -546,7 +546,7 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation>ا&amp;نتقال</translation>
+        <translation>&amp;انتقال</translation>
     </message>
     <message>
         <source>Recent Files</source>
@@ -562,7 +562,7 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>S&amp;ave Settings On Exit</source>
-        <translation>حفظ الإعدادات عند ال&amp;خروج</translation>
+        <translation>حفظ الإعدادات عند &amp;الخروج</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
@@ -570,11 +570,11 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>شريط ال&amp;حالة</translation>
+        <translation>شريط &amp;الحالة</translation>
     </message>
     <message>
         <source>&amp;Launch Bar</source>
-        <translation>شريط الت&amp;شغيل</translation>
+        <translation>شريط &amp;التشغيل</translation>
     </message>
     <message>
         <source>View Windows Options</source>
@@ -598,11 +598,11 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>&amp;Ascending</source>
-        <translation>ت&amp;صاعدي</translation>
+        <translation>&amp;تصاعدي</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation>ت&amp;نازلي</translation>
+        <translation>&amp;تنازلي</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -618,27 +618,27 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>&amp;UnRegister OCX</source>
-        <translation>إ&amp;لغاء تسجيل OCX</translation>
+        <translation>&amp;إلغاء تسجيل OCX</translation>
     </message>
     <message>
         <source>&amp;Extract Icon From File</source>
-        <translation>ا&amp;ستخراج أيقونة من ملف</translation>
+        <translation>&amp;استخراج أيقونة من ملف</translation>
     </message>
     <message>
         <source>F&amp;ormat Disk</source>
-        <translation>ت&amp;هيئة القرص</translation>
+        <translation>&amp;تهيئة القرص</translation>
     </message>
     <message>
         <source>R&amp;ecycle Bin</source>
-        <translation>سلة المح&amp;ذوفات</translation>
+        <translation>سلة &amp;المحذوفات</translation>
     </message>
     <message>
         <source>&amp;Empty Recycle Bin</source>
-        <translation>إ&amp;فراغ سلة المحذوفات</translation>
+        <translation>&amp;إفراغ سلة المحذوفات</translation>
     </message>
     <message>
         <source>&amp;Image Viewer</source>
-        <translation>عارض ال&amp;صور</translation>
+        <translation>عارض &amp;الصور</translation>
     </message>
     <message>
         <source>Open MS Dos Window</source>
@@ -654,7 +654,7 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation>ت&amp;حديث</translation>
+        <translation>&amp;تحديث</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -706,7 +706,7 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>&amp;Select All</source>
-        <translation>تحديد ال&amp;كل</translation>
+        <translation>تحديد &amp;الكل</translation>
     </message>
     <message>
         <source>CheckBoxes</source>
@@ -958,11 +958,11 @@ Replace it with the item from the Recycle Bin (what is there goes to the Recycle
     </message>
     <message>
         <source>&amp;Keep both</source>
-        <translation>ال&amp;احتفاظ بكليهما</translation>
+        <translation>&amp;الاحتفاظ بكليهما</translation>
     </message>
     <message>
         <source>Do this for &amp;all</source>
-        <translation>تطبيق على ال&amp;كل</translation>
+        <translation>تطبيق على &amp;الكل</translation>
     </message>
 </context>
 <context>
@@ -1160,23 +1160,23 @@ New: %4</source>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation>ا&amp;ستبدال</translation>
+        <translation>&amp;استبدال</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation>ت&amp;خطي</translation>
+        <translation>&amp;تخطي</translation>
     </message>
     <message>
         <source>&amp;Keep both</source>
-        <translation>الاحتفاظ ب&amp;كليهما</translation>
+        <translation>الاحتفاظ &amp;بكليهما</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>إ&amp;لغاء</translation>
+        <translation>&amp;إلغاء</translation>
     </message>
     <message>
         <source>Do this for &amp;all</source>
-        <translation>تطبيق على ال&amp;كل</translation>
+        <translation>تطبيق على &amp;الكل</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved.
@@ -1196,7 +1196,7 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation>إ&amp;عادة المحاولة</translation>
+        <translation>&amp;إعادة المحاولة</translation>
     </message>
     <message>
         <source>Skip &amp;all errors</source>
@@ -1429,7 +1429,7 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>&amp;Extract Icon</source>
-        <translation>ا&amp;ستخراج أيقونة</translation>
+        <translation>&amp;استخراج أيقونة</translation>
     </message>
     <message>
         <source>&amp;Save Icon</source>
@@ -1500,7 +1500,7 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>&amp;End SlideShow</source>
-        <translation>إ&amp;نهاء عرض الشرائح</translation>
+        <translation>&amp;إنهاء عرض الشرائح</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1539,7 +1539,7 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>إ&amp;لغاء</translation>
+        <translation>&amp;إلغاء</translation>
     </message>
     <message>
         <source>Drive </source>
@@ -1715,11 +1715,11 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>H&amp;idden</source>
-        <translation>م&amp;خفي</translation>
+        <translation>&amp;مخفي</translation>
     </message>
     <message>
         <source>&amp;Archive</source>
-        <translation>أ&amp;رشيف</translation>
+        <translation>&amp;أرشيف</translation>
     </message>
     <message>
         <source>Attributes:</source>
@@ -1747,7 +1747,7 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>ت&amp;طبيق</translation>
+        <translation>&amp;تطبيق</translation>
     </message>
     <message>
         <source> Item (</source>
@@ -1827,7 +1827,7 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>إ&amp;لغاء</translation>
+        <translation>&amp;إلغاء</translation>
     </message>
     <message>
         <source>&amp;Done</source>
@@ -1874,11 +1874,11 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>إ&amp;لغاء</translation>
+        <translation>&amp;إلغاء</translation>
     </message>
     <message>
         <source>&amp;Add Selected Files</source>
-        <translation>إ&amp;ضافة الملفات المحددة</translation>
+        <translation>&amp;إضافة الملفات المحددة</translation>
     </message>
     <message>
         <source>Are You Sure You Want To Add </source>
@@ -1993,7 +1993,7 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>F&amp;olders Only</source>
-        <translation>ال&amp;مجلدات فقط</translation>
+        <translation>&amp;المجلدات فقط</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -2001,7 +2001,7 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>إ&amp;لغاء</translation>
+        <translation>&amp;إلغاء</translation>
     </message>
     <message>
         <source>File Pattern</source>
@@ -2048,7 +2048,7 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>&amp;Text inside</source>
-        <translation>ال&amp;نص داخل الملف</translation>
+        <translation>&amp;النص داخل الملف</translation>
     </message>
     <message>
         <source>any file, whatever it holds</source>
@@ -2056,7 +2056,7 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>إ&amp;غلاق</translation>
+        <translation>&amp;إغلاق</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
@@ -2068,7 +2068,7 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>Show in &amp;Folder</source>
-        <translation>إظهار في ال&amp;مجلد</translation>
+        <translation>إظهار في &amp;المجلد</translation>
     </message>
     <message>
         <source>Files Found</source>
@@ -2126,19 +2126,19 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>&amp;Programs</source>
-        <translation>ال&amp;برامج</translation>
+        <translation>&amp;البرامج</translation>
     </message>
     <message>
         <source>Quick Launch Bar</source>
-        <translation>شريط التشغيل السريع</translation>
+        <translation>التشغيل السريع</translation>
     </message>
     <message>
         <source>S&amp;tartup</source>
-        <translation>بدء ال&amp;تشغيل</translation>
+        <translation>بدء &amp;التشغيل</translation>
     </message>
     <message>
         <source>&amp;Accessories</source>
-        <translation>البرامج ال&amp;ملحقة</translation>
+        <translation>&amp;الملحقات</translation>
     </message>
     <message>
         <source>&amp;Favorites</source>
@@ -2146,11 +2146,11 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>&amp;Create Shortcut</source>
-        <translation>إ&amp;نشاء اختصار</translation>
+        <translation>&amp;إنشاء اختصار</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>إ&amp;عادة تعيين</translation>
+        <translation>&amp;إعادة تعيين</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -2220,11 +2220,11 @@ Eg... C:\Windows\Desktop</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>إ&amp;لغاء</translation>
+        <translation>&amp;إلغاء</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation>اس&amp;تعراض</translation>
+        <translation>&amp;استعراض</translation>
     </message>
     <message>
         <source>Browse For File</source>
@@ -2343,7 +2343,7 @@ Eg... C:\Windows\Desktop</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>إ&amp;لغاء</translation>
+        <translation>&amp;إلغاء</translation>
     </message>
     <message>
         <source>ScreenSaver Is Enabled</source>
@@ -2389,11 +2389,11 @@ Eg... C:\Windows\Desktop</source>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>ا&amp;بدأ</translation>
+        <translation>&amp;ابدأ</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>إ&amp;غلاق</translation>
+        <translation>&amp;إغلاق</translation>
     </message>
     <message>
         <source>Volume &amp;label:</source>

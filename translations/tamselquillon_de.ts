@@ -1858,7 +1858,7 @@ Fehler: %2. %3</translation>
     </message>
     <message>
         <source>Double Click On The Files You Want To Compile:</source>
-        <translation>Doppelklicken Sie auf die Dateien, die Sie zusammenstellen möchten:</translation>
+        <translation>Doppelklicken Sie auf die gewünschten Dateien:</translation>
     </message>
     <message>
         <source>Click On The Files You Want To Remove From The Combo List</source>
@@ -2212,7 +2212,7 @@ Z. B. ... C:\Windows\Desktop</translation>
     </message>
     <message>
         <source>Enter The Location Of The  File You Wish To Run, Or Click On Browse To Locate File:</source>
-        <translation>Geben Sie den Speicherort der Datei ein, die Sie ausführen möchten, oder klicken Sie auf „Durchsuchen“, um sie zu suchen:</translation>
+        <translation>Geben Sie die auszuführende Datei ein, oder suchen Sie sie mit „Durchsuchen“:</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

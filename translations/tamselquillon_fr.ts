@@ -2122,7 +2122,7 @@ Erreur : %2. %3</translation>
     </message>
     <message>
         <source>&amp;Start Menu</source>
-        <translation>Menu &amp;Démarrer</translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>&amp;Programs</source>
@@ -2130,7 +2130,7 @@ Erreur : %2. %3</translation>
     </message>
     <message>
         <source>Quick Launch Bar</source>
-        <translation>Barre de lancement rapide</translation>
+        <translation>Lancement rapide</translation>
     </message>
     <message>
         <source>S&amp;tartup</source>

@@ -185,16 +185,20 @@ void frmWindowsOptions::fitFacts() {
         needed = std::max(needed, fact->sizeHint().width());
     const QScreen* screen = this->screen();
     const int room = screen ? screen->availableGeometry().width() - width() : 0;
-    const int grow = std::clamp(needed - lblComputerName->width(), 0, std::max(room, 0));
-    if (grow > 0) {
-        setFixedSize(width() + grow, height());
-        SSTab1->resize(SSTab1->width() + grow, SSTab1->height());
+    // A translated caption ("Desktopsymbole ausblenden") may widen the buttons' column into the
+    // facts': the facts move right by as much, and the dialog grows with them.
+    const int shift = std::max(0, cmdMinimize->geometry().right() + 1 +
+                                      controls::twipsToPixels(120, this) - lblComputerName->x());
+    const int grow = std::clamp(needed - lblComputerName->width(), 0, std::max(room - shift, 0));
+    if (const int total = shift + grow; total > 0) {
+        setFixedSize(width() + total, height());
+        SSTab1->resize(SSTab1->width() + total, SSTab1->height());
         for (QLabel* fact : facts)
-            fact->resize(fact->width() + grow, fact->height());
+            fact->setGeometry(fact->x() + shift, fact->y(), fact->width() + grow, fact->height());
         for (QWidget* centred : std::initializer_list<QWidget*>{
                  cmdEnable, cmdDisable, frmActivateSS, Label1, cmdOk, cmdCancel})
-            centred->move(centred->x() + grow / 2, centred->y());
-        cmdApplyRes->move(cmdApplyRes->x() + grow, cmdApplyRes->y());
+            centred->move(centred->x() + total / 2, centred->y());
+        cmdApplyRes->move(cmdApplyRes->x() + total, cmdApplyRes->y());
     }
     for (QLabel* fact : facts)
         fact->setToolTip(fact->sizeHint().width() > fact->width() ? fact->text() : QString());

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ namespace tq {
 namespace {
 
 // Whether each caption of a window fits the room its control has, control by control in the
-// order the window holds them. Labels that wrap their text grow downwards and are left out.
+// order the window holds them; a label that wraps its text needs the height of its lines.
 std::vector<std::pair<QString, bool>> fits(QWidget& window) {
     window.show();
     QCoreApplication::sendPostedEvents();
@@ -48,9 +49,18 @@ std::vector<std::pair<QString, bool>> fits(QWidget& window) {
         int room = w->width();
         QString text;
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (label->wordWrap() || label->text().isEmpty())
+            if (label->text().isEmpty())
                 continue;
             text = plain(label->text());
+            if (label->wordWrap()) { // wraps into the lines it has room for
+                need = label->heightForWidth(label->contentsRect().width());
+                room = label->contentsRect().height();
+                out.emplace_back(
+                    w->objectName() + QStringLiteral(" \"") + text + u'"' +
+                        QStringLiteral(" (needs %1 px high, has %2)").arg(need).arg(room),
+                    need <= room);
+                continue;
+            }
             need = label->fontMetrics().horizontalAdvance(text) + 2 * label->margin() +
                    std::max(label->indent(), 0);
             room = label->contentsRect().width();
@@ -76,6 +86,26 @@ std::vector<std::pair<QString, bool>> fits(QWidget& window) {
         out.emplace_back(w->objectName() + QStringLiteral(" \"") + text + u'"' +
                              QStringLiteral(" (needs %1 px, has %2)").arg(need).arg(room),
                          need <= room);
+    }
+    return out;
+}
+
+// The pairs of captioned controls side by side in one holder that overlap, as "a|b".
+QSet<QString> overlaps(QWidget& window) {
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    QSet<QString> out;
+    for (QWidget* holder : window.findChildren<QWidget*>()) {
+        QList<QWidget*> captioned;
+        for (QObject* child : holder->children())
+            if (auto* w = qobject_cast<QWidget*>(child);
+                w && w->isVisibleTo(&window) &&
+                (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
+                captioned << w;
+        for (qsizetype i = 0; i < captioned.size(); ++i)
+            for (qsizetype j = i + 1; j < captioned.size(); ++j)
+                if (captioned[i]->geometry().intersects(captioned[j]->geometry()))
+                    out << captioned[i]->objectName() + u'|' + captioned[j]->objectName();
     }
     return out;
 }
@@ -131,16 +161,19 @@ private:
     std::unique_ptr<frmFileManager> m_window;
 };
 
-// A caption whole in English stays whole in each translation: a longer text takes the room it
-// needs (or is worded to fit).
+// A caption whole in English stays whole in each translation, and controls apart in English stay
+// apart: a longer text takes the room it needs (or is worded to fit).
 TEST_F(TranslatedDialogsFitTest, CaptionsWholeInEveryLanguage) {
     for (const auto& [name, make] : windows()) {
         const auto english = fits(*make());
+        const QSet<QString> englishOverlaps = overlaps(*make());
         for (const char* lang : {"de_DE.UTF-8", "fr_FR.UTF-8", "ar_EG.UTF-8"}) {
             const platform::Translations translation(
                 platform::messagesLanguages({}, {}, QString::fromLatin1(lang)));
             ASSERT_FALSE(translation.language().isEmpty()) << lang;
             const auto translated = fits(*make());
+            for (const QString& pair : overlaps(*make()) - englishOverlaps)
+                ADD_FAILURE() << name << ", " << lang << ": " << pair.toStdString() << " overlap";
             ASSERT_EQ(translated.size(), english.size()) << name << " " << lang;
             for (size_t i = 0; i < english.size(); ++i)
                 EXPECT_TRUE(!english[i].second || translated[i].second)
