@@ -19,7 +19,8 @@ FileDropTarget::FileDropTarget(FileManagerContext& window, QWidget& viewport, QS
 }
 
 std::optional<TransferOrder> FileDropTarget::orderFor(const QMimeData& data, const QPoint& pos,
-                                                      Qt::KeyboardModifiers keys) const {
+                                                      Qt::KeyboardModifiers keys,
+                                                      bool movable) const {
     const std::optional<QString> folder = m_folderAt(pos);
     if (!folder)
         return std::nullopt;
@@ -27,7 +28,7 @@ std::optional<TransferOrder> FileDropTarget::orderFor(const QMimeData& data, con
         platform::filesOf(data, *m_window.platform().drives().map());
     if (!files)
         return std::nullopt;
-    return dropOrder(files->paths, *folder, keys);
+    return dropOrder(files->paths, *folder, keys, movable);
 }
 
 bool FileDropTarget::eventFilter(QObject* watched, QEvent* event) {
@@ -49,8 +50,12 @@ bool FileDropTarget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         const QPoint at = drop->position().toPoint();
+        // This program's own drags offer a copy only, as the file list's drag always has; its
+        // files still move within their drive.
+        const bool movable =
+            drop->source() != nullptr || (drop->possibleActions() & Qt::MoveAction);
         const std::optional<TransferOrder> order =
-            orderFor(*drop->mimeData(), at, drop->modifiers());
+            orderFor(*drop->mimeData(), at, drop->modifiers(), movable);
         if (m_highlight)
             m_highlight(order && event->type() == QEvent::DragMove ? &at : nullptr);
         if (!order) {

@@ -39,9 +39,10 @@ public:
     using Highlight = std::function<void(const QPoint* viewportPos)>;
     void setHighlight(Highlight highlight) { m_highlight = std::move(highlight); }
 
-    // What a drop of `data` at `pos` with `keys` held does; nullopt when nothing.
+    // What a drop of `data` at `pos` with `keys` held does; nullopt when nothing. `movable`:
+    // the drag comes from this program, or offers to be moved (dropOrder).
     std::optional<TransferOrder> orderFor(const QMimeData& data, const QPoint& pos,
-                                          Qt::KeyboardModifiers keys) const;
+                                          Qt::KeyboardModifiers keys, bool movable = true) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -65,7 +65,7 @@ std::optional<TransferOrder> pasteOrder(const platform::FileList& files, const Q
 }
 
 std::optional<TransferOrder> dropOrder(const QStringList& files, const QString& folder,
-                                       Qt::KeyboardModifiers keys) {
+                                       Qt::KeyboardModifiers keys, bool movable) {
     TransferOrder order{leavingFiles(files, folder), folder, false};
     if (order.sources.isEmpty())
         return std::nullopt;
@@ -74,7 +74,7 @@ std::optional<TransferOrder> dropOrder(const QStringList& files, const QString& 
     else if (keys & Qt::ShiftModifier)
         order.move = true;
     else
-        order.move = driveOf(order.sources.front()) == driveOf(folder);
+        order.move = movable && driveOf(order.sources.front()) == driveOf(folder);
     return order;
 }
 

@@ -22,10 +22,12 @@ std::optional<QString> folderForFiles(const Location& here);
 std::optional<TransferOrder> pasteOrder(const platform::FileList& files, const QString& folder);
 
 // What dropping `files` on `folder` does with the keys held: Ctrl copies, Shift moves, and
-// otherwise files move within their drive and are copied to another. Files already in that
+// otherwise files move within their drive and are copied to another, except where the drag
+// offers no move (`movable` false: a program that hands out a copy of its own file, a mail's
+// attachment, a download): those are copied unless Shift is held. Files already in that
 // folder (and a folder dropped on itself) are left alone; nullopt when nothing is left.
 std::optional<TransferOrder> dropOrder(const QStringList& files, const QString& folder,
-                                       Qt::KeyboardModifiers keys);
+                                       Qt::KeyboardModifiers keys, bool movable = true);
 
 // The files of the chosen rows (FileManagerContext::chosenRowTexts) put on the clipboard, to
 // be copied or (`cut`) moved where they are pasted. Nothing happens where the list shows no

@@ -68,17 +68,19 @@ TEST_F(ClipboardWindowTest, CtrlCOrXThenCtrlV) {
     EXPECT_TRUE(platform.fakeUi().messages.empty());
 }
 
-// Files dropped on the list go into the folder it shows: moved within their drive, copied
-// with Ctrl; the list shows them once the transfer has ended.
+// Files another file manager drops on the list go into the folder it shows: moved within their
+// drive, copied with Ctrl; a program that offers only a copy of its file has it copied. The
+// list shows them once the transfer has ended.
 TEST_F(ClipboardWindowTest, DropsOnTheListGoIntoItsFolder) {
     window->navigate(Location::folder(QStringLiteral("C:\\Data\\Sub\\")));
-    const auto drop = [&](const char* file, Qt::KeyboardModifiers keys) {
+    const auto drop = [&](const char* file, Qt::KeyboardModifiers keys,
+                          Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
         const std::unique_ptr<QMimeData> drag(
             platform::fileListMimeData({platform.native(QLatin1String(file))}));
         const QPoint at(20, 20);
-        QDragEnterEvent enter(at, Qt::CopyAction, drag.get(), Qt::LeftButton, keys);
+        QDragEnterEvent enter(at, offered, drag.get(), Qt::LeftButton, keys);
         QCoreApplication::sendEvent(list().viewport(), &enter);
-        QDropEvent event(at, Qt::CopyAction, drag.get(), Qt::LeftButton, keys);
+        QDropEvent event(at, offered, drag.get(), Qt::LeftButton, keys);
         QCoreApplication::sendEvent(list().viewport(), &event);
         finishJobs();
     };
@@ -93,6 +95,11 @@ TEST_F(ClipboardWindowTest, DropsOnTheListGoIntoItsFolder) {
         shown << list().items().cell(row, 0);
     shown.sort();
     EXPECT_EQ(shown, QStringList({"a.txt", "b.txt", "c.txt"}));
+
+    platform.writeFile(QStringLiteral("C:\\Data\\d.txt"));
+    drop("C:\\Data\\d.txt", Qt::NoModifier, Qt::CopyAction);
+    EXPECT_TRUE(exists("C:\\Data\\Sub\\d.txt"));
+    EXPECT_TRUE(exists("C:\\Data\\d.txt"));
 }
 
 } // namespace

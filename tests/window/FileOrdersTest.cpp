@@ -47,6 +47,16 @@ TEST(FileOrders, DropCopiesOrMovesByKeysElseByDrive) {
     }
 }
 
+// A drag that offers no move (another program handing out a copy of its own file) is copied
+// within a drive too, unless Shift asks for the move.
+TEST(FileOrders, ADragOfferingNoMoveIsCopied) {
+    const QStringList files{"C:\\a\\x.txt"};
+    EXPECT_EQ(dropOrder(files, "C:\\b\\", Qt::NoModifier, false),
+              (TransferOrder{files, "C:\\b\\", false}));
+    EXPECT_EQ(dropOrder(files, "C:\\b\\", Qt::ShiftModifier, false),
+              (TransferOrder{files, "C:\\b\\", true}));
+}
+
 // A paste copies copied files (into their own folder too: the transfer makes a second file)
 // and moves cut ones, leaving out those already there.
 TEST(FileOrders, PasteMovesCutFilesAndCopiesTheRest) {
