@@ -1,12 +1,17 @@
 #include "find/FolderReadAhead.h"
 
 #include <chrono>
+#include <system_error>
 
 namespace tq::find {
 
 FolderReadAhead::FolderReadAhead(int threads, Read read) : m_read(std::move(read)) {
-    for (int i = 1; i < threads; ++i)
-        m_helpers.emplace_back([this] { help(); });
+    try {
+        for (int i = 1; i < threads; ++i)
+            m_helpers.emplace_back([this] { help(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the walk reads with those it has (its own at least).
+    }
 }
 
 FolderReadAhead::~FolderReadAhead() {
