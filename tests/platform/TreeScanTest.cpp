@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <map>
+#include <set>
+#include <string>
 
 namespace tq::platform {
 namespace {
@@ -101,6 +103,42 @@ TEST(TreeScan, SubfolderSwappedForALinkIsNotFollowed) {
     EXPECT_THROW(scan.open(sub), Failure);
     ASSERT_EQ(::symlink(p.native(QStringLiteral("C:\\elsewhere")).c_str(), (r + "sub").c_str()), 0);
     EXPECT_THROW(scan.open(sub), Failure);
+}
+
+// A folder longer than one read of the kernel's entries is listed whole while other folders are
+// opened, read and closed on the same thread meanwhile (scans on one thread lend each other no
+// buffer still in use), and so is the next folder opened after them.
+TEST(TreeScan, LongFolderListedWholeBesideOtherScansOnItsThread) {
+    test::FakePlatform p;
+    p.makeFolder(QStringLiteral("C:\\long"));
+    p.makeFolder(QStringLiteral("C:\\short"));
+    const std::string lng = p.native(QStringLiteral("C:\\long")) + "/";
+    std::set<std::string> names;
+    for (int i = 0; i < 3000; ++i) { // some 150 KiB of entries
+        const std::string name = "entry-with-a-longish-name-" + std::to_string(i);
+        names.insert(name);
+        touch(lng + name);
+    }
+    touch(p.native(QStringLiteral("C:\\short")) + "/only.txt");
+    TreeScan& scan = p.treeScan();
+    const auto listWhole = [&](const QString& path) {
+        std::set<std::string> seen;
+        const auto folder = scan.open(scan.root(path));
+        ScanEntry entry;
+        while (folder->next(entry)) {
+            EXPECT_TRUE(seen.insert(std::string(entry.name)).second) << entry.name;
+            if (seen.size() % 500 == 0) { // another scan in the middle
+                const auto other = scan.open(scan.root(QStringLiteral("C:\\short")));
+                ScanEntry e;
+                EXPECT_TRUE(other->next(e));
+                EXPECT_EQ(e.name, "only.txt");
+                EXPECT_FALSE(other->next(e));
+            }
+        }
+        return seen;
+    };
+    EXPECT_EQ(listWhole(QStringLiteral("C:\\long")), names);
+    EXPECT_EQ(listWhole(QStringLiteral("C:\\long")), names);
 }
 
 TEST(TreeScan, PlainTails) {
