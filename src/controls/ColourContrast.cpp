@@ -1,5 +1,7 @@
 #include "controls/ColourContrast.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QWidget>
 
@@ -62,20 +64,49 @@ bool isDarkPalette(const QPalette& palette) {
            relativeLuminance(palette.color(QPalette::Text));
 }
 
-void keepSelectionReadable(QWidget& view) {
-    QPalette palette = view.palette();
-    bool changed = false;
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        const QColor highlight = palette.color(group, QPalette::Highlight);
-        const QColor text = palette.color(group, QPalette::HighlightedText);
-        const QColor readable = readableOn(text, highlight);
-        if (readable != text) {
-            palette.setColor(group, QPalette::HighlightedText, readable);
-            changed = true;
+namespace {
+
+// The view's own palette holds nothing but the correction, so everything else (and the
+// correction's need) follows the theme it inherits: a desktop that turns dark at night is
+// judged afresh. A light theme's selection is left as the theme has it.
+void correctSelection(QWidget& view) {
+    const QPalette theme =
+        view.parentWidget() ? view.parentWidget()->palette() : QApplication::palette(&view);
+    QPalette own;
+    if (isDarkPalette(theme)) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor text = theme.color(group, QPalette::HighlightedText);
+            const QColor readable = readableOn(text, theme.color(group, QPalette::Highlight));
+            if (readable != text)
+                own.setColor(group, QPalette::HighlightedText, readable);
         }
     }
-    if (changed)
-        view.setPalette(palette);
+    const QPalette current = view.palette();
+    bool same = true;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor wanted = own.resolveMask() ? own.color(group, QPalette::HighlightedText)
+                                                : theme.color(group, QPalette::HighlightedText);
+        same = same && current.color(group, QPalette::HighlightedText) == wanted;
+    }
+    if (!same)
+        view.setPalette(own); // sends a palette change, which finds nothing more to do
+}
+
+class SelectionReadability : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange)
+            correctSelection(*static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+void keepSelectionReadable(QWidget& view) {
+    correctSelection(view);
+    view.installEventFilter(new SelectionReadability(&view));
 }
 
 } // namespace tq::controls

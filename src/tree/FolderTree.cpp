@@ -42,6 +42,7 @@ FolderTree::FolderTree(QTreeWidget& tree, FileManagerContext& host, Images image
     m_tree.setTextElideMode(Qt::ElideNone);
     m_tree.setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree.viewport()->installEventFilter(this);
+    m_tree.installEventFilter(this); // its palette changes, for the archives' colours
     connect(&m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {
         onExpandedChanged(node, true);
         expandNode(node);
@@ -160,6 +161,16 @@ FolderTree::ChildLooks FolderTree::childLooks() const {
         looks.archiveBack = QColor(Qt::white);
     }
     return looks;
+}
+
+void FolderTree::recolourArchives() {
+    const ChildLooks looks = childLooks();
+    for (QTreeWidgetItemIterator it(&m_tree); *it; ++it) {
+        if (controls::nodeImage(*it) == QLatin1String("zip")) {
+            (*it)->setForeground(0, looks.archiveText);
+            (*it)->setBackground(0, looks.archiveBack);
+        }
+    }
 }
 
 QTreeWidgetItem* FolderTree::makeChild(const TreeChild& c, const ChildLooks& looks) const {

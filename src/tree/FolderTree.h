@@ -150,6 +150,8 @@ private:
         QBrush archiveText, archiveBack; // no back brush: the tree's own base
     };
     ChildLooks childLooks() const;
+    // Archives take the colours of a new theme (the desktop switching to dark and back).
+    void recolourArchives();
     QTreeWidgetItem* makeChild(const TreeChild& child, const ChildLooks& looks) const;
     void showDriveLabel(const QString& key, const QString& letter, int type, const QString& label);
 
@@ -165,7 +167,7 @@ private:
     // Expansions whose folders have not answered yet.
     std::map<QTreeWidgetItem*, jobs::Ticket> m_pendingReads;
     std::map<QTreeWidgetItem*, std::unique_ptr<platform::FolderWatch>> m_watches;
-    std::set<QTreeWidgetItem*> m_changed; // nodes whose watch saw a change, not read yet
+    std::set<QTreeWidgetItem*> m_changed;       // nodes whose watch saw a change, not read yet
     std::unique_ptr<ChangeGathering> m_changes; // of the watches
 };
 

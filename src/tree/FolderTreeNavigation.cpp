@@ -227,6 +227,8 @@ void FolderTree::onItemClicked(QTreeWidgetItem* node) {
 }
 
 bool FolderTree::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_tree && event->type() == QEvent::PaletteChange)
+        recolourArchives();
     if (watched != m_tree.viewport())
         return false;
     const QEvent::Type type = event->type();

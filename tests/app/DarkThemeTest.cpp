@@ -58,6 +58,11 @@ QPalette darkDesktopPalette() {
     return p;
 }
 
+// The style's own light palette, as a light desktop theme leaves it.
+QPalette lightPalette() {
+    return QApplication::style()->standardPalette();
+}
+
 // What is drawn in `area`: the colour most of it is (the ground) and, of the rest, the one
 // farthest from it in contrast (a text's full-strength strokes, past its smoothed edges).
 struct Drawn {
@@ -159,6 +164,34 @@ TEST_F(DarkTheme, TheWindowsOwnColoursRead) {
         const Drawn text = drawnIn(label->grab().toImage(), label->contentsRect());
         EXPECT_GE(text.ratio, controls::ReadableContrast) << "panel " << panel << describe(text);
     }
+}
+
+// A desktop that turns dark while the window is open (at nightfall): the archives lose their
+// white band and the selection is judged again; turning light again brings blue on white back.
+TEST_F(DarkTheme, TheWindowFollowsTheThemeItChangesTo) {
+    const QPalette dark = QApplication::palette();
+    QApplication::setPalette(lightPalette());
+    frmFileManager window(platform, executor);
+    window.resize(900, 600);
+    window.show();
+    QTreeWidgetItem* archive = findNode(*window.TreeView1, QStringLiteral("pack.zip"));
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(archive->background(0).color(), QColor(Qt::white));
+    QApplication::setPalette(dark);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(archive->background(0).style(), Qt::NoBrush);
+    EXPECT_GE(contrastRatio(archive->foreground(0).color(), dark.color(QPalette::Base)),
+              controls::ReadableContrast);
+    for (QWidget* view :
+         {static_cast<QWidget*>(window.TreeView1), static_cast<QWidget*>(window.ListView1)})
+        EXPECT_GE(contrastRatio(view->palette().color(QPalette::HighlightedText),
+                                view->palette().color(QPalette::Highlight)),
+                  controls::ReadableContrast)
+            << view->objectName().toStdString();
+    QApplication::setPalette(lightPalette());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(archive->foreground(0).color(), QColor(Qt::blue));
+    EXPECT_EQ(archive->background(0).color(), QColor(Qt::white));
 }
 
 // The caption the shortcut dialog colours dark blue, and the image viewer's start picture on
