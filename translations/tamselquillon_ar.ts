@@ -770,7 +770,7 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>P&amp;aste</source>
-        <translation>ل&amp;صق</translation>
+        <translation>&amp;لصق</translation>
     </message>
 </context>
 <context>

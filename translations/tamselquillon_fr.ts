@@ -514,7 +514,7 @@ Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>C&amp;oller</translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -770,7 +770,7 @@ Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>P&amp;aste</source>
-        <translation>C&amp;oller</translation>
+        <translation>Co&amp;ller</translation>
     </message>
 </context>
 <context>
