@@ -66,6 +66,11 @@ std::optional<TransferOrder> pasteOrder(const platform::FileList& files, const Q
 
 std::optional<TransferOrder> dropOrder(const QStringList& files, const QString& folder,
                                        Qt::KeyboardModifiers keys, bool movable) {
+    // A folder dragged over one of its own subfolders cannot go there: the pointer says so at
+    // once, rather than the transfer refusing after the drop.
+    for (const QString& file : files)
+        if (folder.size() > file.size() + 1 && samePath(folder.left(file.size() + 1), file + u'\\'))
+            return std::nullopt;
     TransferOrder order{leavingFiles(files, folder), folder, false};
     if (order.sources.isEmpty())
         return std::nullopt;

@@ -25,7 +25,8 @@ std::optional<TransferOrder> pasteOrder(const platform::FileList& files, const Q
 // otherwise files move within their drive and are copied to another, except where the drag
 // offers no move (`movable` false: a program that hands out a copy of its own file, a mail's
 // attachment, a download): those are copied unless Shift is held. Files already in that
-// folder (and a folder dropped on itself) are left alone; nullopt when nothing is left.
+// folder (and a folder dropped on itself) are left alone; nullopt when nothing is left, and
+// for a folder dropped into a folder below it.
 std::optional<TransferOrder> dropOrder(const QStringList& files, const QString& folder,
                                        Qt::KeyboardModifiers keys, bool movable = true);
 

@@ -30,6 +30,8 @@ TEST(FileOrders, DropCopiesOrMovesByKeysElseByDrive) {
         {"names differing by case are other folders", {"C:\\A\\x.txt"}, "C:\\a\\", none, {"C:\\A\\x.txt"}, true},
         {"on the same folder with Ctrl", {"C:\\a\\x.txt"}, "C:\\a\\", Qt::ControlModifier, {}, false},
         {"a folder on itself", {"C:\\a\\sub"}, "C:\\a\\sub\\", none, {}, false},
+        {"a folder into its own subfolder", {"C:\\a\\x.txt", "C:\\a\\sub"}, "C:\\a\\sub\\deep\\", none, {}, false},
+        {"a folder beside one of a longer name", {"C:\\a\\sub"}, "C:\\a\\subway\\", none, {"C:\\a\\sub"}, true},
         {"some already there", {"C:\\b\\x.txt", "C:\\a\\y.txt"}, "C:\\b\\", none, {"C:\\a\\y.txt"}, true},
         {"a drive root", {"D:\\"}, "C:\\b\\", none, {}, false},
         // clang-format on
