@@ -1,7 +1,7 @@
-// Lists a generated folder of 10,000 to 400,000 files into the file list, sorted by name and
-// painted once, beside the floor: the same folder only enumerated (100 to 3,000 files in the quick
-// mode). Memory is the whole process's: run one size per process (--benchmark_filter) for its own
-// peak.
+// Lists a generated folder of 10,000 to 1,000,000 files into the file list, sorted by name and
+// painted once, beside the floor: the same folder only enumerated (100 to 10,000 files in the
+// quick mode). Memory is the whole process's: run one size per process (--benchmark_filter) for
+// its own peak.
 #include "controls/ListView.h"
 #include "filelist/DirectoryListing.h"
 #include "filelist/FolderReading.h"
@@ -56,18 +56,27 @@ void BM_ListFolder(benchmark::State& state) {
         {platform->files(), platform->clock(), platform->registry(), platform->ui()}, list,
         currentFolder);
     listing.FillListView1WithFiles(path); // once untimed: fonts, type lookups, caches warm
+    double fitted = 0;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         listing.FillListView1WithFiles(path);
         list.viewport()->grab(); // sorted and painted
-        if (list.fitting()) {    // a huge folder's columns are fitted to all its rows after that
+        if (list.fitting()) {
+            // A huge folder's columns are fitted to all its rows after that, with the window
+            // answering: noted apart, not timed.
+            state.PauseTiming();
             while (list.fitting())
                 QCoreApplication::processEvents();
             list.viewport()->grab();
+            fitted = std::max(fitted, timer.nsecsElapsed() / 1e6);
+            state.ResumeTiming();
         }
     }
     if (list.items().rowCountOf() != count)
         state.SkipWithError("wrong row count");
     state.counters["rows"] = list.items().rowCountOf();
+    state.counters["fitted_ms"] = fitted; // 0: fitted before the first paint
     state.counters["peak_rss_MiB"] = tq::bench::peakRssMiB();
     state.counters["settled_rss_MiB"] = residentMiB(); // the list shown, between listings
 }

@@ -14,6 +14,7 @@ for n in $(sized "10000 100000 400000 1000000" "100 1000 3000 10000"); do
     run BM_ListFolder "$n"
     ours=$(echo "$(bench_field BM_ListFolder real_time) / 1000" | bc -l)
     ours_cpu=$(echo "$(bench_field BM_ListFolder cpu_time) / 1000" | bc -l)
+    fitted=$(bench_field BM_ListFolder fitted_ms)
     peak=$(bench_field BM_ListFolder peak_rss_MiB)
     settled=$(bench_field BM_ListFolder settled_rss_MiB)
     run BM_EnumerateOnly "$n"
@@ -25,6 +26,10 @@ for n in $(sized "10000 100000 400000 1000000" "100 1000 3000 10000"); do
         "$ours_cpu" "$floor_cpu" "$(echo "$ours_cpu / $floor_cpu" | bc -l)" \
         "$peak" "$settled" "$(echo "($peak - $empty_peak) * 100000 / $n" | bc -l)" \
         "$(echo "($settled - $empty_settled) * 100000 / $n" | bc -l)"
+    if (( $(echo "$fitted > 0" | bc -l) )); then
+        printf '  (painted so; its columns were fitted to all %d rows at %.3f s, the window answering meanwhile)\n' \
+            "$n" "$(echo "$fitted / 1000" | bc -l)"
+    fi
 done
 for n in $(sized "400000 1000000" "3000 10000"); do
     run BM_ListShown "$n"
