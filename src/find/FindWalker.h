@@ -43,7 +43,7 @@ public:
     virtual void reading(const QString& folder) { (void)folder; }
 };
 
-// The Find walk, without widgets or threads. Order of discovery: the root's files; then, for
+// The Find walk, without widgets. Order of discovery: the root's files; then, for
 // each subfolder of the root in enumeration order, its files; then, for each of them in turn,
 // the files of each of its own subfolders, and so on depth-first (a folder's subfolders are all
 // listed before the walk descends into any of them).

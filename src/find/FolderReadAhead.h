@@ -50,8 +50,9 @@ public:
     struct Slot {
         enum class State : uint8_t { Waiting, Reading, Read };
         WalkFolder folder;
-        std::vector<uint32_t>
-            place; // its index in its parent's listing, its parent's, ... (root last)
+        // The indices in their parents' listings of its folders from the root down, its own
+        // last; empty for the root.
+        std::vector<uint32_t> place;
         State state = State::Waiting;
         FolderListing listing;
     };
