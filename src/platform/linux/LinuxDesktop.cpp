@@ -2,6 +2,8 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QGuiApplication>
 #include <QProcess>
@@ -19,15 +21,43 @@ namespace {
 const QString ScreenSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString ScreenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
 
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+
 // A call to the session's screen saver, answered within two seconds (no answer: no service).
-QDBusMessage callScreenSaver(const QString& method, const QVariantList& arguments) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+QDBusMessage callScreenSaver(QDBusConnection bus, const QString& method,
+                             const QVariantList& arguments) {
     if (!bus.isConnected())
         return QDBusMessage::createError(QDBusError::Disconnected, QString());
     QDBusMessage call = QDBusMessage::createMethodCall(ScreenSaverService, ScreenSaverPath,
                                                        ScreenSaverService, method);
     call.setArguments(arguments);
     return bus.call(call, QDBus::Block, 2000);
+}
+
+// The desktop portal's idle inhibition, for sessions without the screen saver service (a
+// sandbox, Wayland desktops that offer only the portal): the request's handle, which ends the
+// inhibition when closed; empty where the portal refused or is missing.
+QString inhibitThroughPortal(QDBusConnection bus) {
+    if (!bus.isConnected())
+        return QString();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        PortalService, QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Inhibit"), QStringLiteral("Inhibit"));
+    constexpr uint Idle = 8; // the session going idle, which starts the screen saver
+    call << QString() << Idle
+         << QVariantMap{
+                {QStringLiteral("reason"), QStringLiteral("Screen saver disabled by the user")}};
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 2000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return QString();
+    return qdbus_cast<QDBusObjectPath>(reply.arguments().constFirst()).path();
+}
+
+void closePortalRequest(QDBusConnection bus, const QString& handle) {
+    bus.call(QDBusMessage::createMethodCall(PortalService, handle,
+                                            QStringLiteral("org.freedesktop.portal.Request"),
+                                            QStringLiteral("Close")),
+             QDBus::Block, 2000);
 }
 
 // logind's manager; `interactive` lets polkit ask the user for rights.
@@ -72,36 +102,47 @@ int screenDepth() {
 
 } // namespace
 
+LinuxDesktop::LinuxDesktop(QDBusConnection session) : m_bus(std::move(session)) {}
+
 LinuxDesktop::~LinuxDesktop() {
     // The bus releases an inhibition when the program's connection closes; this lets it go
     // at once when the platform ends before the process.
     if (m_inhibition)
-        callScreenSaver(QStringLiteral("UnInhibit"), {*m_inhibition});
+        callScreenSaver(m_bus, QStringLiteral("UnInhibit"), {*m_inhibition});
+    if (!m_portalRequest.isEmpty())
+        closePortalRequest(m_bus, m_portalRequest);
 }
 
 bool LinuxDesktop::setScreenSaverActive(bool active) {
     if (active) {
+        if (!m_portalRequest.isEmpty()) {
+            closePortalRequest(m_bus, m_portalRequest);
+            m_portalRequest.clear();
+        }
         if (!m_inhibition)
             return true; // nothing holds it off
-        const QDBusMessage reply = callScreenSaver(QStringLiteral("UnInhibit"), {*m_inhibition});
+        const QDBusMessage reply =
+            callScreenSaver(m_bus, QStringLiteral("UnInhibit"), {*m_inhibition});
         if (reply.type() == QDBusMessage::ErrorMessage)
             return false;
         m_inhibition.reset();
         return true;
     }
-    if (m_inhibition)
+    if (m_inhibition || !m_portalRequest.isEmpty())
         return true;
     const QDBusMessage reply = callScreenSaver(
-        QStringLiteral("Inhibit"),
+        m_bus, QStringLiteral("Inhibit"),
         {QStringLiteral("Tamsel Quillon"), QStringLiteral("Screen saver disabled by the user")});
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
-    m_inhibition = reply.arguments().constFirst().toUInt();
-    return true;
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+        m_inhibition = reply.arguments().constFirst().toUInt();
+        return true;
+    }
+    m_portalRequest = inhibitThroughPortal(m_bus);
+    return !m_portalRequest.isEmpty();
 }
 
 bool LinuxDesktop::startScreenSaver() {
-    const QDBusMessage reply = callScreenSaver(QStringLiteral("SetActive"), {true});
+    const QDBusMessage reply = callScreenSaver(m_bus, QStringLiteral("SetActive"), {true});
     if (reply.type() == QDBusMessage::ReplyMessage)
         return true;
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-screensaver"));

@@ -3,6 +3,7 @@
 #include "platform/Desktop.h"
 
 #include <QByteArray>
+#include <QDBusConnection>
 
 #include <cstdint>
 #include <optional>
@@ -10,13 +11,16 @@
 namespace tq::platform {
 
 // The desktop session of a Linux desktop: the screen saver through the session bus's
-// org.freedesktop.ScreenSaver (an inhibition held while the program runs), "show desktop"
+// org.freedesktop.ScreenSaver (an inhibition held while the program runs; the desktop portal's
+// idle inhibition where that service is missing), "show desktop"
 // through the window manager (_NET_SHOWING_DESKTOP on X11), display modes through the xrandr
 // tool (X11 only; Wayland sessions tell the user so), restart and power-off through logind on the
 // system bus. Desktop icons and the taskbar have no portable switch on Linux desktops: those calls
 // do nothing.
 class LinuxDesktop : public Desktop {
 public:
+    // `session` is the session's bus (a test gives a bus of its own).
+    explicit LinuxDesktop(QDBusConnection session = QDBusConnection::sessionBus());
     ~LinuxDesktop() override;
 
     bool setScreenSaverActive(bool active) override;
@@ -35,7 +39,9 @@ public:
     void shutDown() override;
 
 private:
+    QDBusConnection m_bus;
     std::optional<uint32_t> m_inhibition; // the screen saver's inhibition cookie while held
+    QString m_portalRequest; // the desktop portal's inhibition, where the screen saver has none
 };
 
 // The modes of the output to use (the primary one, else the first connected one that shows a
