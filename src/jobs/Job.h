@@ -12,9 +12,19 @@ namespace tq::jobs {
 
 // How far a job has come: a snapshot the window samples on a timer.
 struct JobProgress {
+    JobProgress() = default;
+    JobProgress(int64_t done, int64_t total, QString current, int64_t itemsDone = 0,
+                int64_t itemsTotal = 0)
+        : done(done), total(total), current(std::move(current)), itemsDone(itemsDone),
+          itemsTotal(itemsTotal) {}
+
     int64_t done = 0;
     int64_t total = 0; // 0: not known (the progress bar just shows that work goes on)
     QString current;   // the item being worked on, as the user knows it ("C:\Data\a.txt")
+    // For work on files whose `done` and `total` count bytes: the files done and to do, which
+    // the progress dialog shows with the speed and the time left. 0: not counted.
+    int64_t itemsDone = 0;
+    int64_t itemsTotal = 0;
 
     bool operator==(const JobProgress&) const = default;
 };
@@ -39,6 +49,8 @@ public:
     // Records how far the job has come. Cheap (stores a snapshot; nothing is sent to the window),
     // but a job still reports in batches rather than once per byte.
     virtual void progress(int64_t done, int64_t total, const QString& current) = 0;
+    // As progress(), with the whole snapshot (the files counted as well).
+    virtual void report(const JobProgress& progress) = 0;
 
     // A message box, as platform::Ui::messageBox, shown on the window's thread while the job
     // waits for the answer. A job cancelled while it waits gets MsgResult::Cancel (whatever the

@@ -32,6 +32,9 @@ struct JobOptions {
     // Called on the window's thread with each progress sample that differs from the last one
     // (a few times a second at most, never once per report).
     std::function<void(const JobProgress&)> onProgress;
+    // Set for a job that can wait between its steps: the progress dialog has Pause, which
+    // calls it with true and turns into Resume, which calls it with false.
+    std::function<void(bool paused)> onPause;
 };
 
 // Runs jobs off the window's thread. Only the window's thread starts jobs and shuts down.

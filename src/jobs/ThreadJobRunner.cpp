@@ -67,6 +67,7 @@ public:
     void progress(int64_t done, int64_t total, const QString& current) override {
         m_state->setProgress(JobProgress{done, total, current});
     }
+    void report(const JobProgress& progress) override { m_state->setProgress(progress); }
     void post(std::function<void()> fn) override { m_pool->post(std::move(fn)); }
 
 protected:
@@ -260,7 +261,8 @@ void ThreadJobRunner::sampleProgress() {
         if (!r->dialog && r->options.progressDialog && !r->state->cancelled() && r->asking == 0 &&
             now - r->started >= m_dialogDelay) {
             std::shared_ptr<JobState> state = r->state;
-            r->dialog = new JobProgressDialog(m_ui.owner(), r->title, [state] { state->cancel(); });
+            r->dialog = new JobProgressDialog(m_ui.owner(), r->title, [state] { state->cancel(); },
+                                              r->options.onPause);
             r->dialog->setProgress(progress);
             r->dialog->show();
         } else if (changed && r->dialog) {

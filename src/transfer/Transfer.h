@@ -46,11 +46,15 @@ struct TransferRequest {
 // How one source (or, inside a merged folder, one of its entries) ended.
 enum class ItemState {
     Done,    // all of it is at `target` (moved: nothing is left at `source`)
-    Partly,  // a folder of which some entries were skipped or failed (see `parts` when merged;
-             // moved: those entries are still under `source`)
-    Skipped, // the user chose Skip (a conflict or an error), or a move onto itself: untouched
-    Failed,  // a failure the user skipped past or that ended the transfer: `failure` says which
-    NotDone  // the transfer was cancelled (or ended by a failure) before it was done
+    Partly,  // a folder made (or merged) at `target` of which some entries were skipped or
+             // failed, or inside which the transfer was cancelled: `target` holds what got
+             // there (see `parts` when merged); moved: the rest is still under `source`
+    Skipped, // the user chose Skip (a conflict), or a move onto itself: nothing was done
+    Failed,  // a failure the user skipped past: `failure` says which. Nothing was made, except
+             // for a move whose copy got to `target` (set) while its source could not be
+             // removed: then both are there
+    NotDone  // the transfer was cancelled (or ended by a failure) before it was done: nothing
+             // of it was made, `target` is empty
 };
 
 // What became of one source.

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace tq::transfer {
 
 using platform::EntryKind;
@@ -79,7 +81,8 @@ void TransferJob::checkStop() {
 }
 
 void TransferJob::report(const QString& current) {
-    m_context->progress(m_bytesDone, m_bytesTotal, current);
+    m_context->report(jobs::JobProgress(m_bytesDone, m_bytesTotal, current, m_filesDone,
+                                        std::max(m_filesTotal, m_filesDone)));
 }
 
 void TransferJob::run(jobs::JobContext& context) {
@@ -133,9 +136,9 @@ void TransferJob::readTree(Node& node, const QString& path, bool askLater) {
         }
         for (Node& child : node.children)
             readTree(child, join(path, child.name), askLater);
-    } else {
-        m_bytesTotal += node.facts.size;
+        return;
     }
+    m_bytesTotal += node.facts.size;
     ++m_filesTotal;
 }
 
@@ -162,11 +165,12 @@ QString TransferJob::freeName(const QString& folder, const QString& name, bool i
 
 void TransferJob::skipped(const Node& node) {
     // What is not copied still counts as done for the totals.
-    if (node.facts.isFolder())
+    if (node.facts.isFolder()) {
         for (const Node& child : node.children)
             skipped(child);
-    else
-        m_bytesDone += node.facts.size;
+        return;
+    }
+    m_bytesDone += node.facts.size;
     ++m_filesDone;
 }
 
@@ -276,7 +280,6 @@ void TransferJob::transferFolder(Node& node, const QString& from, const QString&
         attempt(from, item, [&] { m_files.remove(from); });
     if (item.state == ItemState::Partly)
         item.state = all ? ItemState::Done : ItemState::Partly;
-    ++m_filesDone;
 }
 
 void TransferJob::transferFile(const Node& node, const QString& from, const QString& to,

@@ -103,6 +103,11 @@ void Transfers::launch(const std::shared_ptr<Pending>& pending) {
     pending->state->dequeue = nullptr;
     const Lane lane = laneOf(pending->request);
     auto job = std::make_unique<TransferJob>(pending->request, m_files, pending->state);
+    jobs::JobOptions options;
+    options.onPause = [state = pending->state](bool paused) {
+        state->paused = paused;
+        state->wake();
+    };
     pending->state->job = m_runner.start(
         std::move(job), [this, alive = m_alive, pending, lane](const jobs::JobResult& result) {
             TransferReport report = std::move(result.jobAs<TransferJob>().report());
@@ -117,7 +122,8 @@ void Transfers::launch(const std::shared_ptr<Pending>& pending) {
                 m_eachFinished(report);
             if (pending->done)
                 pending->done(report);
-        });
+        },
+        std::move(options));
 }
 
 void Transfers::finished(const Lane& lane) {

@@ -20,7 +20,9 @@ public:
 
     bool cancelled() const override { return m_state.cancelled(); }
     void progress(int64_t done, int64_t total, const QString& current) override {
-        const JobProgress progress{done, total, current};
+        report(JobProgress{done, total, current});
+    }
+    void report(const JobProgress& progress) override {
         m_state.setProgress(progress);
         m_runner.reports.push_back(progress);
         if (m_cancelAfter && ++m_reports >= *m_cancelAfter)
