@@ -117,17 +117,28 @@ void mnuFolder_Click(FileManagerContext& window) {
     }
 }
 
-void mnuMoveTo_Click(FileManagerContext& window, const ShowModal& showModal) {
+namespace {
+
+// The Move File dialog, or the Copy File dialog, on the command's files; then the list is
+// refreshed.
+void transferDialog(FileManagerContext& window, const ShowModal& showModal,
+                    transfer::TransferKind kind, const char* routine) {
     const QStringList names = window.chosenRowTexts();
     if (names.isEmpty())
         return;
+    const bool copy = kind == transfer::TransferKind::Copy;
+    auto say = [copy](const char* move, const char* copied) {
+        return QCoreApplication::translate("RenameCommands", copy ? copied : move);
+    };
     {
-        frmMoveFile dialog(window, window.ownerWindow());
+        frmMoveFile dialog(window, window.ownerWindow(), kind);
         dialog.lblCaption->setText(
             names.size() > 1
-                ? QCoreApplication::translate("RenameCommands", "Move These %1 Files To Directory:")
+                ? say(QT_TRANSLATE_NOOP("RenameCommands", "Move These %1 Files To Directory:"),
+                      QT_TRANSLATE_NOOP("RenameCommands", "Copy These %1 Files To Directory:"))
                       .arg(names.size())
-                : QCoreApplication::translate("RenameCommands", "Move File: ") +
+                : say(QT_TRANSLATE_NOOP("RenameCommands", "Move File: "),
+                      QT_TRANSLATE_NOOP("RenameCommands", "Copy File: ")) +
                       window.location().path() + names.front() +
                       QCoreApplication::translate("RenameCommands", " To Directory:"));
         if (showModal)
@@ -135,14 +146,19 @@ void mnuMoveTo_Click(FileManagerContext& window, const ShowModal& showModal) {
         else
             dialog.exec();
     }
-    Steps(window.platform().ui(),
-          QStringLiteral("frmFileManager.mnuMoveTo_Click"))([&] { window.refresh(); });
+    Steps(window.platform().ui(), QLatin1String(routine))([&] { window.refresh(); });
 }
 
-void mnuCopyTo_Click(FileManagerContext& window) {
-    window.platform().ui().messageBox(
-        QCoreApplication::translate("RenameCommands", "Copy File Code Goes Here"),
-        QCoreApplication::translate("RenameCommands", "Code"));
+} // namespace
+
+void mnuMoveTo_Click(FileManagerContext& window, const ShowModal& showModal) {
+    transferDialog(window, showModal, transfer::TransferKind::Move,
+                   "frmFileManager.mnuMoveTo_Click");
+}
+
+void mnuCopyTo_Click(FileManagerContext& window, const ShowModal& showModal) {
+    transferDialog(window, showModal, transfer::TransferKind::Copy,
+                   "frmFileManager.mnuCopyTo_Click");
 }
 
 void installRenameCommands(CommandMap& commands, FileManagerContext& window, ShowModal showModal) {
@@ -155,7 +171,8 @@ void installRenameCommands(CommandMap& commands, FileManagerContext& window, Sho
     for (const char* name : {"mnuMoveTo", "mnuMoveFileTo"})
         commands.wire(QLatin1String(name),
                       [&window, showModal] { mnuMoveTo_Click(window, showModal); });
-    commands.wire(QStringLiteral("mnuCopyTo"), [&window] { mnuCopyTo_Click(window); });
+    commands.wire(QStringLiteral("mnuCopyTo"),
+                  [&window, showModal] { mnuCopyTo_Click(window, showModal); });
 }
 
 } // namespace tq

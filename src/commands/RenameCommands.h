@@ -28,7 +28,8 @@ using ShowModal = std::function<void(QDialog&)>;
 //   nothing is refreshed;
 // - File > "&Move To" and the file menu's "&Move File To...": the Move File dialog, then the
 //   list is refreshed;
-// - File > "&Copy To": the notice "Copy File Code Goes Here" titled "Code".
+// - File > "&Copy To": the same dialog copying instead (its texts say "Copy File"), then the
+//   list is refreshed.
 void installRenameCommands(CommandMap& commands, FileManagerContext& window,
                            ShowModal showModal = {});
 
@@ -36,6 +37,6 @@ void mnuRename_Click(FileManagerContext& window);
 void mnuRRenameFolder_Click(FileManagerContext& window);
 void mnuFolder_Click(FileManagerContext& window);
 void mnuMoveTo_Click(FileManagerContext& window, const ShowModal& showModal);
-void mnuCopyTo_Click(FileManagerContext& window);
+void mnuCopyTo_Click(FileManagerContext& window, const ShowModal& showModal);
 
 } // namespace tq

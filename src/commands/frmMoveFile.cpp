@@ -1,6 +1,5 @@
 #include "commands/frmMoveFile.h"
 
-#include "commands/WorkJobs.h"
 #include "common/ErrorReporting.h"
 #include "common/Helpers.h"
 #include "controls/DialogPlacement.h"
@@ -34,11 +33,12 @@ QRect twipRect(int left, int top, int width, int height, const QWidget* w) {
 
 } // namespace
 
-frmMoveFile::frmMoveFile(FileManagerContext& window, QWidget* parent)
-    : QDialog(parent), m_window(window), m_fileNames(window.chosenRowTexts()) {
+frmMoveFile::frmMoveFile(FileManagerContext& window, QWidget* parent, transfer::TransferKind kind)
+    : QDialog(parent), m_window(window), m_kind(kind), m_fileNames(window.chosenRowTexts()) {
     m_fileName = m_fileNames.value(0);
     setObjectName(QStringLiteral("frmMoveFile"));
-    setWindowTitle(QCoreApplication::translate("frmMoveFile", "Move File"));
+    setWindowTitle(say(QT_TRANSLATE_NOOP("frmMoveFile", "Move File"),
+                       QT_TRANSLATE_NOOP("frmMoveFile", "Copy File")));
     // A fixed tool window without close, minimise or maximise buttons.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(controls::twipsToPixels(5805, this), controls::twipsToPixels(3600, this));
@@ -76,6 +76,10 @@ frmMoveFile::frmMoveFile(FileManagerContext& window, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
+QString frmMoveFile::say(const char* move, const char* copy) const {
+    return QCoreApplication::translate("frmMoveFile", copying() ? copy : move);
+}
+
 QString frmMoveFile::sourcePath() const {
     return m_window.location().path() + m_fileName;
 }
@@ -104,7 +108,7 @@ void frmMoveFile::driveNotShown(const QString& root, const platform::Failure& fa
         m_window.platform().ui().messageBox(
             QCoreApplication::translate("frmMoveFile", "Drive ") + root.left(2) +
                 QCoreApplication::translate("frmMoveFile", " is not ready."),
-            QCoreApplication::translate("frmMoveFile", "Move File"));
+            windowTitle());
     else
         ReportError(m_window.platform().ui(), QStringLiteral("frmMoveFile.Drive1_Change"), failure);
     // Back to the drive the folder list still shows, which keeps its folder.
@@ -116,13 +120,16 @@ void frmMoveFile::driveNotShown(const QString& root, const platform::Failure& fa
 void frmMoveFile::Dir1_Change() {
     if (m_fileNames.size() > 1)
         lblCaption->setText(
-            QCoreApplication::translate("frmMoveFile", "Move These %1 Files To Directory: ")
+            say(QT_TRANSLATE_NOOP("frmMoveFile", "Move These %1 Files To Directory: "),
+                QT_TRANSLATE_NOOP("frmMoveFile", "Copy These %1 Files To Directory: "))
                 .arg(m_fileNames.size()) +
             AddBackslash(Dir1->path()));
     else
-        lblCaption->setText(
-            QCoreApplication::translate("frmMoveFile", "Move File: ") + sourcePath() +
-            QCoreApplication::translate("frmMoveFile", " To Directory: ") + targetPath());
+        lblCaption->setText(say(QT_TRANSLATE_NOOP("frmMoveFile", "Move File: "),
+                                QT_TRANSLATE_NOOP("frmMoveFile", "Copy File: ")) +
+                            sourcePath() +
+                            QCoreApplication::translate("frmMoveFile", " To Directory: ") +
+                            targetPath());
 }
 
 void frmMoveFile::cmdOk_Click() {
@@ -133,9 +140,10 @@ void frmMoveFile::cmdOk_Click() {
             ? QCoreApplication::translate("frmMoveFile", "These %1 Files").arg(m_fileNames.size())
             : QCoreApplication::translate("frmMoveFile", "File: ") + sourcePath();
     const auto answer = m_window.platform().ui().messageBox(
-        QCoreApplication::translate("frmMoveFile", "Are You Sure You Want To Move ") + what +
-            QCoreApplication::translate("frmMoveFile", "  TO  ") + Dir1->path(),
-        QCoreApplication::translate("frmMoveFile", "Move File"), platform::MsgButtons::YesNo);
+        say(QT_TRANSLATE_NOOP("frmMoveFile", "Are You Sure You Want To Move "),
+            QT_TRANSLATE_NOOP("frmMoveFile", "Are You Sure You Want To Copy ")) +
+            what + QCoreApplication::translate("frmMoveFile", "  TO  ") + Dir1->path(),
+        windowTitle(), platform::MsgButtons::YesNo);
     if (answer != platform::MsgResult::Yes) {
         done(QDialog::Rejected);
         return;
@@ -143,39 +151,24 @@ void frmMoveFile::cmdOk_Click() {
     m_busy = true;
     cmdOk->setEnabled(false);
     cmdCancel->setEnabled(false);
-    platform::Files& files = m_window.platform().files();
-    std::vector<std::pair<QString, QString>> moves;
+    QStringList sources;
     for (const QString& name : m_fileNames)
-        moves.emplace_back(m_window.location().path() + name, AddBackslash(Dir1->path()) + name);
-    // A failed move (the disk full, the name taken there, no access) leaves the source whole
-    // and is reported under this routine's name, also when the dialog has gone meanwhile; Cancel
-    // in the progress dialog says nothing. Across volumes a cancelled move leaves the source
-    // whole and no partial target.
-    // What was moved, also before a failure or Cancel, can be moved back with Undo.
-    auto moved = std::make_shared<UndoStep>();
-    runWork(
-        m_window, QCoreApplication::translate("frmMoveFile", "Move File"),
-        [&files, moves, moved](platform::WorkProgress& progress) {
-            std::vector<platform::PathChange> done;
-            // A failure stops here: the files before it are moved, the rest stay.
-            try {
-                for (const auto& [from, to] : moves) {
-                    if (progress.cancelled() || !files.moveFile(from, to, &progress))
-                        break;
-                    done.push_back({from, to});
-                }
-            } catch (...) {
-                *moved = recordedStep(UndoStep::Kind::Move, files, done);
-                throw;
-            }
-            *moved = recordedStep(UndoStep::Kind::Move, files, done);
-        },
+        sources << m_window.location().path() + name;
+    // A transfer that fails as a whole is reported under this routine's name, also when the
+    // dialog has gone meanwhile; Cancel in the progress dialog says nothing. What was done,
+    // also before a Cancel, can be undone.
+    m_window.transfers().start(
+        transfer::TransferRequest(m_kind, sources, AddBackslash(Dir1->path()), windowTitle()),
         [self = QPointer<frmMoveFile>(this), &window = m_window,
-         moved](const WorkOutcome& outcome) {
-            window.undoJournal().record(std::move(*moved));
-            if (outcome.failure)
+         copy = copying()](const transfer::TransferReport& report) {
+            const std::vector<platform::PathChange> changes = transfer::changesOf(report);
+            if (!changes.empty())
+                window.undoJournal().record(
+                    recordedStep(copy ? UndoStep::Kind::Copy : UndoStep::Kind::Move,
+                                 window.platform().files(), changes));
+            if (report.failure)
                 ReportError(window.platform().ui(), QStringLiteral("frmMoveFile.cmdOk_Click"),
-                            *outcome.failure);
+                            *report.failure);
             if (self)
                 self->done(QDialog::Accepted);
         });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "transfer/Transfer.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -16,12 +18,16 @@ class DirListBox;
 class DriveListBox;
 } // namespace controls
 
-// The Move File dialog: moves the list's selected file (CurrentFolder + the row's text) into a
-// folder chosen with a drive list and a folder list, which start at the process's current
-// folder. Its handlers are public so tests drive them without running the dialog modally.
+// The Move File dialog: moves the command's files (the ticked rows, else the selected, else the
+// current row, in CurrentFolder) into a folder chosen with a drive list and a folder list,
+// which start at the process's current folder. As the Copy File dialog (TransferKind::Copy) it
+// copies them instead, with the same texts saying "Copy". The work is one transfer of the
+// window's (progress, Pause, conflicts, per-file errors); what it did is recorded for Undo.
+// Its handlers are public so tests drive them without running the dialog modally.
 class frmMoveFile : public QDialog {
 public:
-    frmMoveFile(FileManagerContext& window, QWidget* parent = nullptr);
+    frmMoveFile(FileManagerContext& window, QWidget* parent = nullptr,
+                transfer::TransferKind kind = transfer::TransferKind::Move);
 
     QLabel* lblCaption;
     controls::DriveListBox* Drive1;
@@ -34,8 +40,9 @@ public:
     void Drive1_Change();
     // The label shows the file's new full path.
     void Dir1_Change();
-    // Asks, moves on Yes (across volumes as a job), and closes after either answer. A move that
-    // fails is reported through the error box titled "frmMoveFile.cmdOk_Click".
+    // Asks, moves (or copies) on Yes, and closes after either answer (on Yes once the transfer
+    // has ended). A transfer that fails as a whole (a file gone) is reported through the error
+    // box titled "frmMoveFile.cmdOk_Click"; a name taken asks Replace, Skip or Keep both.
     void cmdOk_Click();
     void cmdCancel_Click();
 
@@ -50,8 +57,13 @@ private:
     QString sourcePath() const;
     QString targetPath() const;
 
+    bool copying() const { return m_kind == transfer::TransferKind::Copy; }
+    // The text for moving or the one for copying, translated.
+    QString say(const char* move, const char* copy) const;
+
     FileManagerContext& m_window;
-    QString m_fileName;     // the first of m_fileNames
+    transfer::TransferKind m_kind;
+    QString m_fileName;      // the first of m_fileNames
     QStringList m_fileNames; // the files the dialog moves (the command's chosen rows)
     QString m_lastDrive;
     bool m_busy = false;

@@ -8,6 +8,26 @@
 
 namespace tq::transfer {
 
+namespace {
+
+void collectChanges(const std::vector<TransferredItem>& items,
+                    std::vector<platform::PathChange>& changes) {
+    for (const TransferredItem& item : items) {
+        if (item.merged)
+            collectChanges(item.parts, changes);
+        else if (item.state == ItemState::Done || item.state == ItemState::Partly)
+            changes.push_back({item.source, item.target});
+    }
+}
+
+} // namespace
+
+std::vector<platform::PathChange> changesOf(const TransferReport& report) {
+    std::vector<platform::PathChange> changes;
+    collectChanges(report.items, changes);
+    return changes;
+}
+
 void TransferHandle::cancel() const {
     if (!m_state || m_state->finished)
         return;
@@ -109,7 +129,8 @@ void Transfers::launch(const std::shared_ptr<Pending>& pending) {
         state->wake();
     };
     pending->state->job = m_runner.start(
-        std::move(job), [this, alive = m_alive, pending, lane](const jobs::JobResult& result) {
+        std::move(job),
+        [this, alive = m_alive, pending, lane](const jobs::JobResult& result) {
             TransferReport report = std::move(result.jobAs<TransferJob>().report());
             report.cancelled = report.cancelled || result.cancelled();
             if (result.failed())

@@ -272,7 +272,7 @@ TEST_F(RenameFixture, MoveFileMovesTheTickedFiles) {
 }
 
 // The lists start at the process's current folder; a drive without medium says so and the
-// drive list goes back; a name taken at the target moves nothing and is reported.
+// drive list goes back; a name taken at the target asks what to do, and Skip moves nothing.
 TEST_F(RenameFixture, MoveFileDialogDrivesAndRefusals) {
     std::vector<test::FakeDrive> drives{*p.fakeDrives().drive(u'C')};
     drives.push_back(test::FakeDrive{u'A', "", platform::drivetype::Removable, {}, {}});
@@ -289,12 +289,14 @@ TEST_F(RenameFixture, MoveFileDialogDrivesAndRefusals) {
         p.fakeUi().messageAnswers = {MsgResult::Yes};
         form.cmdOk_Click();
     };
+    p.fakeUi().choiceAnswers = {{1, false}}; // Skip
     ctx.choose("mnuMoveFileTo");
-    ASSERT_EQ(p.fakeUi().messages.size(), 3u);
+    ASSERT_EQ(p.fakeUi().messages.size(), 2u);
     EXPECT_EQ(p.fakeUi().messages[0].text, "Drive A: is not ready.");
     EXPECT_EQ(p.fakeUi().messages[0].title, "Move File");
-    EXPECT_EQ(p.fakeUi().messages[2].text, "Error: 58. File already exists");
-    EXPECT_EQ(p.fakeUi().messages[2].title, "frmMoveFile.cmdOk_Click");
+    ASSERT_EQ(p.fakeUi().choiceQuestions.size(), 1u);
+    EXPECT_TRUE(p.fakeUi().choiceQuestions[0].text.contains("\"a.txt\""));
+    EXPECT_EQ(p.fakeUi().choiceQuestions[0].choices[0], "&Replace");
     EXPECT_TRUE(p.files().exists("C:\\Data\\a.txt"));
     EXPECT_EQ(p.files().stat("C:\\Temp\\a.txt").size, 5);
 }
@@ -308,8 +310,6 @@ TEST_F(RenameFixture, FailedMoveIsReported) {
         const char* error;
         bool sourceKept; // and the file that held the name stays too
     } cases[] = {
-        {"name taken", [&] { p.writeFile("C:\\Temp\\a.txt", "other"); },
-         "Error: 58. File already exists", true},
         {"source gone", [&] { p.files().deleteFile("C:\\Data\\a.txt"); },
          "Error: 53. File not found", false},
     };
@@ -397,7 +397,8 @@ TEST_F(RenameFixture, MoveAcrossVolumesIsAJobThatCancels) {
     EXPECT_FALSE(p.files().exists("C:\\Data\\big.bin"));
     EXPECT_EQ(contents("R:\\big.bin"), data);
     ASSERT_FALSE(ctx.jobs.reports.empty());
-    EXPECT_EQ(ctx.jobs.reports.back(), (jobs::JobProgress{data.size(), data.size(), "big.bin"}));
+    EXPECT_EQ(ctx.jobs.reports.back(),
+              (jobs::JobProgress{data.size(), data.size(), "C:\\Data\\big.bin", 1, 1}));
 }
 
 // E: (ready) and N: (no medium) do not answer until the test opens the current gate; the
@@ -478,16 +479,46 @@ TEST_F(StalledMoveFixture, ADriveThatAnswersLateIsShownOrRefusedWhenItDoes) {
     }
 }
 
-TEST_F(RenameFixture, CopyToIsAPlaceholderAndNoRowDoesNothing) {
+TEST_F(RenameFixture, NoRowDoesNothing) {
     ctx.showFolder("C:\\Temp\\");
-    for (const char* item : {"mnuRename", "mnuRenameFile", "mnuMoveTo", "mnuMoveFileTo"})
+    for (const char* item :
+         {"mnuRename", "mnuRenameFile", "mnuMoveTo", "mnuMoveFileTo", "mnuCopyTo"})
         ctx.choose(item);
     EXPECT_TRUE(labels.empty());
     EXPECT_TRUE(p.fakeUi().inputPrompts.empty());
+    EXPECT_TRUE(p.fakeUi().messages.empty());
+}
+
+// Copy To is the Move File dialog copying: its texts say Copy, the source stays, a name taken
+// asks, and Keep both gives the copy a numbered name.
+TEST_F(RenameFixture, CopyToCopiesThroughTheMoveFileDialog) {
+    p.writeFile("C:\\Temp\\a.txt", "other");
+    ctx.showFolder("C:\\Data\\", "a.txt");
+    QString label, title;
+    drive = [&](frmMoveFile& form) {
+        title = form.windowTitle();
+        form.Dir1->setPath("C:\\Data");
+        form.Dir1->setPath("C:\\Temp");
+        label = form.lblCaption->text();
+        p.fakeUi().messageAnswers = {MsgResult::Yes};
+        p.fakeUi().choiceAnswers = {{2, false}}; // Keep both
+        form.cmdOk_Click();
+    };
+    const int refreshes = ctx.refreshCount;
     ctx.choose("mnuCopyTo");
+    EXPECT_EQ(labels.back(), "Copy File: C:\\Data\\a.txt To Directory:");
+    EXPECT_EQ(title, "Copy File");
+    EXPECT_EQ(label, "Copy File: C:\\Data\\a.txt To Directory: C:\\Temp\\a.txt");
     ASSERT_EQ(p.fakeUi().messages.size(), 1u);
-    EXPECT_EQ(p.fakeUi().messages[0].text, "Copy File Code Goes Here");
-    EXPECT_EQ(p.fakeUi().messages[0].title, "Code");
+    EXPECT_EQ(p.fakeUi().messages[0].text,
+              "Are You Sure You Want To Copy File: C:\\Data\\a.txt  TO  C:\\Temp");
+    EXPECT_EQ(p.fakeUi().messages[0].title, "Copy File");
+    EXPECT_EQ(p.fakeUi().choiceQuestions.size(), 1u);
+    EXPECT_EQ(ctx.jobs.titles.back(), "Copy File");
+    EXPECT_EQ(p.files().stat("C:\\Data\\a.txt").size, 1);
+    EXPECT_EQ(p.files().stat("C:\\Temp\\a.txt").size, 5);
+    EXPECT_EQ(p.files().stat("C:\\Temp\\a (2).txt").size, 1);
+    EXPECT_EQ(ctx.refreshCount, refreshes + 1);
 }
 
 } // namespace
