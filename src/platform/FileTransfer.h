@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tq::platform {
@@ -23,6 +26,16 @@ struct EntryNode {
     bool sameEntry(const EntryNode& other) const {
         return exists() && volume == other.volume && identity == other.identity;
     }
+};
+
+// What a folder's copy takes from it once its entries are in: filled and read by the platform.
+struct FolderFacts {
+    uint32_t mode = 0;
+    uint32_t owner = 0;
+    uint32_t group = 0;
+    int64_t accessSecs = 0, accessNsecs = 0;
+    int64_t writeSecs = 0, writeNsecs = 0;
+    std::vector<std::pair<std::string, QByteArray>> attributes; // extended, by name
 };
 
 // How one file's copy is watched, called on the copying thread between chunks of data.
@@ -77,8 +90,12 @@ public:
     // Makes the folder `to`, open to the process for writing (58 when it exists): its own
     // permissions come with copyFolderFacts once its contents are in.
     virtual void createFolder(const QString& to) = 0;
-    // Gives the folder `to` the permissions, times and extended attributes of folder `from`.
-    virtual void copyFolderFacts(const QString& from, const QString& to) = 0;
+    // The permissions, owner, times and extended attributes of `folder`, read before its
+    // entries go (a move changes its times), to give its copy with setFolderFacts.
+    virtual FolderFacts folderFacts(const QString& folder) = 0;
+    // Gives the folder `to` those facts (the owner where the process may, the attributes where
+    // the file system keeps them).
+    virtual void setFolderFacts(const QString& to, const FolderFacts& facts) = 0;
     // Removes a file, a link (not what it points to) or an empty folder.
     virtual void remove(const QString& path) = 0;
 };

@@ -264,6 +264,10 @@ void TransferJob::transferFolder(Node& node, const QString& from, const QString&
     item.state = ItemState::Partly; // until every entry is in
     if (!node.read && !attempt(from, item, [&] { readTree(node, from, false); }))
         return;
+    // Taken before the entries go: a move changes the folder's times.
+    platform::FolderFacts facts;
+    if (!merge && !attempt(from, item, [&] { facts = m_files.folderFacts(from); }))
+        return;
     bool all = true;
     if (merge)
         item.parts.reserve(node.children.size());
@@ -275,7 +279,7 @@ void TransferJob::transferFolder(Node& node, const QString& from, const QString&
         all = all && placed.state == ItemState::Done;
     }
     if (!merge)
-        attempt(from, item, [&] { m_files.copyFolderFacts(from, to); });
+        attempt(from, item, [&] { m_files.setFolderFacts(to, facts); });
     if (all && m_move)
         attempt(from, item, [&] { m_files.remove(from); });
     if (item.state == ItemState::Partly)
@@ -303,9 +307,16 @@ void TransferJob::transferFile(const Node& node, const QString& from, const QStr
         return;
     item.target = to;
     item.replaced = replace;
-    // Across volumes the source goes once its copy is safe; when it cannot, both stay.
-    if (m_move && !rename && !attempt(from, item, [&] { m_files.remove(from); }))
-        return;
+    // Across volumes the source goes once its copy is safe (also when a cancel came meanwhile:
+    // the move is done); when it cannot go, both stay.
+    if (m_move && !rename) {
+        try {
+            m_files.remove(from);
+        } catch (const Failure&) {
+            if (!attempt(from, item, [&] { m_files.remove(from); }))
+                return;
+        }
+    }
     item.state = ItemState::Done;
     report(from);
 }

@@ -158,8 +158,8 @@ bool ignorable(int err) {
            err == EINVAL;
 }
 
-// The extended attributes of `in` given to `out` where the target keeps them.
-void copyAttributes(int in, int out) {
+// Calls `take` with each extended attribute of `in` (name, value, size).
+template <class Take> void forEachAttribute(int in, const Take& take) {
     ssize_t length = ::flistxattr(in, nullptr, 0);
     if (length <= 0)
         return;
@@ -175,11 +175,17 @@ void copyAttributes(int in, int out) {
             continue;
         value.resize(size_t(size) + 1);
         size = ::fgetxattr(in, name, value.data(), value.size());
-        if (size < 0)
-            continue;
-        if (::fsetxattr(out, name, value.data(), size_t(size), 0) != 0 && !ignorable(errno))
-            throw failureFromErrno(errno);
+        if (size >= 0)
+            take(name, value.data(), size_t(size));
     }
+}
+
+// The extended attributes of `in` given to `out` where the target keeps them.
+void copyAttributes(int in, int out) {
+    forEachAttribute(in, [out](const char* name, const char* value, size_t size) {
+        if (::fsetxattr(out, name, value, size, 0) != 0 && !ignorable(errno))
+            throw failureFromErrno(errno);
+    });
 }
 
 // Owner (where the process may give it), attributes, permissions and times, in the order that
@@ -287,17 +293,43 @@ bool copyNative(const std::string& from, const std::string& to, const CopyOption
     return true;
 }
 
-void copyFolderFactsNative(const std::string& from, const std::string& to) {
-    Fd in(::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+FolderFacts folderFactsNative(const std::string& folder) {
+    Fd in(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
     if (in.get() < 0)
-        throw failureFromErrno(errno);
-    Fd out(::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
-    if (out.get() < 0)
         throw failureFromErrno(errno);
     struct stat st;
     if (::fstat(in.get(), &st) != 0)
         throw failureFromErrno(errno);
-    copyFacts(in.get(), out.get(), st);
+    FolderFacts facts;
+    facts.mode = st.st_mode & 07777;
+    facts.owner = st.st_uid;
+    facts.group = st.st_gid;
+    facts.accessSecs = st.st_atim.tv_sec;
+    facts.accessNsecs = st.st_atim.tv_nsec;
+    facts.writeSecs = st.st_mtim.tv_sec;
+    facts.writeNsecs = st.st_mtim.tv_nsec;
+    forEachAttribute(in.get(), [&](const char* name, const char* value, size_t size) {
+        facts.attributes.emplace_back(name, QByteArray(value, qsizetype(size)));
+    });
+    return facts;
+}
+
+void setFolderFactsNative(const std::string& to, const FolderFacts& facts) {
+    Fd out(::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+    if (out.get() < 0)
+        throw failureFromErrno(errno);
+    if (::fchown(out.get(), facts.owner, facts.group) != 0 && errno != EPERM && errno != EINVAL)
+        throw failureFromErrno(errno);
+    for (const auto& [name, value] : facts.attributes)
+        if (::fsetxattr(out.get(), name.c_str(), value.constData(), size_t(value.size()), 0) != 0 &&
+            !ignorable(errno))
+            throw failureFromErrno(errno);
+    if (::fchmod(out.get(), facts.mode) != 0)
+        throw failureFromErrno(errno);
+    const struct timespec times[2] = {{facts.accessSecs, facts.accessNsecs},
+                                      {facts.writeSecs, facts.writeNsecs}};
+    if (::futimens(out.get(), times) != 0)
+        throw failureFromErrno(errno);
 }
 
 } // namespace tq::platform

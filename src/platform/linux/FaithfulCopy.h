@@ -12,7 +12,8 @@ namespace tq::platform {
 bool copyNative(const std::string& from, const std::string& to, const CopyOptions& options,
                 CopyWatch& watch);
 
-// The permissions, times and extended attributes of the folder `from` given to folder `to`.
-void copyFolderFactsNative(const std::string& from, const std::string& to);
+// FileTransfer::folderFacts and setFolderFacts on native paths.
+FolderFacts folderFactsNative(const std::string& folder);
+void setFolderFactsNative(const std::string& to, const FolderFacts& facts);
 
 } // namespace tq::platform

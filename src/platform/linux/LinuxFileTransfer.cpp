@@ -109,8 +109,12 @@ void LinuxFileTransfer::createFolder(const QString& to) {
         throw failureFromErrno(errno, true);
 }
 
-void LinuxFileTransfer::copyFolderFacts(const QString& from, const QString& to) {
-    copyFolderFactsNative(native(from), native(to));
+FolderFacts LinuxFileTransfer::folderFacts(const QString& folder) {
+    return folderFactsNative(native(folder));
+}
+
+void LinuxFileTransfer::setFolderFacts(const QString& to, const FolderFacts& facts) {
+    setFolderFactsNative(native(to), facts);
 }
 
 void LinuxFileTransfer::remove(const QString& path) {

@@ -17,7 +17,8 @@ public:
     bool copyFile(const QString& from, const QString& to, const CopyOptions& options,
                   CopyWatch& watch) override;
     void createFolder(const QString& to) override;
-    void copyFolderFacts(const QString& from, const QString& to) override;
+    FolderFacts folderFacts(const QString& folder) override;
+    void setFolderFacts(const QString& to, const FolderFacts& facts) override;
     void remove(const QString& path) override;
 
 private:
