@@ -926,12 +926,12 @@ Möchten Sie die vorhandene Datei ersetzen?</translation>
         <translation> in folgenden Ordner:</translation>
     </message>
     <message>
-        <source>Copy File Code Goes Here</source>
-        <translation>Hier folgt der Code zum Kopieren von Dateien</translation>
+        <source>Copy These %1 Files To Directory:</source>
+        <translation>Diese %1 Dateien in folgenden Ordner kopieren:</translation>
     </message>
     <message>
-        <source>Code</source>
-        <translation>Code</translation>
+        <source>Copy File: </source>
+        <translation>Datei kopieren: </translation>
     </message>
 </context>
 <context>
@@ -1576,6 +1576,22 @@ Fehler: %2. %3</translation>
     <message>
         <source>  TO  </source>
         <translation>  NACH  </translation>
+    </message>
+    <message>
+        <source>Copy File</source>
+        <translation>Datei kopieren</translation>
+    </message>
+    <message>
+        <source>Copy These %1 Files To Directory: </source>
+        <translation>Diese %1 Dateien in folgenden Ordner kopieren: </translation>
+    </message>
+    <message>
+        <source>Copy File: </source>
+        <translation>Datei kopieren: </translation>
+    </message>
+    <message>
+        <source>Are You Sure You Want To Copy </source>
+        <translation>Möchten Sie Folgendes wirklich kopieren: </translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2387,51 @@ Z. B. ... C:\Windows\Desktop</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>noch etwa %n Sekunde</numerusform>
+            <numerusform>noch etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>noch etwa %n Minute</numerusform>
+            <numerusform>noch etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hour(s) left</source>
+        <translation>
+            <numerusform>noch etwa %n Stunde</numerusform>
+            <numerusform>noch etwa %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 von %2 Dateien</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
     </message>
 </context>
 <context>

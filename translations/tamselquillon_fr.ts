@@ -926,12 +926,12 @@ Voulez-vous remplacer le fichier existant ?</translation>
         <translation> vers le dossier :</translation>
     </message>
     <message>
-        <source>Copy File Code Goes Here</source>
-        <translation>Le code de copie de fichier vient ici</translation>
+        <source>Copy These %1 Files To Directory:</source>
+        <translation>Copier ces %1 fichiers vers le dossier :</translation>
     </message>
     <message>
-        <source>Code</source>
-        <translation>Code</translation>
+        <source>Copy File: </source>
+        <translation>Copier le fichier : </translation>
     </message>
 </context>
 <context>
@@ -1576,6 +1576,22 @@ Erreur : %2. %3</translation>
     <message>
         <source>  TO  </source>
         <translation>  VERS  </translation>
+    </message>
+    <message>
+        <source>Copy File</source>
+        <translation>Copier le fichier</translation>
+    </message>
+    <message>
+        <source>Copy These %1 Files To Directory: </source>
+        <translation>Copier ces %1 fichiers vers le dossier : </translation>
+    </message>
+    <message>
+        <source>Copy File: </source>
+        <translation>Copier le fichier : </translation>
+    </message>
+    <message>
+        <source>Are You Sure You Want To Copy </source>
+        <translation>Voulez-vous vraiment copier </translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2387,51 @@ Ex. : C:\Windows\Desktop</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>environ %n seconde restante</numerusform>
+            <numerusform>environ %n secondes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>environ %n minute restante</numerusform>
+            <numerusform>environ %n minutes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hour(s) left</source>
+        <translation>
+            <numerusform>environ %n heure restante</numerusform>
+            <numerusform>environ %n heures restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 fichiers sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@ constexpr int BarSteps = 1000;
 // The speed is what the last seconds made, so a change of pace shows soon.
 constexpr std::chrono::seconds SpeedWindow{5};
 
-QString tr(const char* text, int n = -1) {
-    return JobProgressDialog::tr(text, nullptr, n);
-}
-
 QString sizeText(int64_t bytes) {
     return QLocale::system().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
@@ -31,10 +27,10 @@ QString sizeText(int64_t bytes) {
 QString timeLeftText(double seconds) {
     const auto s = static_cast<int>(std::ceil(seconds));
     if (s < 60)
-        return tr("about %n second(s) left", s);
+        return JobProgressDialog::tr("about %n second(s) left", nullptr, s);
     if (s < 3600)
-        return tr("about %n minute(s) left", (s + 30) / 60);
-    return tr("about %n hour(s) left", (s + 1800) / 3600);
+        return JobProgressDialog::tr("about %n minute(s) left", nullptr, (s + 30) / 60);
+    return JobProgressDialog::tr("about %n hour(s) left", nullptr, (s + 1800) / 3600);
 }
 
 } // namespace
@@ -42,15 +38,16 @@ QString timeLeftText(double seconds) {
 QString progressFigures(const JobProgress& progress, std::optional<double> bytesPerSecond,
                         bool paused) {
     QStringList parts;
-    parts << tr("%1 of %2 files")
+    parts << JobProgressDialog::tr("%1 of %2 files")
                  .arg(QLocale::system().toString(progress.itemsDone),
                       QLocale::system().toString(progress.itemsTotal));
     if (progress.total > 0)
-        parts << tr("%1 of %2").arg(sizeText(progress.done), sizeText(progress.total));
+        parts << JobProgressDialog::tr("%1 of %2")
+                     .arg(sizeText(progress.done), sizeText(progress.total));
     if (paused) {
-        parts << tr("Paused");
+        parts << JobProgressDialog::tr("Paused");
     } else if (bytesPerSecond && *bytesPerSecond > 0) {
-        parts << tr("%1/s").arg(sizeText(static_cast<int64_t>(*bytesPerSecond)));
+        parts << JobProgressDialog::tr("%1/s").arg(sizeText(static_cast<int64_t>(*bytesPerSecond)));
         if (progress.total > progress.done)
             parts << timeLeftText(double(progress.total - progress.done) / *bytesPerSecond);
     }
@@ -61,9 +58,8 @@ JobProgressDialog::JobProgressDialog(QWidget* owner, const QString& title,
                                      std::function<void()> onCancel,
                                      std::function<void(bool paused)> onPause)
     : QDialog(owner), m_item(new QLabel(this)), m_figures(new QLabel(this)),
-      m_bar(new QProgressBar(this)),
-      m_cancel(new QPushButton(tr("Cancel"), this)), m_onCancel(std::move(onCancel)),
-      m_onPause(std::move(onPause)) {
+      m_bar(new QProgressBar(this)), m_cancel(new QPushButton(tr("Cancel"), this)),
+      m_onCancel(std::move(onCancel)), m_onPause(std::move(onPause)) {
     setObjectName(QStringLiteral("JobProgressDialog"));
     setWindowTitle(title);
     setWindowModality(Qt::WindowModal);
@@ -72,7 +68,7 @@ JobProgressDialog::JobProgressDialog(QWidget* owner, const QString& title,
     m_item->setTextFormat(Qt::PlainText);
     m_item->setMinimumWidth(400);
     m_figures->setTextFormat(Qt::PlainText);
-    m_figures->hide(); // until a report counts files
+    m_figures->hide();     // until a report counts files
     m_bar->setRange(0, 0); // busy until the first report with a total
     m_bar->setTextVisible(false);
     auto* buttons = new QDialogButtonBox(this);
