@@ -7,8 +7,8 @@
 #include "controls/DriveListBox.h"
 #include "controls/Twips.h"
 #include "platform/Platform.h"
-#include "undo/UndoReplay.h"
 #include "window/FileManagerContext.h"
+#include "window/FileTransfers.h"
 #include "window/ListBoxReads.h"
 
 #include <QCoreApplication>
@@ -151,27 +151,21 @@ void frmMoveFile::cmdOk_Click() {
     m_busy = true;
     cmdOk->setEnabled(false);
     cmdCancel->setEnabled(false);
-    QStringList sources;
+    TransferOrder order;
     for (const QString& name : m_fileNames)
-        sources << m_window.location().path() + name;
+        order.sources << m_window.location().path() + name;
+    order.folder = AddBackslash(Dir1->path());
+    order.move = !copying();
     // A transfer that fails as a whole is reported under this routine's name, also when the
     // dialog has gone meanwhile; Cancel in the progress dialog says nothing. What was done,
     // also before a Cancel, can be undone.
-    m_window.transfers().start(
-        transfer::TransferRequest(m_kind, sources, AddBackslash(Dir1->path()), windowTitle()),
-        [self = QPointer<frmMoveFile>(this), &window = m_window,
-         copy = copying()](const transfer::TransferReport& report) {
-            const std::vector<platform::PathChange> changes = transfer::changesOf(report);
-            if (!changes.empty())
-                window.undoJournal().record(
-                    recordedStep(copy ? UndoStep::Kind::Copy : UndoStep::Kind::Move,
-                                 window.platform().files(), changes));
-            if (report.failure)
-                ReportError(window.platform().ui(), QStringLiteral("frmMoveFile.cmdOk_Click"),
-                            *report.failure);
+    startTransfer(
+        m_window, order, QStringLiteral("frmMoveFile.cmdOk_Click"),
+        [self = QPointer<frmMoveFile>(this)] {
             if (self)
                 self->done(QDialog::Accepted);
-        });
+        },
+        windowTitle());
 }
 
 void frmMoveFile::cmdCancel_Click() {

@@ -2,7 +2,6 @@
 
 #include "jobs/JobHandle.h"
 #include "platform/Failure.h"
-#include "platform/Shell.h"
 
 #include <QString>
 #include <QStringList>
@@ -86,11 +85,6 @@ struct TransferReport {
     // target folder missing, a folder copied into itself (refused before anything is done).
     std::optional<platform::Failure> failure;
 };
-
-// What a transfer made, as from/to pairs for the undo journal: each source Done or Partly (a
-// folder made at its target), and for a merged folder each of its parts the same way in its
-// place (the folder itself was there before). In the report's order.
-std::vector<platform::PathChange> changesOf(const TransferReport& report);
 
 // A transfer started with Transfers::start, as its starter holds it. Copies share the
 // transfer; an empty one does nothing.

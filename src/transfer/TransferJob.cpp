@@ -40,12 +40,17 @@ bool within(const QString& inner, const QString& outer) {
 // between chunks, a cancel stops it.
 class TransferJob::Watch : public platform::CopyWatch {
 public:
-    Watch(TransferJob& job, const QString& current) : m_job(job), m_current(current) {}
+    // A watch on the pool's threads (`reports` false) only stops and pauses: the bytes are
+    // counted when the pool's batch is done.
+    Watch(TransferJob& job, const QString& current, bool reports = true)
+        : m_job(job), m_current(current), m_reports(reports) {}
     bool stop() override {
         m_job.m_state->waitWhilePaused([this] { return m_job.m_context->cancelled(); });
         return m_job.m_state->cancelled || m_job.m_context->cancelled();
     }
     void copied(int64_t bytes) override {
+        if (!m_reports)
+            return;
         m_job.m_bytesDone += bytes;
         m_job.report(m_current);
     }
@@ -53,6 +58,7 @@ public:
 private:
     TransferJob& m_job;
     const QString& m_current;
+    bool m_reports;
 };
 
 TransferJob::TransferJob(TransferRequest request, platform::FileTransfer& files,
@@ -197,10 +203,12 @@ bool TransferJob::attempt(const QString& path, TransferredItem& item,
 }
 
 void TransferJob::transfer(Node& node, const QString& from, const QString& intoFolder,
-                           TransferredItem& item) {
+                           TransferredItem& item, bool fresh) {
     checkStop();
     QString to = join(intoFolder, node.name);
-    EntryNode there = m_files.inspect(to);
+    // A folder this transfer made holds only what it put there: no name in it is taken (were
+    // one taken meanwhile, the copy, which never replaces unasked, fails with 58).
+    const EntryNode there = fresh ? EntryNode() : m_files.inspect(to);
     bool replace = false;
     bool merge = false;
     if (there.exists()) {
@@ -271,19 +279,88 @@ void TransferJob::transferFolder(Node& node, const QString& from, const QString&
     bool all = true;
     if (merge)
         item.parts.reserve(node.children.size());
+    // The small files of a folder made here go to the pool, the rest are done meanwhile.
+    SmallFiles smalls;
+    if (!merge)
+        startSmallFiles(node, from, to, smalls);
     for (Node& child : node.children) {
+        if (smalls.batch && isSmallFile(child))
+            continue;
         TransferredItem part;
         part.source = join(from, child.name);
         TransferredItem& placed = merge ? item.parts.emplace_back(std::move(part)) : part;
-        transfer(child, placed.source, to, placed);
+        transfer(child, placed.source, to, placed, !merge);
         all = all && placed.state == ItemState::Done;
     }
+    all = finishSmallFiles(smalls, to) && all;
     if (!merge)
         attempt(from, item, [&] { m_files.setFolderFacts(to, facts); });
     if (all && m_move)
         attempt(from, item, [&] { m_files.remove(from); });
     if (item.state == ItemState::Partly)
         item.state = all ? ItemState::Done : ItemState::Partly;
+}
+
+bool TransferJob::isSmallFile(const Node& node) {
+    return node.facts.kind == EntryKind::File && node.facts.size <= SmallFile;
+}
+
+void TransferJob::startSmallFiles(Node& folder, const QString& from, const QString& to,
+                                  SmallFiles& smalls) {
+    for (Node& child : folder.children)
+        if (isSmallFile(child))
+            smalls.files.push_back(Small{&child, join(from, child.name), join(to, child.name)});
+    if (smalls.files.size() < 2) {
+        smalls.files.clear();
+        return;
+    }
+    if (!m_pool)
+        m_pool = std::make_unique<CopyPool>(PoolThreads);
+    smalls.batch = std::make_shared<CopyPool::Batch>();
+    for (Small& small : smalls.files)
+        m_pool->add(smalls.batch, [this, &small] {
+            // What fails here is done again on the transfer's thread, which asks about it.
+            try {
+                Watch watch(*this, small.from, false);
+                if (m_files.copyFile(small.from, small.to, {.replace = false, .flush = m_move},
+                                     watch))
+                    small.outcome = Small::Copied;
+                if (small.outcome == Small::Copied && m_move) {
+                    m_files.remove(small.from);
+                    small.outcome = Small::Moved;
+                }
+            } catch (...) {
+            }
+        });
+}
+
+bool TransferJob::finishSmallFiles(SmallFiles& smalls, const QString& to) {
+    if (!smalls.batch)
+        return true;
+    smalls.batch->wait();
+    bool all = true;
+    for (Small& small : smalls.files) {
+        const bool done = small.outcome == (m_move ? Small::Moved : Small::Copied);
+        if (done) {
+            m_bytesDone += small.node->facts.size;
+            ++m_filesDone;
+            continue;
+        }
+        TransferredItem part;
+        part.source = small.from;
+        if (small.outcome == Small::Copied) { // moved across, the source still there
+            part.target = small.to;
+            part.state = attempt(small.from, part, [&] { m_files.remove(small.from); })
+                             ? ItemState::Done
+                             : ItemState::Failed;
+            ++m_filesDone;
+        } else {
+            transfer(*small.node, small.from, to, part, false);
+        }
+        all = all && part.state == ItemState::Done;
+    }
+    report(to);
+    return all;
 }
 
 void TransferJob::transferFile(const Node& node, const QString& from, const QString& to,

@@ -2,6 +2,7 @@
 
 #include "jobs/Job.h"
 #include "platform/FileTransfer.h"
+#include "transfer/CopyPool.h"
 #include "transfer/Transfer.h"
 #include "transfer/TransferQuestions.h"
 
@@ -33,17 +34,43 @@ private:
         std::vector<Node> children;
     };
     class Watch;
+    // A small file of a folder made here, copied (or moved) on the pool.
+    struct Small {
+        Node* node;
+        QString from, to;
+        enum { NotDone, Copied, Moved } outcome = NotDone;
+    };
+    // The small files of one folder on the pool; waited for when it goes, so that no task
+    // outlives them (a cancel leaves the folder's loop by an exception).
+    struct SmallFiles {
+        std::vector<Small> files;
+        std::shared_ptr<CopyPool::Batch> batch;
+        ~SmallFiles() {
+            if (batch)
+                batch->wait();
+        }
+    };
+    // Files up to this size go to the pool, several at once.
+    static constexpr int64_t SmallFile = 1 << 20;
+    static constexpr int PoolThreads = 4;
 
     // Reads a folder's entries, and theirs, adding to the totals. With `askLater` a folder
     // that cannot be read is left unread (asked about when it is transferred); else it throws.
     void readTree(Node& node, const QString& path, bool askLater);
     void readChildren(Node& node, const QString& path);
-    void transfer(Node& node, const QString& from, const QString& intoFolder,
-                  TransferredItem& item);
+    // `fresh`: `intoFolder` was made by this transfer (nothing in it is asked about).
+    void transfer(Node& node, const QString& from, const QString& intoFolder, TransferredItem& item,
+                  bool fresh = false);
     void transferFolder(Node& node, const QString& from, const QString& to, bool merge,
                         TransferredItem& item);
     void transferFile(const Node& node, const QString& from, const QString& to, bool replace,
                       TransferredItem& item);
+    static bool isSmallFile(const Node& node);
+    // Hands the small files of `folder` (two or more) to the pool; none when it has fewer.
+    void startSmallFiles(Node& folder, const QString& from, const QString& to, SmallFiles& smalls);
+    // Waits for them, counts those done and does the others here (asking about failures).
+    // True when all are done.
+    bool finishSmallFiles(SmallFiles& smalls, const QString& to);
     // Runs `step` until it succeeds or the user skips (false, the item Failed) or cancels.
     bool attempt(const QString& path, TransferredItem& item, const std::function<void()>& step);
     // The first numbered name ("a (2).txt", "a (3).txt", ...) that is free in `folder`.
@@ -58,6 +85,7 @@ private:
     jobs::JobContext* m_context = nullptr;
     TransferReport m_report;
     TransferQuestions m_questions;
+    std::unique_ptr<CopyPool> m_pool;
     platform::EntryNode m_targetFolder;
     bool m_move = false;
     int64_t m_bytesDone = 0, m_bytesTotal = 0;

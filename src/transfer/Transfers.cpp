@@ -8,26 +8,6 @@
 
 namespace tq::transfer {
 
-namespace {
-
-void collectChanges(const std::vector<TransferredItem>& items,
-                    std::vector<platform::PathChange>& changes) {
-    for (const TransferredItem& item : items) {
-        if (item.merged)
-            collectChanges(item.parts, changes);
-        else if (item.state == ItemState::Done || item.state == ItemState::Partly)
-            changes.push_back({item.source, item.target});
-    }
-}
-
-} // namespace
-
-std::vector<platform::PathChange> changesOf(const TransferReport& report) {
-    std::vector<platform::PathChange> changes;
-    collectChanges(report.items, changes);
-    return changes;
-}
-
 void TransferHandle::cancel() const {
     if (!m_state || m_state->finished)
         return;

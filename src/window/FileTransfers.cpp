@@ -7,11 +7,11 @@
 namespace tq {
 
 void startTransfer(FileManagerContext& window, const TransferOrder& order, const QString& routine,
-                   std::function<void()> done) {
+                   std::function<void()> done, const QString& title) {
     window.transfers().start(
         transfer::TransferRequest(order.move ? transfer::TransferKind::Move
                                              : transfer::TransferKind::Copy,
-                                  order.sources, order.folder),
+                                  order.sources, order.folder, title),
         [&window, routine, done = std::move(done)](const transfer::TransferReport& report) {
             if (report.failure)
                 ReportError(window.ui(), routine, *report.failure);

@@ -23,7 +23,8 @@ struct TransferOrder {
 // ended, on the window's thread (after the transfers have recorded it for Undo), a failure that
 // ended it is reported under `routine` ("frmFileManager.mnuPaste_Click"), and `done` runs,
 // however it ended.
+// `title` is the progress dialog's caption (empty: the transfer's own, "Copying", "Moving").
 void startTransfer(FileManagerContext& window, const TransferOrder& order, const QString& routine,
-                   std::function<void()> done);
+                   std::function<void()> done, const QString& title = QString());
 
 } // namespace tq

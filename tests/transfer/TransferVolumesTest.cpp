@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +31,17 @@ std::string readNative(const std::string& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* d = ::readdir(dir))
+            if (std::strcmp(d->d_name, ".") != 0 && std::strcmp(d->d_name, "..") != 0)
+                names.emplace_back(d->d_name);
+        ::closedir(dir);
+    }
+    return names;
 }
 
 void writeNative(const std::string& path, const std::string& bytes) {
@@ -237,6 +250,26 @@ TEST(TransferVolumes, AFullDiskOrACancelMidFileLeavesNoPartialFile) {
         EXPECT_EQ(cancelled.items.at(0).state, ItemState::NotDone);
         EXPECT_EQ(left().toStdString(), "");
         EXPECT_TRUE(readNative(v.p.native("C:\\Data\\room.bin")) == room);
+
+        // The small files of a folder go several at once; those the full disk refuses are
+        // asked about as any other (Skip, for all), and none is left in part.
+        v.runner.cancelAfterReports.reset();
+        v.p.fakeUi().choiceQuestions.clear();
+        v.p.fakeUi().choiceAnswers = {{0, true}};
+        v.p.makeFolder("C:\\Many\\");
+        for (int i = 0; i < 40; ++i)
+            writeNative(v.p.native("C:\\Many\\f" + QString::number(i)),
+                        std::string(600 << 10, char('a' + i % 26)));
+        TransferReport many = v.run(TransferKind::Copy, {"C:\\Many"}, "T:\\");
+        EXPECT_EQ(many.items.at(0).state, ItemState::Partly);
+        EXPECT_EQ(v.p.fakeUi().choiceQuestions.size(), 1u);
+        const std::vector<std::string> copied = namesIn(v.t + "/Many");
+        EXPECT_GT(copied.size(), 5u);
+        EXPECT_LT(copied.size(), 40u);
+        for (const std::string& name : copied)
+            EXPECT_TRUE(readNative(v.t + "/Many/" + name) ==
+                        readNative(v.p.native("C:\\Many\\") + "/" + name))
+                << name;
     });
 }
 

@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -48,7 +47,9 @@ bool unsupported(int err) {
 
 // Large pieces keep the calls few; the watch still hears of a 1 GiB file 128 times.
 constexpr int64_t Chunk = 8 << 20;
-constexpr size_t BufferSize = 1 << 20;
+// Across file systems, read and write through a buffer that stays in the processor's cache:
+// faster than sendfile's page-by-page splice and than larger buffers.
+constexpr size_t BufferSize = 256 << 10;
 
 // Writing the data back to the disk is started piece by piece while the copy goes on, so a
 // flushed copy does not wait for all of it at the end.
@@ -57,10 +58,10 @@ void startWriteback(int fd, int64_t from, int64_t to) {
 }
 
 // Copies [at, end) of `in` to the same place in `out`: in the kernel between the page caches
-// where it can (copy_file_range on one file system, sendfile across), read and write through
-// one buffer otherwise. False when stopped; returns early (at `end` = where it stopped) when
+// where it can (copy_file_range, on one file system), read and write through one buffer
+// otherwise. False when stopped; returns early (at `end` = where it stopped) when
 // the file turns out shorter.
-enum class Way { Range, Send, Buffer };
+enum class Way { Range, Buffer };
 
 bool copyRange(int in, int out, int64_t at, int64_t& end, CopyWatch& watch, bool flush, Way& way,
                std::vector<char>& buffer) {
@@ -73,15 +74,6 @@ bool copyRange(int in, int out, int64_t at, int64_t& end, CopyWatch& watch, bool
         if (way == Range) {
             loff_t i = at, o = at;
             n = ::copy_file_range(in, &i, out, &o, want, 0);
-            if (n < 0 && unsupported(errno)) {
-                way = Send;
-                continue;
-            }
-        } else if (way == Send) {
-            off_t i = at;
-            if (::lseek(out, at, SEEK_SET) < 0)
-                throw failureFromErrno(errno);
-            n = ::sendfile(out, in, &i, want);
             if (n < 0 && unsupported(errno)) {
                 way = Buffer;
                 continue;
@@ -117,18 +109,24 @@ bool copyRange(int in, int out, int64_t at, int64_t& end, CopyWatch& watch, bool
     return true;
 }
 
-// The data of `in` (`size` bytes) into the empty `out`, region by region: holes are skipped,
-// so a sparse file stays sparse, and the length is set at the end for a hole there.
-bool copyData(int in, int out, int64_t size, CopyWatch& watch, bool flush) {
+// The data of `in` into the empty `out`. A file with fewer blocks than its length holds holes:
+// it is copied region by region, holes skipped, so it stays sparse, and the length is set at
+// the end for a hole there. Others are copied whole.
+bool copyData(int in, int out, const struct stat& st, CopyWatch& watch, bool flush) {
+    const int64_t size = st.st_size;
     // Where the file system shares blocks between files, the whole copy is one call.
     if (size > 0 && ::ioctl(out, FICLONE, in) == 0) {
         watch.copied(size);
         return true;
     }
-    int64_t at = 0;
-    int64_t written = 0; // the end of the last region copied
     Way way = Way::Range;
     std::vector<char> buffer;
+    if (int64_t(st.st_blocks) * 512 >= size) {
+        int64_t end = size;
+        return copyRange(in, out, 0, end, watch, flush, way, buffer);
+    }
+    int64_t at = 0;
+    int64_t written = 0; // the end of the last region copied
     while (at < size) {
         off_t data = ::lseek(in, at, SEEK_DATA);
         if (data < 0) {
@@ -246,35 +244,37 @@ void copyLink(const std::string& from, const std::string& to, const struct stat&
 
 bool copyNative(const std::string& from, const std::string& to, const CopyOptions& options,
                 CopyWatch& watch) {
-    struct stat st;
-    if (::lstat(from.c_str(), &st) != 0)
-        throw failureFromErrno(errno);
-    if (S_ISLNK(st.st_mode)) {
-        copyLink(from, to, st, options);
-        return true;
-    }
-    if (!S_ISREG(st.st_mode))
-        throw Failure(errors::PathFileAccessError, errorText(errors::PathFileAccessError));
-    // Opened without waiting (a FIFO put in its place meanwhile would block the open), then
-    // checked to be a regular file and set back to blocking reads.
+    // Opened without following a link and without waiting (a FIFO put in its place meanwhile
+    // would block the open), then checked to be a regular file and set back to blocking reads.
     Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (in.get() < 0)
-        throw failureFromErrno(errno);
+    struct stat st;
+    if (in.get() < 0) {
+        const int err = errno;
+        if (err == ELOOP && ::lstat(from.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            copyLink(from, to, st, options);
+            return true;
+        }
+        throw failureFromErrno(err);
+    }
     if (::fstat(in.get(), &st) != 0)
         throw failureFromErrno(errno);
     if (!S_ISREG(st.st_mode))
         throw Failure(errors::PathFileAccessError, errorText(errors::PathFileAccessError));
     ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
-    if (!options.replace) {
+    // A large file whose name is taken is refused before its data is copied; for a small one
+    // the final rename, which never replaces, refuses it as well.
+    constexpr off_t CheckFirst = 1 << 20;
+    if (!options.replace && st.st_size > CheckFirst) {
         struct stat there;
         if (::lstat(to.c_str(), &there) == 0)
-            throw failureFromErrno(EEXIST); // refused before any byte is copied
+            throw failureFromErrno(EEXIST);
     }
-    ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    if (st.st_size > CheckFirst)
+        ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     std::string made;
     Fd out(createPartial(to, made));
     try {
-        if (!copyData(in.get(), out.get(), st.st_size, watch, options.flush)) {
+        if (!copyData(in.get(), out.get(), st, watch, options.flush)) {
             ::unlink(made.c_str());
             return false;
         }
