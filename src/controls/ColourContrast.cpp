@@ -66,9 +66,9 @@ bool isDarkPalette(const QPalette& palette) {
 
 namespace {
 
-// The view's own palette holds nothing but the correction, so everything else (and the
-// correction's need) follows the theme it inherits: a desktop that turns dark at night is
-// judged afresh. A light theme's selection is left as the theme has it.
+// The view's own palette holds nothing but the corrections, so everything else (and their
+// need) follows the theme it inherits: a desktop that turns dark at night is judged afresh. A
+// light theme is left as it is.
 void correctSelection(QWidget& view) {
     const QPalette theme =
         view.parentWidget() ? view.parentWidget()->palette() : QApplication::palette(&view);
@@ -80,14 +80,23 @@ void correctSelection(QWidget& view) {
             if (readable != text)
                 own.setColor(group, QPalette::HighlightedText, readable);
         }
+        // Fusion outlines check boxes and frames in the window colour darkened by 140 %; on a
+        // dark base that outline all but vanishes (unticked rows look like rows without a
+        // box), so the view's window colour is lightened until the outline shows at 3:1.
+        const QColor base = theme.color(QPalette::Base);
+        const QColor outline = theme.color(QPalette::Window).darker(140);
+        if (contrastRatio(outline, base) < 3.0)
+            own.setColor(QPalette::Window, readableOn(outline, base, 3.0).lighter(140));
     }
     const QPalette current = view.palette();
-    bool same = true;
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        const QColor wanted = own.resolveMask() ? own.color(group, QPalette::HighlightedText)
-                                                : theme.color(group, QPalette::HighlightedText);
-        same = same && current.color(group, QPalette::HighlightedText) == wanted;
-    }
+    const auto wanted = [&](QPalette::ColorGroup group, QPalette::ColorRole role) {
+        return own.isBrushSet(group, role) ? own.color(group, role) : theme.color(group, role);
+    };
+    bool same = current.color(QPalette::Active, QPalette::Window) ==
+                wanted(QPalette::Active, QPalette::Window);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        same = same && current.color(group, QPalette::HighlightedText) ==
+                           wanted(group, QPalette::HighlightedText);
     if (!same)
         view.setPalette(own); // sends a palette change, which finds nothing more to do
 }

@@ -21,9 +21,10 @@ QColor readableOn(const QColor& wanted, const QColor& background, double ratio =
 // A palette whose text is lighter than the base it is written on, as dark desktop themes set.
 bool isDarkPalette(const QPalette& palette);
 
-// Keeps the selection of `view` readable under dark themes: where the theme's highlighted text
-// falls short of `ReadableContrast` on its highlight, the view's own palette takes a readable
-// one instead, judged again whenever the palette the view inherits changes.
+// Keeps the selection and the check boxes of `view` visible under dark themes: where the
+// theme's highlighted text falls short of `ReadableContrast` on its highlight, or the outline
+// its style draws check boxes with hardly shows on the base, the view's own palette takes
+// colours that read instead, judged again whenever the palette the view inherits changes.
 void keepSelectionReadable(QWidget& view);
 
 } // namespace tq::controls

@@ -140,6 +140,12 @@ TEST_F(DarkTheme, TheWindowsOwnColoursRead) {
     const QRect row = window.ListView1->visualRect(window.ListView1->model()->index(0, 0));
     const Drawn selected = drawnIn(window.ListView1->viewport()->grab().toImage(), row);
     EXPECT_GE(selected.ratio, controls::ReadableContrast) << "selected row " << describe(selected);
+    // An unticked row's check box, at the start of the row: its outline must show (3:1, as
+    // for any control's edge).
+    const QRect next = window.ListView1->visualRect(window.ListView1->model()->index(1, 0));
+    const Drawn box = drawnIn(window.ListView1->viewport()->grab().toImage(),
+                              QRect(next.left(), next.top(), next.height() + 6, next.height()));
+    EXPECT_GE(box.ratio, 3.0) << "unticked check box " << describe(box);
 
     QTreeWidgetItem* archive = findNode(*window.TreeView1, QStringLiteral("pack.zip"));
     ASSERT_TRUE(archive);
