@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QPalette>
 #include <QWidget>
 
@@ -97,8 +98,16 @@ void correctSelection(QWidget& view) {
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         same = same && current.color(group, QPalette::HighlightedText) ==
                            wanted(group, QPalette::HighlightedText);
-    if (!same)
-        view.setPalette(own); // sends a palette change, which finds nothing more to do
+    if (same)
+        return;
+    view.setPalette(own); // sends a palette change, which finds nothing more to do
+    // The column headers fill their bar's free end with the window colour: the theme's own.
+    for (QHeaderView* header : view.findChildren<QHeaderView*>(Qt::FindDirectChildrenOnly)) {
+        QPalette bar;
+        if (own.isBrushSet(QPalette::Active, QPalette::Window))
+            bar.setColor(QPalette::Window, theme.color(QPalette::Window));
+        header->setPalette(bar);
+    }
 }
 
 class SelectionReadability : public QObject {
