@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace tq {
 namespace {
@@ -70,7 +72,18 @@ protected:
 // German too, and the English comes back once the translation goes.
 TEST_F(TranslatedWindowTest, GermanMenusUnderLangDe) {
     {
-        const Translations german(messagesLanguages({}, {}, QStringLiteral("de_DE.UTF-8")));
+        // The process's own environment, as start-up reads it (the suite runs under LC_ALL=C).
+        const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG"};
+        std::vector<QByteArray> kept;
+        for (const char* name : names)
+            kept.push_back(qgetenv(name));
+        for (const char* name : names)
+            qunsetenv(name);
+        qputenv("LANG", "de_DE.UTF-8");
+        const QStringList languages = messagesLanguages();
+        for (size_t i = 0; i < std::size(names); ++i)
+            kept[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], kept[i]);
+        const Translations german(languages);
         ASSERT_EQ(german.language(), QStringLiteral("de_DE"));
         auto w = start();
         EXPECT_EQ(caption(*w, "mnuFile"), QStringLiteral("&Datei"));
