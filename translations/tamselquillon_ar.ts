@@ -927,11 +927,11 @@ Would you like to replace the existing file?</source>
     </message>
     <message>
         <source>Copy These %1 Files To Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ هذه الملفات وعددها %1 إلى الدليل:</translation>
     </message>
     <message>
         <source>Copy File: </source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الملف: </translation>
     </message>
 </context>
 <context>
@@ -1579,19 +1579,19 @@ Error: %2. %3</source>
     </message>
     <message>
         <source>Copy File</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الملف</translation>
     </message>
     <message>
         <source>Copy These %1 Files To Directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ هذه الملفات وعددها %1 إلى الدليل: </translation>
     </message>
     <message>
         <source>Copy File: </source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الملف: </translation>
     </message>
     <message>
         <source>Are You Sure You Want To Copy </source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد نسخ </translation>
     </message>
 </context>
 <context>
@@ -2390,60 +2390,60 @@ Eg... C:\Windows\Desktop</source>
     </message>
     <message numerus="yes">
         <source>about %n second(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حوالي %n ثانية متبقية</numerusform>
+            <numerusform>حوالي ثانية واحدة متبقية</numerusform>
+            <numerusform>حوالي ثانيتين متبقيتين</numerusform>
+            <numerusform>حوالي %n ثوانٍ متبقية</numerusform>
+            <numerusform>حوالي %n ثانية متبقية</numerusform>
+            <numerusform>حوالي %n ثانية متبقية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n minute(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حوالي %n دقيقة متبقية</numerusform>
+            <numerusform>حوالي دقيقة واحدة متبقية</numerusform>
+            <numerusform>حوالي دقيقتين متبقيتين</numerusform>
+            <numerusform>حوالي %n دقائق متبقية</numerusform>
+            <numerusform>حوالي %n دقيقة متبقية</numerusform>
+            <numerusform>حوالي %n دقيقة متبقية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>about %n hour(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حوالي %n ساعة متبقية</numerusform>
+            <numerusform>حوالي ساعة واحدة متبقية</numerusform>
+            <numerusform>حوالي ساعتين متبقيتين</numerusform>
+            <numerusform>حوالي %n ساعات متبقية</numerusform>
+            <numerusform>حوالي %n ساعة متبقية</numerusform>
+            <numerusform>حوالي %n ساعة متبقية</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2 ملف</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>%1/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/ث</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إيقاف مؤقت</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;استئناف</translation>
     </message>
 </context>
 <context>
