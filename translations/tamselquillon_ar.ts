@@ -2388,39 +2388,6 @@ Eg... C:\Windows\Desktop</source>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
-    <message numerus="yes">
-        <source>about %n second(s) left</source>
-        <translation>
-            <numerusform>حوالي %n ثانية متبقية</numerusform>
-            <numerusform>حوالي ثانية واحدة متبقية</numerusform>
-            <numerusform>حوالي ثانيتين متبقيتين</numerusform>
-            <numerusform>حوالي %n ثوانٍ متبقية</numerusform>
-            <numerusform>حوالي %n ثانية متبقية</numerusform>
-            <numerusform>حوالي %n ثانية متبقية</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>about %n minute(s) left</source>
-        <translation>
-            <numerusform>حوالي %n دقيقة متبقية</numerusform>
-            <numerusform>حوالي دقيقة واحدة متبقية</numerusform>
-            <numerusform>حوالي دقيقتين متبقيتين</numerusform>
-            <numerusform>حوالي %n دقائق متبقية</numerusform>
-            <numerusform>حوالي %n دقيقة متبقية</numerusform>
-            <numerusform>حوالي %n دقيقة متبقية</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>about %n hour(s) left</source>
-        <translation>
-            <numerusform>حوالي %n ساعة متبقية</numerusform>
-            <numerusform>حوالي ساعة واحدة متبقية</numerusform>
-            <numerusform>حوالي ساعتين متبقيتين</numerusform>
-            <numerusform>حوالي %n ساعات متبقية</numerusform>
-            <numerusform>حوالي %n ساعة متبقية</numerusform>
-            <numerusform>حوالي %n ساعة متبقية</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 of %2 files</source>
         <translation>%1 من %2 ملف</translation>
@@ -2444,6 +2411,18 @@ Eg... C:\Windows\Desktop</source>
     <message>
         <source>&amp;Resume</source>
         <translation>&amp;استئناف</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 h left</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -25,12 +25,13 @@ QString sizeText(int64_t bytes) {
 }
 
 QString timeLeftText(double seconds) {
+    // Units without plurals: the source language has no translation to give it "1 second".
     const auto s = static_cast<int>(std::ceil(seconds));
     if (s < 60)
-        return JobProgressDialog::tr("about %n second(s) left", nullptr, s);
+        return JobProgressDialog::tr("about %1 s left").arg(s);
     if (s < 3600)
-        return JobProgressDialog::tr("about %n minute(s) left", nullptr, (s + 30) / 60);
-    return JobProgressDialog::tr("about %n hour(s) left", nullptr, (s + 1800) / 3600);
+        return JobProgressDialog::tr("about %1 min left").arg((s + 30) / 60);
+    return JobProgressDialog::tr("about %1 h left").arg((s + 1800) / 3600);
 }
 
 } // namespace
