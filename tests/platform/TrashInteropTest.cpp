@@ -1,6 +1,7 @@
 #include "platform/NativeNames.h"
 #include "platform/linux/LinuxShell.h"
 #include "support/FakePlatform.h"
+#include "support/NativeFiles.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,12 +16,7 @@
 namespace tq::platform {
 namespace {
 
-std::string readNative(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::readNative;
 
 std::string withoutDate(const std::string& info) {
     return info.substr(0, info.find("DeletionDate="));

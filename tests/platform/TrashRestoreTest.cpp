@@ -1,6 +1,7 @@
 #include "platform/Failure.h"
 #include "platform/linux/LinuxShell.h"
 #include "support/FakePlatform.h"
+#include "support/NativeFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,8 @@
 namespace tq::platform {
 namespace {
 
-bool existsNative(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
-std::string readNative(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::existsNative;
+using test::readNative;
 
 // The fake platform's C: (the home trash <tmp>/Trash, C:\RECYCLED\) and a volume E: over
 // <tmp>/V with a trash of its own, told apart by the shell's volume finder.

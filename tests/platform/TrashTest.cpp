@@ -2,6 +2,7 @@
 #include "platform/NativeNames.h"
 #include "platform/linux/LinuxShell.h"
 #include "support/FakePlatform.h"
+#include "support/NativeFiles.h"
 #include "support/ShellRecords.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,8 @@
 namespace tq::platform {
 namespace {
 
-bool existsNative(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
-std::string readNative(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::existsNative;
+using test::readNative;
 
 void touchNative(const std::string& path, const std::string& text = "x") {
     std::ofstream(path, std::ios::binary) << text;

@@ -3,6 +3,7 @@
 #include "platform/Failure.h"
 #include "platform/NativeNames.h"
 #include "platform/linux/NativeTree.h"
+#include "platform/linux/TrashPaths.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -18,21 +19,9 @@ namespace tq::platform {
 
 namespace {
 
-std::string join(const std::string& folder, const std::string& name) {
-    return !folder.empty() && folder.back() == '/' ? folder + name : folder + '/' + name;
-}
-
-std::string parentOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseName(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+using trashpaths::baseName;
+using trashpaths::join;
+using trashpaths::parentOf;
 
 std::string trimmed(std::string path) {
     while (path.size() > 1 && path.back() == '/')

@@ -2,6 +2,7 @@
 #include "platform/Failure.h"
 #include "platform/linux/FreedesktopTrash.h"
 #include "platform/linux/NativeMove.h"
+#include "platform/linux/TrashPaths.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,21 +13,9 @@ namespace tq::platform {
 
 namespace {
 
-std::string join(const std::string& folder, const std::string& name) {
-    return !folder.empty() && folder.back() == '/' ? folder + name : folder + '/' + name;
-}
-
-std::string parentOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseName(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+using trashpaths::baseName;
+using trashpaths::join;
+using trashpaths::parentOf;
 
 bool exists(const std::string& path) {
     struct stat st;
