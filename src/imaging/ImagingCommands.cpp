@@ -6,6 +6,7 @@
 #include "jobs/JobRunner.h"
 #include "jobs/JobWorkProgress.h"
 #include "platform/Platform.h"
+#include "undo/UndoReplay.h"
 #include "window/FileManagerContext.h"
 
 #include <QCoreApplication>
@@ -15,20 +16,25 @@ namespace tq::imaging {
 namespace {
 
 // The shell's delete with undo (shellDeleteRecord), with the job's questions and
-// Cancel; the shell reports its own failures.
+// Cancel; the shell reports its own failures. What reached the bin is stamped into `binned`
+// here, on the worker, where the volume is asked anyway.
 class ShellDeleteJob : public jobs::Job {
 public:
-    ShellDeleteJob(platform::Shell& shell, const QStringList& paths)
+    ShellDeleteJob(platform::Shell& shell, platform::Files& files, const QStringList& paths,
+                   std::shared_ptr<UndoStep> binned)
         : Job(QCoreApplication::translate("ImagingCommands", "Delete File")), m_shell(shell),
-          m_record(shellDeleteRecord(paths)) {}
+          m_files(files), m_record(shellDeleteRecord(paths)), m_binned(std::move(binned)) {}
     void run(jobs::JobContext& context) override {
         jobs::JobWorkProgress progress(context);
         m_shell.fileOperation(m_record, &progress);
+        *m_binned = recordedStep(UndoStep::Kind::Trash, m_files, m_record.done);
     }
 
 private:
     platform::Shell& m_shell;
+    platform::Files& m_files;
     platform::FileOperation m_record;
+    std::shared_ptr<UndoStep> m_binned;
 };
 
 } // namespace
@@ -61,10 +67,16 @@ installImagingCommands(CommandMap& commands, FileManagerContext& window, ViewerS
     if (!shell.shellDelete)
         shell.shellDelete = [&window](const QStringList& paths, std::function<void()> deleted) {
             // A job: the shell asks its question through it, and the move into the Recycle Bin
-            // may wait for a volume that does not answer.
+            // may wait for a volume that does not answer. What went to the bin can come back
+            // with Undo, as a delete from the file list does.
+            auto binned = std::make_shared<UndoStep>();
             window.jobRunner().start(
-                std::make_unique<ShellDeleteJob>(window.platform().shell(), paths),
-                [deleted = std::move(deleted)](const jobs::JobResult&) { deleted(); });
+                std::make_unique<ShellDeleteJob>(window.platform().shell(),
+                                                 window.platform().files(), paths, binned),
+                [&window, binned, deleted = std::move(deleted)](const jobs::JobResult&) {
+                    window.undoJournal().record(std::move(*binned));
+                    deleted();
+                });
         };
     auto tools = std::make_shared<ImagingTools>(window, std::move(shell));
     commands.wire(QStringLiteral("mnuImageViewer"), [tools] { tools->showImageViewer(); });
