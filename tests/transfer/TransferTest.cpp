@@ -213,3 +213,47 @@ TEST_F(TransferTest, CancelMidFileLeavesNoPartialFileAndTheSourceWhole) {
 
 } // namespace
 } // namespace tq::transfer
+
+namespace tq::transfer {
+namespace {
+
+// Transfers between the same two drives wait for each other, in the order started; one between
+// other drives starts at once. A queued one that is cancelled ends without starting.
+TEST_F(TransferTest, TransfersQueuePerPairOfDrives) {
+    const std::string d = p.tempRoot() + "/D";
+    ::mkdir(d.c_str(), 0755);
+    p.fakeDrives().setDrives({*p.fakeDrives().drive(u'C'), test::FakeDrive{u'D', d, 3, {}, {}}},
+                             p.fakeDrives().map()->recycledFolder());
+    p.makeTree(
+        {{"C:\\Src\\a.txt", 1}, {"C:\\Src\\b.txt", 2}, {"C:\\Src\\c.txt", 3}, {"C:\\Dest\\"}});
+    runner.queue = true; // the runner only queues the jobs it is given
+    std::vector<QString> ended;
+    auto start = [&](const char* source, const char* folder) {
+        return transfers.start({TransferKind::Copy, {source}, folder, source},
+                               [&ended, source](const TransferReport& r) {
+                                   ended.push_back(QString(source) +
+                                                   (r.cancelled ? " cancelled" : " done"));
+                               });
+    };
+    start("C:\\Src\\a.txt", "C:\\Dest");
+    const TransferHandle second = start("C:\\Src\\b.txt", "C:\\Dest");
+    start("C:\\Src\\c.txt", "D:\\"); // another pair: side by side
+    const TransferHandle fourth = start("C:\\Src\\c.txt", "C:\\Dest");
+    EXPECT_EQ(runner.titles, (std::vector<QString>{"C:\\Src\\a.txt", "C:\\Src\\c.txt"}));
+    EXPECT_FALSE(second.job().isValid());
+    EXPECT_EQ(transfers.activeCount(), 4);
+    fourth.cancel();
+    EXPECT_EQ(ended, std::vector<QString>{"C:\\Src\\c.txt cancelled"});
+    EXPECT_TRUE(fourth.isFinished());
+    runner.runQueued();
+    // The runner's jobs end in the order it was given them: b was given it when a ended.
+    EXPECT_EQ(ended, (std::vector<QString>{"C:\\Src\\c.txt cancelled", "C:\\Src\\a.txt done",
+                                           "C:\\Src\\c.txt done", "C:\\Src\\b.txt done"}));
+    EXPECT_EQ(runner.titles.size(), 3u);
+    EXPECT_EQ(transfers.activeCount(), 0);
+    EXPECT_EQ(namesIn(p.native("C:\\Dest")), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(namesIn(d), std::vector<std::string>{"c.txt"});
+}
+
+} // namespace
+} // namespace tq::transfer
