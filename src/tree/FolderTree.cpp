@@ -1,4 +1,5 @@
 #include "tree/FolderTree.h"
+#include "tree/ShownRowsAnchor.h"
 
 #include "common/ErrorReporting.h"
 #include "common/WindowTexts.h"
@@ -194,6 +195,8 @@ QTreeWidgetItem* FolderTree::makeChild(const TreeChild& c, const ChildLooks& loo
 
 void FolderTree::addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level) {
     Steps step(m_services.ui, QStringLiteral("frmFileManager.EnumFilesUnder"));
+    // A level read late may land above the rows shown: those rows stay still.
+    ShownRowsAnchor anchor(m_tree);
     m_tree.setUpdatesEnabled(false); // drawn once, when all children are in
     step([&] {
         const ChildLooks looks = childLooks();
@@ -203,6 +206,7 @@ void FolderTree::addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>
             items.append(makeChild(c, looks));
         node->addChildren(items); // one insertion for the whole level
     });
+    anchor.restore();
     m_tree.setUpdatesEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Drives.h"
 #include "tree/FolderTree.h"
+#include "tree/ShownRowsAnchor.h"
 #include "tree/TreePaths.h"
 #include "window/FileManagerContext.h"
 
@@ -76,6 +77,8 @@ void FolderTree::refreshNode(QTreeWidgetItem* node) {
 void FolderTree::mergeChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level) {
     // Quietly: a node that goes while selected must not list its folder as it goes.
     const QSignalBlocker quiet(m_tree);
+    // Folders come and go above the rows shown too (a busy /tmp): those rows stay still.
+    ShownRowsAnchor anchor(m_tree);
     QTreeWidgetItem* current = m_tree.currentItem();
     std::set<QString> names;
     for (const TreeChild& c : level)
@@ -103,6 +106,7 @@ void FolderTree::mergeChildren(QTreeWidgetItem* node, const std::vector<TreeChil
         }
         ++at;
     }
+    anchor.restore();
     if (lostCurrent) {
         m_tree.setCurrentItem(node);
         m_nodeFolder = BuildFullPath(nodeFullPath(node));

@@ -2,7 +2,10 @@
 #include "support/FakeFolderWatcher.h"
 #include "tree/TreeFixture.h"
 
+#include <QScrollBar>
+
 #include <filesystem>
+#include <functional>
 
 namespace tq::test {
 namespace {
@@ -106,6 +109,70 @@ TEST_F(WatchingTest, TheFolderMenusRefreshReadsTheNodeAgain) {
     widget.setCurrentItem(drive);
     tree.refreshNode(tree.selectedNode());
     EXPECT_EQ(childTexts(drive), (QStringList{"Alpha", "Beta", "Delta", "Gamma", "RECYCLED"}));
+}
+
+// A busy folder of many subfolders, shown in a tree of a few rows' height.
+class BusyFolderTest : public WatchingTest {
+protected:
+    void SetUp() override {
+        for (int i = 100; i < 300; ++i)
+            platform.makeFolder(QStringLiteral("C:\\M%1").arg(i));
+        WatchingTest::SetUp();
+        widget.resize(200, 240);
+        widget.show();
+    }
+    QTreeWidgetItem* topNode() { return widget.itemAt(QPoint(1, 1)); }
+    void makeFolders(const char* prefix, int count) {
+        for (int i = 0; i < count; ++i)
+            platform.makeFolder(QStringLiteral("C:\\%1%2").arg(QLatin1String(prefix)).arg(i));
+    }
+};
+
+// Folders made or removed above the first row shown scroll the tree by as much, so the rows the
+// user looks at stay where they were; a change below them scrolls nothing.
+TEST_F(BusyFolderTest, RowsShownStayStillWhileFoldersComeAndGoAboveThem) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool scrolls;
+    } cases[] = {
+        {"made above", [this] { makeFolders("A", 30); }, true},
+        {"removed above",
+         [this] {
+             for (int i = 100; i < 120; ++i)
+                 std::filesystem::remove(platform.native(QStringLiteral("C:\\M%1").arg(i)));
+         },
+         true},
+        {"made below", [this] { makeFolders("Z", 30); }, false},
+    };
+    for (const auto& c : cases) {
+        QTreeWidgetItem* node = child(drive, QStringLiteral("M200"));
+        ASSERT_TRUE(node);
+        widget.scrollToItem(node, QAbstractItemView::PositionAtTop);
+        ASSERT_EQ(topNode(), node) << c.what;
+        const int top = widget.visualItemRect(node).top();
+        const int value = widget.verticalScrollBar()->value();
+        c.change();
+        changed("C:\\");
+        EXPECT_EQ(topNode(), node) << c.what;
+        EXPECT_EQ(widget.visualItemRect(node).top(), top) << c.what;
+        EXPECT_EQ(widget.verticalScrollBar()->value() != value, c.scrolls) << c.what;
+    }
+}
+
+// The folder shown at start, revealed and scrolled into view, stays in view when the folders of
+// its parent, read later, land above it.
+TEST_F(BusyFolderTest, TheRevealedFolderStaysInViewAsFoldersLandAboveIt) {
+    host.navigate(Location::folder(QStringLiteral("C:\\M250")));
+    tree.followLocation(host.location());
+    QTreeWidgetItem* shown = widget.currentItem();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->text(0), QStringLiteral("M250"));
+    ASSERT_TRUE(widget.viewport()->rect().contains(widget.visualItemRect(shown)));
+    makeFolders("B", 60);
+    changed("C:\\");
+    EXPECT_EQ(widget.currentItem(), shown);
+    EXPECT_TRUE(widget.viewport()->rect().contains(widget.visualItemRect(shown)));
 }
 
 } // namespace
