@@ -2414,15 +2414,15 @@ Eg... C:\Windows\Desktop</source>
     </message>
     <message>
         <source>about %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>متبقٍ حوالي %1 ث</translation>
     </message>
     <message>
         <source>about %1 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>متبقٍ حوالي %1 د</translation>
     </message>
     <message>
         <source>about %1 h left</source>
-        <translation type="unfinished"></translation>
+        <translation>متبقٍ حوالي %1 س</translation>
     </message>
 </context>
 <context>
