@@ -16,6 +16,8 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace tq {
@@ -90,14 +92,23 @@ void FolderTree::expandNode(QTreeWidgetItem* node) {
 }
 
 void FolderTree::readChildren(QTreeWidgetItem* node) {
-    // Its answer replaces the placeholder, if the node is still unread then.
-    readLevel(node, [this, node](const std::vector<TreeChild>& level) {
+    // Its answer replaces the placeholder, if the node is still unread then. An answer within
+    // the expansion lands below the node just opened; a late one may land above the rows shown
+    // by now, which then stay still.
+    auto late = std::make_shared<bool>(false);
+    readLevel(node, [this, node, late](const std::vector<TreeChild>& level) {
         if (node->childCount() != 1 || node->child(0)->childCount() != 0)
             return;
+        std::optional<ShownRowsAnchor> anchor;
+        if (*late)
+            anchor.emplace(m_tree);
         delete node->takeChild(0);
         addChildren(node, level);
+        if (anchor)
+            anchor->restore();
         watchNode(node);
     });
+    *late = true;
 }
 
 void FolderTree::readLevel(QTreeWidgetItem* node,
@@ -195,8 +206,6 @@ QTreeWidgetItem* FolderTree::makeChild(const TreeChild& c, const ChildLooks& loo
 
 void FolderTree::addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level) {
     Steps step(m_services.ui, QStringLiteral("frmFileManager.EnumFilesUnder"));
-    // A level read late may land above the rows shown: those rows stay still.
-    ShownRowsAnchor anchor(m_tree);
     m_tree.setUpdatesEnabled(false); // drawn once, when all children are in
     step([&] {
         const ChildLooks looks = childLooks();
@@ -206,7 +215,6 @@ void FolderTree::addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>
             items.append(makeChild(c, looks));
         node->addChildren(items); // one insertion for the whole level
     });
-    anchor.restore();
     m_tree.setUpdatesEnabled(true);
 }
 

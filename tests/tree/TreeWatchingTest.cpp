@@ -1,5 +1,6 @@
 #include "tree/FolderTree.h"
 #include "support/FakeFolderWatcher.h"
+#include "support/VolumeGate.h"
 #include "tree/TreeFixture.h"
 
 #include <QScrollBar>
@@ -173,6 +174,33 @@ TEST_F(BusyFolderTest, TheRevealedFolderStaysInViewAsFoldersLandAboveIt) {
     changed("C:\\");
     EXPECT_EQ(widget.currentItem(), shown);
     EXPECT_TRUE(widget.viewport()->rect().contains(widget.visualItemRect(shown)));
+}
+
+// A folder above the rows shown whose subfolders are read late: they land without moving the
+// rows the user looks at.
+TEST_F(BusyFolderTest, ALateLevelAboveTheRowsShownLeavesThemStill) {
+    for (int i = 0; i < 30; ++i)
+        platform.makeFolder(QStringLiteral("C:\\M100\\In%1").arg(i));
+    changed("C:\\"); // M100 now has subfolders to show
+    VolumeGate gate;
+    platform.stallFolderReads([&](const QString& folder) {
+        if (folder.startsWith(QLatin1String("C:\\M100")))
+            gate.wait();
+    });
+    host.useExecutor(threads);
+    threads.setPatience({.contents = std::chrono::milliseconds(0)});
+    QTreeWidgetItem* slow = child(drive, QStringLiteral("M100"));
+    ASSERT_TRUE(slow);
+    slow->setExpanded(true);
+    ASSERT_EQ(slow->childCount(), 1); // its placeholder, until the answer comes
+    QTreeWidgetItem* node = child(drive, QStringLiteral("M200"));
+    widget.scrollToItem(node, QAbstractItemView::PositionAtTop);
+    ASSERT_EQ(topNode(), node);
+
+    gate.open();
+    ASSERT_TRUE(runEventsUntil([&] { return slow->childCount() == 30; }));
+    EXPECT_EQ(topNode(), node);
+    EXPECT_EQ(widget.visualItemRect(node).top(), 0);
 }
 
 } // namespace
