@@ -16,6 +16,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -209,10 +210,21 @@ void FolderTree::addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>
     m_tree.setUpdatesEnabled(false); // drawn once, when all children are in
     step([&] {
         const ChildLooks looks = childLooks();
+        // Each kind of child is made once without its name and copied for every child of that
+        // kind: a level of thousands of folders is made at the cost of copies.
+        std::map<TreeChild::Kind, std::unique_ptr<QTreeWidgetItem>> made;
         QList<QTreeWidgetItem*> items;
         items.reserve(static_cast<qsizetype>(level.size()));
-        for (const TreeChild& c : level)
-            items.append(makeChild(c, looks));
+        for (const TreeChild& c : level) {
+            std::unique_ptr<QTreeWidgetItem>& kind = made[c.kind];
+            if (!kind)
+                kind.reset(makeChild({QString(), c.kind, false}, looks));
+            auto* child = new QTreeWidgetItem(*kind);
+            child->setText(0, c.name);
+            if (c.hasChildren && c.kind != TreeChild::Kind::Archive)
+                child->addChild(new QTreeWidgetItem);
+            items.append(child);
+        }
         node->addChildren(items); // one insertion for the whole level
     });
     m_tree.setUpdatesEnabled(true);
