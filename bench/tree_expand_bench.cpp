@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -52,6 +53,9 @@ bool makeFolders(const std::string& path, int count) {
         if (i % 2 == 0 && ::mkdir((folder + "/inner").c_str(), 0755) != 0 && errno != EEXIST)
             return false;
     }
+    // Written out before anything is timed: the disk's writing of a fresh tree would fall on
+    // whichever side runs first.
+    ::sync();
     return ::mkdir(marker.c_str(), 0755) == 0;
 }
 

@@ -35,6 +35,9 @@ bool makeFileFolder(const std::string& path, int count) {
         t[0].tv_nsec = t[1].tv_nsec = 0;
         ::utimensat(AT_FDCWD, (path + name).c_str(), t, 0);
     }
+    // Written out before anything is timed: the disk's writing of a fresh folder would fall on
+    // whichever side runs first.
+    ::sync();
     const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT, 0644);
     if (fd >= 0)
         ::close(fd);
