@@ -63,10 +63,12 @@ frmFileManager::frmFileManager(platform::Platform& platform, jobs::Executor& exe
     m_commands = std::make_unique<CommandMap>(*menuBar(), mainMenuTree(), menuTreeContext);
     m_jobs = std::make_unique<jobs::ThreadJobRunner>(m_platform.ui());
     m_transfers = std::make_unique<transfer::Transfers>(*m_jobs, m_platform.fileTransfer());
-    // What every copy and move did can be undone.
-    m_transfers->onEachFinished([this](const transfer::TransferReport& report) {
-        m_journal.record(transfer::undoStepOf(report, m_platform.files()));
-    });
+    // What every copy and move did can be undone; the files are stamped in the transfer's job.
+    m_transfers->onEachFinished(
+        [&files = m_platform.files()](const transfer::TransferReport& report) {
+            return transfer::undoStepOf(report, files);
+        },
+        [this](UndoStep step) { m_journal.record(std::move(step)); });
     action(QStringLiteral("mnuRefresh1"))->setShortcut(QKeySequence(Qt::Key_F5));
     m_zipListing = std::make_unique<ZipListing>(
         m_platform.files(), m_platform.registry(), m_platform.ui(), m_executor, *ListView1,

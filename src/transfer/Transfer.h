@@ -2,6 +2,7 @@
 
 #include "jobs/JobHandle.h"
 #include "platform/Failure.h"
+#include "undo/UndoJournal.h"
 
 #include <QString>
 #include <QStringList>
@@ -149,9 +150,17 @@ public:
     // Transfers started and not finished (queued ones included).
     int activeCount() const;
 
-    // Called with the report of every transfer that ran, just before its own completion: where
-    // the window keeps what each did (for Undo). One listener; none at first.
-    void onEachFinished(Completion listener) { m_eachFinished = std::move(listener); }
+    // What the window keeps of every transfer that ran (for Undo): `take` runs in the
+    // transfer's job once its work has ended, off the window's thread, so it may look at the
+    // files (a volume that stops answering holds the job, never the window); `keep` gets what
+    // it made on the window's thread, just before the transfer's own completion. One pair;
+    // none at first.
+    using Take = std::function<UndoStep(const TransferReport&)>;
+    using Keep = std::function<void(UndoStep)>;
+    void onEachFinished(Take take, Keep keep) {
+        m_take = std::move(take);
+        m_keep = std::move(keep);
+    }
 
 private:
     struct Pending;
@@ -164,7 +173,8 @@ private:
     platform::FileTransfer& m_files;
     // Per lane: the transfer running (front) and those waiting behind it.
     std::map<Lane, std::deque<std::shared_ptr<Pending>>> m_lanes;
-    Completion m_eachFinished;
+    Take m_take;
+    Keep m_keep;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -93,6 +93,19 @@ void TransferJob::report(const QString& current) {
 
 void TransferJob::run(jobs::JobContext& context) {
     m_context = &context;
+    // What it left is looked at here, also when it was cancelled or failed part way.
+    try {
+        work(context);
+    } catch (...) {
+        if (m_ended)
+            m_ended(m_report);
+        throw;
+    }
+    if (m_ended)
+        m_ended(m_report);
+}
+
+void TransferJob::work(jobs::JobContext& context) {
     try {
         const QString folder = withoutBackslash(m_request.targetFolder);
         m_targetFolder = m_files.inspect(folder);

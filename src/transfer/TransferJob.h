@@ -6,6 +6,7 @@
 #include "transfer/Transfer.h"
 #include "transfer/TransferQuestions.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
 
     void run(jobs::JobContext& context) override;
     TransferReport& report() { return m_report; }
+    // Runs at the end of run() on the job's thread, with the report as the work left it (also
+    // when cancelled or failed): where the files are looked at once the transfer is over.
+    void whenEnded(std::function<void(const TransferReport&)> ended) { m_ended = std::move(ended); }
 
     // The report of a request nothing was done for: every source NotDone.
     static TransferReport untouched(const TransferRequest& request);
@@ -56,6 +60,7 @@ private:
 
     // Reads a folder's entries, and theirs, adding to the totals. With `askLater` a folder
     // that cannot be read is left unread (asked about when it is transferred); else it throws.
+    void work(jobs::JobContext& context);
     void readTree(Node& node, const QString& path, bool askLater);
     void readChildren(Node& node, const QString& path);
     // `fresh`: `intoFolder` was made by this transfer (nothing in it is asked about).
@@ -84,6 +89,7 @@ private:
     std::shared_ptr<TransferHandle::State> m_state;
     jobs::JobContext* m_context = nullptr;
     TransferReport m_report;
+    std::function<void(const TransferReport&)> m_ended;
     TransferQuestions m_questions;
     std::unique_ptr<CopyPool> m_pool;
     platform::EntryNode m_targetFolder;

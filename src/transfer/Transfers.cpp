@@ -48,6 +48,8 @@ jobs::JobHandle TransferHandle::job() const {
 struct Transfers::Pending {
     TransferRequest request;
     Completion done;
+    // Made by the job's `take`, read by the completion once the job is over.
+    std::shared_ptr<UndoStep> taken = std::make_shared<UndoStep>();
     std::shared_ptr<TransferHandle::State> state = std::make_shared<TransferHandle::State>();
 };
 
@@ -103,6 +105,10 @@ void Transfers::launch(const std::shared_ptr<Pending>& pending) {
     pending->state->dequeue = nullptr;
     const Lane lane = laneOf(pending->request);
     auto job = std::make_unique<TransferJob>(pending->request, m_files, pending->state);
+    if (m_take)
+        job->whenEnded([take = m_take, taken = pending->taken](const TransferReport& report) {
+            *taken = take(report);
+        });
     jobs::JobOptions options;
     options.onPause = [state = pending->state](bool paused) {
         state->paused = paused;
@@ -119,8 +125,8 @@ void Transfers::launch(const std::shared_ptr<Pending>& pending) {
             // The next of the lane starts before the completion runs, which may start more.
             if (*alive)
                 finished(lane);
-            if (*alive && m_eachFinished)
-                m_eachFinished(report);
+            if (*alive && m_keep)
+                m_keep(std::move(*pending->taken));
             if (pending->done)
                 pending->done(report);
         },

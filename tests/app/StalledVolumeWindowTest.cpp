@@ -4,6 +4,8 @@
 #include "jobs/ThreadExecutor.h"
 #include "support/FakePlatform.h"
 #include "support/VolumeGate.h"
+#include "transfer/Transfer.h"
+#include "undo/UndoJournal.h"
 
 #include <QApplication>
 #include <QTest>
@@ -203,6 +205,34 @@ TEST_F(StalledVolumeWindowTest, AShownRowIsSelectedWhenASlowFolderAnswers) {
     EXPECT_TRUE(runEventsUntil([&] { return !w->folderReading().reading(); }));
     ASSERT_EQ(rowNames(*w), (QStringList{"one.txt", "two.txt"}));
     EXPECT_EQ(w->selectedRowText(), QStringLiteral("two.txt"));
+}
+
+// What a copy left is stamped for Undo where the copy ran: a target volume that stops answering
+// then holds the copy's job, never the window.
+TEST_F(StalledVolumeWindowTest, ACopysEndIsStampedOffTheWindowsThread) {
+    platform.makeFolder(QStringLiteral("C:\\Dest"));
+    auto silent = std::make_shared<std::atomic<bool>>(true);
+    auto statOnWindowThread = std::make_shared<std::atomic<bool>>(false);
+    platform.stallStats([this, silent, statOnWindowThread](const QString& path) {
+        if (!*silent || !path.startsWith(QLatin1String("C:\\Dest\\")))
+            return;
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            *statOnWindowThread = true; // waiting here would hang the test
+        else
+            folderGate.wait();
+    });
+    gate.open();
+    auto w = start();
+    bool done = false;
+    w->transfers().start(
+        {transfer::TransferKind::Copy, {QStringLiteral("C:\\a.txt")}, QStringLiteral("C:\\Dest")},
+        [&done](const transfer::TransferReport&) { done = true; });
+    EXPECT_FALSE(*statOnWindowThread);
+    folderGate.open();
+    EXPECT_TRUE(runEventsUntil([&] { return done; }));
+    EXPECT_FALSE(*statOnWindowThread);
+    *silent = false;
+    EXPECT_TRUE(w->undoJournal().canUndo());
 }
 
 } // namespace

@@ -374,4 +374,9 @@ void FakePlatform::stallFileOpens(std::function<void(const QString&)> beforeOpen
     m.files = std::make_unique<StalledFiles>(std::move(m.files), nullptr, std::move(beforeOpen));
 }
 
+void FakePlatform::stallStats(std::function<void(const QString&)> beforeStat) {
+    m.files =
+        std::make_unique<StalledFiles>(std::move(m.files), nullptr, nullptr, std::move(beforeStat));
+}
+
 } // namespace tq::test

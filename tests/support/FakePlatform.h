@@ -252,6 +252,8 @@ public:
     void stallFolderReads(std::function<void(const QString& folder)> beforeRead);
     // As stallFolderReads, for every file opened for reading.
     void stallFileOpens(std::function<void(const QString& path)> beforeOpen);
+    // As stallFolderReads, for every stat of a file or folder.
+    void stallStats(std::function<void(const QString& path)> beforeStat);
 
 private:
     QTemporaryDir m_temp;

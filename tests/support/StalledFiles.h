@@ -7,16 +7,17 @@
 
 namespace tq::test {
 
-// Files whose folder reads, or whose file openings, pass a test's hook first (a test stalls a
+// Files whose folder reads, file openings or stats pass a test's hook first (a test stalls a
 // folder or a file there, as a share that stops answering stalls opendir and open); everything
 // else, the tree's probe of subfolders too, goes straight to the files beneath.
 class StalledFiles : public platform::Files {
 public:
     StalledFiles(std::unique_ptr<platform::Files> inner,
                  std::function<void(const QString& folder)> beforeRead,
-                 std::function<void(const QString& path)> beforeOpen = {})
+                 std::function<void(const QString& path)> beforeOpen = {},
+                 std::function<void(const QString& path)> beforeStat = {})
         : m_inner(std::move(inner)), m_beforeRead(std::move(beforeRead)),
-          m_beforeOpen(std::move(beforeOpen)) {}
+          m_beforeOpen(std::move(beforeOpen)), m_beforeStat(std::move(beforeStat)) {}
 
     std::unique_ptr<platform::FileFinder> findFirst(const QString& folder,
                                                     platform::FindDetail detail) override {
@@ -30,7 +31,11 @@ public:
             m_beforeRead(folder);
         m_inner->readFolder(folder, detail, take);
     }
-    platform::FileEntry stat(const QString& path) override { return m_inner->stat(path); }
+    platform::FileEntry stat(const QString& path) override {
+        if (m_beforeStat)
+            m_beforeStat(path);
+        return m_inner->stat(path);
+    }
     std::unique_ptr<platform::FolderProbe> probeSubfolders(const QString& folder) override {
         return m_inner->probeSubfolders(folder);
     }
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<platform::Files> m_inner;
     std::function<void(const QString&)> m_beforeRead;
     std::function<void(const QString&)> m_beforeOpen;
+    std::function<void(const QString&)> m_beforeStat;
 };
 
 } // namespace tq::test

@@ -29,9 +29,11 @@ FakeFileManagerContext::FakeFileManagerContext(FakePlatform& platform)
     QObject::connect(&list.items(), &QAbstractItemModel::modelReset, count);
     count();
     // As the window: every copy and move is recorded for Undo.
-    transferQueue.onEachFinished([this](const transfer::TransferReport& report) {
-        journal.record(transfer::undoStepOf(report, m_platform.files()));
-    });
+    transferQueue.onEachFinished(
+        [&files = m_platform.files()](const transfer::TransferReport& report) {
+            return transfer::undoStepOf(report, files);
+        },
+        [this](UndoStep step) { journal.record(std::move(step)); });
 }
 
 const Location& FakeFileManagerContext::location() const {
