@@ -1,5 +1,6 @@
 #include "platform/Failure.h"
 #include "support/FakePlatform.h"
+#include "support/NativeFiles.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -7,27 +8,23 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 namespace tq::platform {
 namespace {
 
-constexpr const char* InsideFlag = "TQ_TEST_PRIVATE_MOUNTS";
+using test::namesIn;
+using test::readNative;
 
-std::string readNative(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+constexpr const char* InsideFlag = "TQ_TEST_PRIVATE_MOUNTS";
 
 // Fails the copy (as a full disk would) or cancels it at its first progress report.
 class Interrupting : public WorkProgress {
@@ -47,18 +44,6 @@ private:
     bool m_fail;
     bool m_reported = false;
 };
-
-std::vector<std::string> namesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* d = ::readdir(dir))
-            if (std::strcmp(d->d_name, ".") != 0 && std::strcmp(d->d_name, "..") != 0)
-                names.emplace_back(d->d_name);
-        ::closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Looks into the target folder at every progress report of the copy: what a kill at that
 // moment would leave there.
@@ -138,6 +123,30 @@ void moveAcrossVolumes() {
     ASSERT_EQ(::stat((t + "/big.bin").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(p.files().stat("T:\\big.bin").lastWrite(), stamp);
+
+    // As a transfer copies: holes stay holes and extended attributes follow.
+    const std::string sparse = p.native("C:\\Data\\sparse.bin");
+    {
+        const int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, "head", 4, 0), 4);
+        ASSERT_EQ(::pwrite(fd, "tail", 4, 6 << 20), 4);
+        ASSERT_EQ(::ftruncate(fd, 8 << 20), 0);
+        ::close(fd);
+    }
+    const bool attributes = ::setxattr(sparse.c_str(), "user.tq.note", "kept", 4, 0) == 0;
+    const std::string sparseData = readNative(sparse);
+    EXPECT_TRUE(p.files().moveFile("C:\\Data\\sparse.bin", "T:\\sparse.bin"));
+    EXPECT_FALSE(p.files().exists("C:\\Data\\sparse.bin"));
+    EXPECT_EQ(readNative(t + "/sparse.bin"), sparseData);
+    ASSERT_EQ(::stat((t + "/sparse.bin").c_str(), &st), 0);
+    EXPECT_LT(int64_t(st.st_blocks) * 512, 1 << 20);
+    if (attributes) {
+        char note[8] = {};
+        EXPECT_EQ(::getxattr((t + "/sparse.bin").c_str(), "user.tq.note", note, sizeof note), 4);
+        EXPECT_STREQ(note, "kept");
+    }
+    ::unlink((t + "/sparse.bin").c_str());
 
     // Never over an existing file; a folder does not cross volumes.
     p.writeFile("C:\\Data\\big.bin", "new");

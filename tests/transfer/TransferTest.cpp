@@ -1,40 +1,22 @@
 #include "transfer/Transfer.h"
 #include "support/FakePlatform.h"
 #include "support/InlineJobRunner.h"
+#include "support/NativeFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 namespace tq::transfer {
 namespace {
 
 using platform::ChoiceAnswer;
-
-std::string readNative(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> namesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* d = ::readdir(dir))
-            if (std::strcmp(d->d_name, ".") != 0 && std::strcmp(d->d_name, "..") != 0)
-                names.emplace_back(d->d_name);
-        ::closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using test::namesIn;
+using test::readNative;
 
 class TransferTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "support/FakePlatform.h"
 #include "support/InlineJobRunner.h"
+#include "support/NativeFiles.h"
 #include "transfer/Transfer.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -17,32 +17,16 @@
 
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 // Copies and moves between two file systems: the test runs again as root inside a private
 // mount namespace, where it mounts small tmpfs volumes of its own.
 namespace tq::transfer {
 namespace {
 
+using test::namesIn;
+using test::readNative;
+
 constexpr const char* InsideFlag = "TQ_TEST_PRIVATE_MOUNTS";
-
-std::string readNative(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> namesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* d = ::readdir(dir))
-            if (std::strcmp(d->d_name, ".") != 0 && std::strcmp(d->d_name, "..") != 0)
-                names.emplace_back(d->d_name);
-        ::closedir(dir);
-    }
-    return names;
-}
 
 void writeNative(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

@@ -2,11 +2,11 @@
 
 #include "platform/Failure.h"
 #include "platform/NativeNames.h"
+#include "platform/linux/FaithfulCopy.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,112 +17,29 @@ namespace tq::platform {
 
 namespace {
 
-std::string parentOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 Failure failure(int code) {
     return Failure(code, errorText(code));
 }
 
-class Fd {
+// A move's copy reports its bytes and hears of a cancel through the move's progress.
+class MoveWatch : public CopyWatch {
 public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    int release() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
+    MoveWatch(WorkProgress* progress, int64_t size, const std::string& from)
+        : m_progress(progress), m_size(size),
+          m_shown(decodeName(from.substr(from.find_last_of('/') + 1))) {}
+    bool stop() override { return m_progress && m_progress->cancelled(); }
+    void copied(int64_t bytes) override {
+        m_done += bytes;
+        if (m_progress)
+            m_progress->progress(m_done, m_size, m_shown);
     }
 
 private:
-    int m_fd;
+    WorkProgress* m_progress;
+    int64_t m_size;
+    QString m_shown;
+    int64_t m_done = 0;
 };
-
-// Writeback of the copy is started chunk by chunk as the copy goes, and waited for a little
-// behind it: the disk works while the data is still being copied instead of all at once in the
-// final flush, and the dirty pages of a large file never pile up in memory.
-class Writeback {
-public:
-    explicit Writeback(int fd) : m_fd(fd) {}
-    void written(int64_t end) {
-        constexpr int64_t Lag = 64 << 20;
-        // Hints only: where a file system does not take them, the final fsync does the work.
-        ::sync_file_range(m_fd, m_started, end - m_started, SYNC_FILE_RANGE_WRITE);
-        m_started = end;
-        if (end - m_waited > 2 * Lag) {
-            ::sync_file_range(m_fd, m_waited, end - Lag - m_waited,
-                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
-                                  SYNC_FILE_RANGE_WAIT_AFTER);
-            m_waited = end - Lag;
-        }
-    }
-
-private:
-    int m_fd;
-    int64_t m_started = 0;
-    int64_t m_waited = 0;
-};
-
-bool unsupported(int err) {
-    return err == EXDEV || err == ENOSYS || err == EOPNOTSUPP || err == EINVAL;
-}
-
-// Copies the data of `in` to `out`: copy_file_range where the kernel can copy between the two
-// file systems, else sendfile (the data goes from page cache to page cache without a trip
-// through this process), else read and write. False when cancelled.
-bool copyData(int in, int out, int64_t size, const std::string& from, WorkProgress* progress) {
-    constexpr size_t Chunk = 8 << 20;
-    const QString shown = decodeName(from.substr(from.find_last_of('/') + 1));
-    int64_t done = 0;
-    enum { KernelCopy, SendFile, ReadWrite } way = KernelCopy;
-    std::vector<char> buffer;
-    Writeback writeback(out);
-    for (;;) {
-        if (progress && progress->cancelled())
-            return false;
-        ssize_t n = -1;
-        if (way == KernelCopy || way == SendFile) {
-            n = way == KernelCopy ? ::copy_file_range(in, nullptr, out, nullptr, Chunk, 0)
-                                  : ::sendfile(out, in, nullptr, Chunk);
-            // Only before the first byte: a failure later is a real one.
-            if (n < 0 && done == 0 && unsupported(errno)) {
-                way = way == KernelCopy ? SendFile : ReadWrite;
-                continue;
-            }
-        } else {
-            if (buffer.empty())
-                buffer.resize(1 << 20);
-            n = ::read(in, buffer.data(), buffer.size());
-            for (ssize_t written = 0; n > 0 && written < n;) {
-                const ssize_t w = ::write(out, buffer.data() + written, size_t(n - written));
-                if (w < 0 && errno == EINTR)
-                    continue;
-                if (w <= 0)
-                    throw failureFromErrno(w < 0 ? errno : ENOSPC);
-                written += w;
-            }
-        }
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw failureFromErrno(errno);
-        }
-        if (n == 0)
-            return true;
-        done += n;
-        writeback.written(done);
-        if (progress)
-            progress->progress(done, size, shown);
-    }
-}
 
 } // namespace
 
@@ -178,66 +95,24 @@ void placeWithoutReplacing(const std::string& partial, const std::string& to) {
 
 namespace {
 
-// Copies the file under a partial name beside the target, flushes it, gives it the target's
-// name and only then removes the source. A link is made under its name at once.
+// Copies the file or link as a transfer does (copyNative: under a partial name beside the
+// target, holes, times and attributes kept, flushed, then given the target's name without
+// replacing anything), and only then removes the source.
 bool copyThenRemove(const std::string& from, const std::string& to, const struct stat& st,
                     WorkProgress* progress) {
-    if (S_ISLNK(st.st_mode)) {
-        std::vector<char> target(size_t(st.st_size > 0 ? st.st_size : 255) + 1);
-        const ssize_t n = ::readlink(from.c_str(), target.data(), target.size());
-        if (n < 0)
-            throw failureFromErrno(errno);
-        if (::symlink(std::string(target.data(), size_t(n)).c_str(), to.c_str()) != 0)
-            throw failureFromErrno(errno);
-        if (::unlink(from.c_str()) != 0) {
-            const int err = errno;
-            ::unlink(to.c_str());
-            throw failureFromErrno(err);
-        }
-        return true;
-    }
-    if (!S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
         throw failure(errors::PathFileAccessError);
-
-    // Opened without waiting (a FIFO put in its place meanwhile would block the open), then
-    // checked to be the regular file it was and set back to blocking reads for the copy.
-    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (in.get() < 0)
-        throw failureFromErrno(errno);
-    struct stat opened;
-    if (::fstat(in.get(), &opened) != 0)
-        throw failureFromErrno(errno);
-    if (!S_ISREG(opened.st_mode))
-        throw failure(errors::PathFileAccessError);
-    ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
     // A name taken already is refused before any byte is copied.
     struct stat there;
     if (::lstat(to.c_str(), &there) == 0)
         throw failure(errors::FileAlreadyExists);
-    std::string made; // the copy's current name: partial, then the target's
-    Fd out(createPartial(to, made));
-    try {
-        if (!copyData(in.get(), out.get(), opened.st_size, from, progress)) {
-            ::unlink(made.c_str());
-            return false;
-        }
-        const struct timespec times[2] = {st.st_atim, st.st_mtim};
-        if (::fchmod(out.get(), st.st_mode & 07777) != 0 || ::futimens(out.get(), times) != 0 ||
-            ::fsync(out.get()) != 0)
-            throw failureFromErrno(errno);
-        if (::close(out.release()) != 0)
-            throw failureFromErrno(errno);
-        placeWithoutReplacing(made, to);
-        made = to;
-        // The new entry is on the disk before the old one goes.
-        Fd folder(::open(parentOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (folder.get() >= 0)
-            ::fsync(folder.get());
-        if (::unlink(from.c_str()) != 0)
-            throw failureFromErrno(errno);
-    } catch (...) {
-        ::unlink(made.c_str());
-        throw;
+    MoveWatch watch(progress, S_ISREG(st.st_mode) ? st.st_size : 0, from);
+    if (!copyNative(from, to, {.replace = false, .flush = true}, watch))
+        return false;
+    if (::unlink(from.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(to.c_str());
+        throw failureFromErrno(err);
     }
     return true;
 }

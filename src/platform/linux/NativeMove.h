@@ -7,14 +7,14 @@
 namespace tq::platform {
 
 // Moves a file or folder to a new native path and never overwrites: a target that exists
-// fails with 58. Within one volume it is a rename. Across volumes a file is copied (data, then
-// mode and modification time) under a hidden partial name in the target folder
+// fails with 58. Within one volume it is a rename. Across volumes a file or link is copied as
+// a transfer copies it (copyNative: data, holes, permissions, times, owner where allowed and
+// extended attributes) under a hidden partial name in the target folder
 // (".<name>.tq-partial-XXXXXX"), flushed to the disk, renamed to its name without replacing
-// anything, and only then is the source removed; a link is made under its name at once. Any
-// failure or a cancel removes the partial copy and leaves the source whole; a move killed
-// half-way leaves at most the partial file, never a truncated file under the real name. A
-// folder is not moved across volumes (74). Returns false when cancelled; throws Failure.
-// Progress counts bytes.
+// anything, and only then is the source removed. Any failure or a cancel removes the partial
+// copy and leaves the source whole; a move killed half-way leaves at most the partial file,
+// never a truncated file under the real name. A folder is not moved across volumes (74).
+// Returns false when cancelled; throws Failure. Progress counts bytes.
 bool moveNative(const std::string& from, const std::string& to, WorkProgress* progress);
 
 // A new empty file (0600, opened for writing) beside `to` to write a copy under:
