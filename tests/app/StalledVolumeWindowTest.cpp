@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace tq {
@@ -62,6 +63,21 @@ protected:
             if (folder.startsWith(QLatin1String("C:\\Slow")))
                 folderGate.wait();
         });
+    }
+    // A hook for the paths under `prefix` while `silent`: they wait for folderGate on a worker;
+    // one asked on the window's thread is noted in `onWindowThread` instead (waiting there
+    // would hang the test).
+    std::function<void(const QString&)>
+    silentOffWindowThread(const QString& prefix, std::shared_ptr<std::atomic<bool>> silent,
+                          std::shared_ptr<std::atomic<bool>> onWindowThread) {
+        return [this, prefix, silent, onWindowThread](const QString& path) {
+            if (!*silent || !path.startsWith(prefix))
+                return;
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                *onWindowThread = true;
+            else
+                folderGate.wait();
+        };
     }
     static QStringList rowNames(frmFileManager& w) {
         QStringList names;
@@ -167,14 +183,8 @@ TEST_F(StalledVolumeWindowTest, RefreshOfASilentFolderDoesNotWait) {
     platform.makeTree({{"C:\\Slow\\one.txt", 1}});
     auto silent = std::make_shared<std::atomic<bool>>(false);
     auto readOnWindowThread = std::make_shared<std::atomic<bool>>(false);
-    platform.stallFolderReads([this, silent, readOnWindowThread](const QString& folder) {
-        if (!*silent || !folder.startsWith(QLatin1String("C:\\Slow")))
-            return;
-        if (QThread::currentThread() == QCoreApplication::instance()->thread())
-            *readOnWindowThread = true; // waiting here would hang the test
-        else
-            folderGate.wait();
-    });
+    platform.stallFolderReads(
+        silentOffWindowThread(QStringLiteral("C:\\Slow"), silent, readOnWindowThread));
     gate.open();
     auto w = start();
     w->FillListView1WithFiles(QStringLiteral("C:\\Slow"));
@@ -213,14 +223,8 @@ TEST_F(StalledVolumeWindowTest, ACopysEndIsStampedOffTheWindowsThread) {
     platform.makeFolder(QStringLiteral("C:\\Dest"));
     auto silent = std::make_shared<std::atomic<bool>>(true);
     auto statOnWindowThread = std::make_shared<std::atomic<bool>>(false);
-    platform.stallStats([this, silent, statOnWindowThread](const QString& path) {
-        if (!*silent || !path.startsWith(QLatin1String("C:\\Dest\\")))
-            return;
-        if (QThread::currentThread() == QCoreApplication::instance()->thread())
-            *statOnWindowThread = true; // waiting here would hang the test
-        else
-            folderGate.wait();
-    });
+    platform.stallStats(
+        silentOffWindowThread(QStringLiteral("C:\\Dest\\"), silent, statOnWindowThread));
     gate.open();
     auto w = start();
     bool done = false;

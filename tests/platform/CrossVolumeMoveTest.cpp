@@ -1,10 +1,7 @@
 #include "platform/Failure.h"
 #include "support/FakePlatform.h"
 #include "support/NativeFiles.h"
-
-#include <QCoreApplication>
-#include <QProcess>
-#include <QStandardPaths>
+#include "support/PrivateMounts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +20,6 @@ namespace {
 
 using test::namesIn;
 using test::readNative;
-
-constexpr const char* InsideFlag = "TQ_TEST_PRIVATE_MOUNTS";
 
 // Fails the copy (as a full disk would) or cancels it at its first progress report.
 class Interrupting : public WorkProgress {
@@ -171,31 +166,9 @@ void moveAcrossVolumes() {
     EXPECT_EQ(namesIn(t), std::vector<std::string>{"big.bin"});
 }
 
+// The test runs again in a private mount namespace, so its tmpfs is seen by nobody else.
 TEST(CrossVolumeMove, OnTwoFileSystems) {
-    if (qEnvironmentVariableIsSet(InsideFlag)) {
-        moveAcrossVolumes();
-        return;
-    }
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting a second file system needs root (in a private mount namespace)";
-    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
-    if (unshare.isEmpty())
-        GTEST_SKIP() << "no unshare to make a private mount namespace";
-    // The test runs again in a private mount namespace, so its tmpfs is seen by nobody else.
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QLatin1String(InsideFlag), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(unshare, {QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                          QStringLiteral("private"), QCoreApplication::applicationFilePath(),
-                          QStringLiteral("--gtest_filter=CrossVolumeMove.OnTwoFileSystems")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QByteArray output = child.readAll();
-    if (output.contains("unshare failed"))
-        GTEST_SKIP() << "no private mount namespace here: " << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString(); // it ran
+    test::inPrivateMounts("CrossVolumeMove.OnTwoFileSystems", moveAcrossVolumes);
 }
 
 } // namespace

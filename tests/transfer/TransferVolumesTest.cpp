@@ -1,11 +1,10 @@
 #include "support/FakePlatform.h"
 #include "support/InlineJobRunner.h"
 #include "support/NativeFiles.h"
+#include "support/PrivateMounts.h"
 #include "transfer/Transfer.h"
 
-#include <QCoreApplication>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -23,10 +22,9 @@
 namespace tq::transfer {
 namespace {
 
+using test::inPrivateMounts;
 using test::namesIn;
 using test::readNative;
-
-constexpr const char* InsideFlag = "TQ_TEST_PRIVATE_MOUNTS";
 
 void writeNative(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -43,34 +41,6 @@ std::pair<int, QString> shell(const QString& command) {
 
 QString shellWord(const std::string& path) {
     return u'\'' + QString::fromStdString(path) + u'\'';
-}
-
-// Runs the test named `name` of this binary again in a private mount namespace (where
-// `inside` runs), or skips with the reason it cannot.
-void inPrivateMounts(const char* name, const std::function<void()>& inside) {
-    if (qEnvironmentVariableIsSet(InsideFlag)) {
-        inside();
-        return;
-    }
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting a second file system needs root (in a private mount namespace)";
-    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
-    if (unshare.isEmpty())
-        GTEST_SKIP() << "no unshare to make a private mount namespace";
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QLatin1String(InsideFlag), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(unshare, {QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                          QStringLiteral("private"), QCoreApplication::applicationFilePath(),
-                          QStringLiteral("--gtest_filter=") + QLatin1String(name)});
-    ASSERT_TRUE(child.waitForFinished(300000));
-    const QByteArray output = child.readAll();
-    if (output.contains("unshare failed"))
-        GTEST_SKIP() << "no private mount namespace here: " << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString(); // it ran
 }
 
 // The platform with C: on the temp folder's disk and T: on a tmpfs of `size`.
