@@ -1,9 +1,9 @@
 #include "controls/ImageList.h"
 
 #include "controls/ColourContrast.h"
+#include "controls/StylePicture.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 
@@ -143,18 +143,6 @@ QString ownPictureFor(QStyle::StandardPixmap fallback) {
     }
 }
 
-// The style's own picture: made once per picture and style, since making one reads (decodes)
-// every size of it, and several images share one. Window's thread only, as the style is.
-QIcon standardPicture(QStyle::StandardPixmap which) {
-    static QHash<QPair<QString, int>, QIcon> made;
-    const QStyle* style = QApplication::style();
-    const auto key = qMakePair(style->name(), static_cast<int>(which));
-    auto it = made.constFind(key);
-    if (it == made.constEnd())
-        it = made.insert(key, style->standardIcon(which));
-    return *it;
-}
-
 // Resolving a theme name walks the theme's folders; the main window builds some fifty images
 // before its first paint, so the walk is put off until a picture is actually wanted.
 class ThemedIconEngine : public QIconEngine {
@@ -208,7 +196,7 @@ private:
             if (m_icon.isNull() && !m_ownPicture.isEmpty())
                 m_icon = QIcon(m_ownPicture);
             if (m_icon.isNull())
-                m_icon = standardPicture(m_fallback);
+                m_icon = stylePicture(m_fallback);
         }
         return m_icon;
     }
