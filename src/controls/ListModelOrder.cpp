@@ -117,12 +117,14 @@ inline char16_t foldAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? c + 32 : c;
 }
 
+// 16 bytes: a sort of many rows holds two of these per row at once.
 struct Keyed {
-    uint64_t packed[2];
+    uint64_t first;  // the key's leading units, packed; a value's bits
+    uint32_t second; // the key's next units, packed
     uint32_t row;
 };
 
-// Sorts `keyed` stably by packed[0] (descending: by its complement, which keeps equal keys in
+// Sorts `keyed` stably by `first` (descending: by its complement, which keeps equal keys in
 // their order as a stable sort with the reversed compare does), a byte at a time from the
 // lowest; a byte that every key shares takes no pass.
 void radixSortByFirst(std::vector<Keyed>& keyed, bool ascending) {
@@ -130,13 +132,13 @@ void radixSortByFirst(std::vector<Keyed>& keyed, bool ascending) {
     const uint64_t flip = ascending ? 0 : ~uint64_t(0);
     if (n < 64) {
         std::stable_sort(keyed.begin(), keyed.end(), [flip](const Keyed& a, const Keyed& b) {
-            return (a.packed[0] ^ flip) < (b.packed[0] ^ flip);
+            return (a.first ^ flip) < (b.first ^ flip);
         });
         return;
     }
     std::array<std::array<uint32_t, 256>, 8> counts{};
     for (const Keyed& k : keyed) {
-        const uint64_t v = k.packed[0] ^ flip;
+        const uint64_t v = k.first ^ flip;
         for (int b = 0; b < 8; ++b)
             ++counts[b][(v >> (8 * b)) & 0xFF];
     }
@@ -145,7 +147,7 @@ void radixSortByFirst(std::vector<Keyed>& keyed, bool ascending) {
     Keyed* to = buffer.data();
     for (int b = 0; b < 8; ++b) {
         std::array<uint32_t, 256>& place = counts[b];
-        if (place[((from[0].packed[0] ^ flip) >> (8 * b)) & 0xFF] == n)
+        if (place[((from[0].first ^ flip) >> (8 * b)) & 0xFF] == n)
             continue;
         uint32_t sum = 0;
         for (uint32_t& c : place) {
@@ -154,7 +156,7 @@ void radixSortByFirst(std::vector<Keyed>& keyed, bool ascending) {
             sum += count;
         }
         for (size_t i = 0; i < n; ++i)
-            to[place[((from[i].packed[0] ^ flip) >> (8 * b)) & 0xFF]++] = from[i];
+            to[place[((from[i].first ^ flip) >> (8 * b)) & 0xFF]++] = from[i];
         std::swap(from, to);
     }
     if (from != keyed.data())
@@ -163,8 +165,9 @@ void radixSortByFirst(std::vector<Keyed>& keyed, bool ascending) {
 
 // Sorts `order` stably by keys compared unit by unit (unitAt: the unit of a key at a place,
 // `bits` wide; a shorter key first when it is a prefix of the other). Past the prefix all keys
-// share, the next units of each key are packed into two numbers: most compares are then of
-// numbers, and only keys whose packed units are equal are compared unit by unit.
+// share, the next units of each key are packed into two numbers (of 64 and 32 bits): most
+// compares are then of numbers, and only keys whose packed units are equal are compared unit by
+// unit.
 template <typename UnitAt>
 void sortByUnits(std::vector<uint32_t>& order, const std::vector<QStringView>& keys, UnitAt unitAt,
                  int bits, bool ascending) {
@@ -195,15 +198,14 @@ void sortByUnits(std::vector<uint32_t>& order, const std::vector<QStringView>& k
     };
     std::vector<Keyed> keyed;
     keyed.reserve(order.size());
-    const int count = 64 / bits;
     for (const uint32_t i : order) {
         const QStringView key = keys[i];
-        Keyed k{{0, 0}, i};
-        for (int u = 0; u < 2 * count; ++u) {
-            const qsizetype p = shared + u;
-            uint64_t& packed = k.packed[u / count];
-            packed = (packed << bits) | (p < key.size() ? unitAt(key, p) : 0u); // 0: ended
-        }
+        Keyed k{0, 0, i};
+        qsizetype p = shared;
+        for (int u = 0; u < 64 / bits; ++u, ++p)
+            k.first = (k.first << bits) | (p < key.size() ? unitAt(key, p) : 0u); // 0: ended
+        for (int u = 0; u < 32 / bits; ++u, ++p)
+            k.second = (k.second << bits) | (p < key.size() ? unitAt(key, p) : 0u);
         keyed.push_back(k);
     }
     // The first numbers decide most places: a stable radix sort by them, then each run of keys
@@ -211,15 +213,14 @@ void sortByUnits(std::vector<uint32_t>& order, const std::vector<QStringView>& k
     radixSortByFirst(keyed, ascending);
     for (size_t start = 0; start < keyed.size();) {
         size_t end = start + 1;
-        while (end < keyed.size() && keyed[end].packed[0] == keyed[start].packed[0])
+        while (end < keyed.size() && keyed[end].first == keyed[start].first)
             ++end;
         if (end - start > 1)
             std::stable_sort(keyed.begin() + static_cast<std::ptrdiff_t>(start),
                              keyed.begin() + static_cast<std::ptrdiff_t>(end),
                              [&](const Keyed& a, const Keyed& b) {
-                                 if (a.packed[1] != b.packed[1])
-                                     return ascending ? a.packed[1] < b.packed[1]
-                                                      : a.packed[1] > b.packed[1];
+                                 if (a.second != b.second)
+                                     return ascending ? a.second < b.second : a.second > b.second;
                                  const int c = compare(a.row, b.row);
                                  return ascending ? c < 0 : c > 0;
                              });
@@ -238,7 +239,7 @@ void sortByValues(std::vector<uint32_t>& order, const std::vector<int64_t>& valu
     std::vector<Keyed> keyed;
     keyed.reserve(order.size());
     for (const uint32_t i : order)
-        keyed.push_back({{static_cast<uint64_t>(values[i]) ^ (uint64_t(1) << 63), 0}, i});
+        keyed.push_back({static_cast<uint64_t>(values[i]) ^ (uint64_t(1) << 63), 0, i});
     radixSortByFirst(keyed, ascending);
     for (size_t i = 0; i < keyed.size(); ++i)
         order[i] = keyed[i].row;
@@ -279,17 +280,22 @@ void CaselessOrder::sort(std::vector<uint32_t>& order, const std::vector<QString
         });
     };
     if (m_c) {
+        const auto folded = [](QStringView key, qsizetype i) {
+            return uint32_t(foldAscii(key[i].unicode()));
+        };
+        // ASCII texts, the most, are their own keys, a unit in 8 bits; no copy of the views.
+        if (std::all_of(order.begin(), order.end(), [&](uint32_t i) { return ascii(texts[i]); })) {
+            sortByUnits(order, texts, folded, 8, ascending);
+            return;
+        }
         std::vector<QStringView> keys(texts);
-        std::vector<QString> folded;
+        std::vector<QString> folds;
         for (const uint32_t i : order)
             if (!ascii(texts[i])) {
-                folded.push_back(texts[i].toString().toCaseFolded());
-                keys[i] = folded.back(); // the buffer stays where it is when the vector grows
+                folds.push_back(texts[i].toString().toCaseFolded());
+                keys[i] = folds.back(); // the buffer stays where it is when the vector grows
             }
-        sortByUnits(
-            order, keys,
-            [](QStringView key, qsizetype i) { return uint32_t(foldAscii(key[i].unicode())); }, 16,
-            ascending);
+        sortByUnits(order, keys, folded, 16, ascending);
         return;
     }
     const std::array<uint8_t, 128>* const rank = table();
