@@ -271,17 +271,22 @@ void ListModel::sortRows(std::vector<uint32_t>* oldToNew) {
         } else if (byValue() && m_source->columnValues(m_sortColumn, values)) {
             sortByValues(m_shown, values, ascending);
         } else {
-            std::vector<QStringView> texts;
+            const ListRowSource& source = *m_source;
+            const int column = m_sortColumn;
             std::vector<QString> made;
-            if (!m_source->columnViews(m_sortColumn, texts)) {
-                const int n = m_source->rowCount();
+            if (!source.keepsViews(column)) {
+                const int n = source.rowCount();
                 made.reserve(static_cast<size_t>(n));
                 for (int i = 0; i < n; ++i)
-                    made.push_back(m_sortColumn < columnCountOf() ? m_source->cell(i, m_sortColumn)
-                                                                  : QString());
-                texts.assign(made.begin(), made.end());
+                    made.push_back(column < columnCountOf() ? source.cell(i, column) : QString());
             }
-            m_collation.sort(m_shown, texts, ascending);
+            m_collation.sort(
+                m_shown, m_shown.size(),
+                [&](uint32_t i) {
+                    return made.empty() ? source.view(static_cast<int>(i), column)
+                                        : QStringView(made[i]);
+                },
+                ascending);
         }
         if (oldToNew) {
             std::vector<uint32_t> sourceToNew(m_shown.size());

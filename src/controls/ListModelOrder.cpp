@@ -168,15 +168,15 @@ void radixSortByFirst(std::vector<Keyed>& keyed, bool ascending) {
 // share, the next units of each key are packed into two numbers (of 64 and 32 bits): most
 // compares are then of numbers, and only keys whose packed units are equal are compared unit by
 // unit.
-template <typename UnitAt>
-void sortByUnits(std::vector<uint32_t>& order, const std::vector<QStringView>& keys, UnitAt unitAt,
-                 int bits, bool ascending) {
+template <typename KeyOf, typename UnitAt>
+void sortByUnits(std::vector<uint32_t>& order, const KeyOf& keyOf, UnitAt unitAt, int bits,
+                 bool ascending) {
     qsizetype shared = 0;
     if (!order.empty()) {
-        const QStringView first = keys[order.front()];
+        const QStringView first = keyOf(order.front());
         shared = first.size();
         for (const uint32_t i : order) {
-            const QStringView key = keys[i];
+            const QStringView key = keyOf(i);
             const qsizetype limit = std::min(shared, key.size());
             qsizetype p = 0;
             while (p < limit && unitAt(key, p) == unitAt(first, p))
@@ -187,7 +187,7 @@ void sortByUnits(std::vector<uint32_t>& order, const std::vector<QStringView>& k
         }
     }
     const auto compare = [&](uint32_t a, uint32_t b) {
-        const QStringView x = keys[a], y = keys[b];
+        const QStringView x = keyOf(a), y = keyOf(b);
         const qsizetype n = std::min(x.size(), y.size());
         for (qsizetype i = shared; i < n; ++i) {
             const uint32_t ux = unitAt(x, i), uy = unitAt(y, i);
@@ -199,7 +199,7 @@ void sortByUnits(std::vector<uint32_t>& order, const std::vector<QStringView>& k
     std::vector<Keyed> keyed;
     keyed.reserve(order.size());
     for (const uint32_t i : order) {
-        const QStringView key = keys[i];
+        const QStringView key = keyOf(i);
         Keyed k{0, 0, i};
         qsizetype p = shared;
         for (int u = 0; u < 64 / bits; ++u, ++p)
@@ -273,6 +273,13 @@ int CaselessOrder::compare(QStringView a, QStringView b) const {
 // as the collator's own compare, which ignores case. ASCII texts are folded while compared.
 void CaselessOrder::sort(std::vector<uint32_t>& order, const std::vector<QStringView>& texts,
                          bool ascending) const {
+    sort(
+        order, texts.size(), [&](uint32_t i) { return texts[i]; }, ascending);
+}
+
+void CaselessOrder::sort(std::vector<uint32_t>& order, size_t count, const TextOf& textOf,
+                         bool ascending) const {
+    const auto texts = [&](uint32_t i) { return textOf(i); };
     const auto sortBy = [&](auto compare) {
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
             const int c = compare(a, b);
@@ -284,33 +291,33 @@ void CaselessOrder::sort(std::vector<uint32_t>& order, const std::vector<QString
             return uint32_t(foldAscii(key[i].unicode()));
         };
         // ASCII texts, the most, are their own keys, a unit in 8 bits; no copy of the views.
-        if (std::all_of(order.begin(), order.end(), [&](uint32_t i) { return ascii(texts[i]); })) {
+        if (std::all_of(order.begin(), order.end(), [&](uint32_t i) { return ascii(texts(i)); })) {
             sortByUnits(order, texts, folded, 8, ascending);
             return;
         }
-        std::vector<QStringView> keys(texts);
-        std::vector<QString> folds;
+        std::vector<QString> folds(count); // null for an ASCII text
         for (const uint32_t i : order)
-            if (!ascii(texts[i])) {
-                folds.push_back(texts[i].toString().toCaseFolded());
-                keys[i] = folds.back(); // the buffer stays where it is when the vector grows
-            }
+            if (!ascii(texts(i)))
+                folds[i] = texts(i).toString().toCaseFolded();
+        const auto keys = [&](uint32_t i) {
+            return folds[i].isNull() ? texts(i) : QStringView(folds[i]);
+        };
         sortByUnits(order, keys, folded, 16, ascending);
         return;
     }
     const std::array<uint8_t, 128>* const rank = table();
-    std::vector<bool> fast(texts.size(), false);
+    std::vector<bool> fast(count, false);
     size_t slow = 0;
     for (const uint32_t i : order) {
-        fast[i] = rank && printableAscii(texts[i]);
+        fast[i] = rank && printableAscii(texts(i));
         slow += fast[i] ? 0 : 1;
     }
     if (slow * 8 > order.size()) {
         // Mostly other texts: one collation key each, so a compare allocates nothing.
         std::vector<QCollatorSortKey> keys;
-        keys.reserve(texts.size());
-        for (const QStringView text : texts)
-            keys.push_back(m_collator.sortKey(text.toString()));
+        keys.reserve(count);
+        for (uint32_t i = 0; i < count; ++i)
+            keys.push_back(m_collator.sortKey(texts(i).toString()));
         sortBy([&](uint32_t a, uint32_t b) { return keys[a].compare(keys[b]); });
         return;
     }
@@ -323,8 +330,8 @@ void CaselessOrder::sort(std::vector<uint32_t>& order, const std::vector<QString
     }
     sortBy([&](uint32_t a, uint32_t b) {
         if (!fast[a] || !fast[b])
-            return m_collator.compare(texts[a], texts[b]);
-        const QStringView x = texts[a], y = texts[b];
+            return m_collator.compare(texts(a), texts(b));
+        const QStringView x = texts(a), y = texts(b);
         const qsizetype n = std::min(x.size(), y.size());
         for (qsizetype i = 0; i < n; ++i) {
             const uint8_t rx = (*rank)[x[i].unicode()], ry = (*rank)[y[i].unicode()];

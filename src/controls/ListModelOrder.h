@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tq::controls {
@@ -24,6 +25,11 @@ public:
 
     // Sorts `order` (indices into `texts`) stably by their texts; equal texts keep their order.
     void sort(std::vector<uint32_t>& order, const std::vector<QStringView>& texts,
+              bool ascending) const;
+    // As above, the texts given by `textOf` (by index, below `count`; each view valid during
+    // the sort): no view is kept per row.
+    using TextOf = std::function<QStringView(uint32_t)>;
+    void sort(std::vector<uint32_t>& order, size_t count, const TextOf& textOf,
               bool ascending) const;
 
     // Whether ASCII texts are compared by the weight table (for tests and benchmarks).

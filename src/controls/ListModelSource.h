@@ -22,12 +22,18 @@ public:
     virtual QString key(int row) const = 0;
     virtual QString cell(int row, int column) const = 0;
 
-    // The texts of `column` as views that stay valid while the source lives, one per row; false
-    // (and `texts` untouched) for a column whose texts are not kept whole.
-    virtual bool columnViews(int column, std::vector<QStringView>& texts) const {
+    // Whether the texts of `column` are kept whole, each given by view(): what sorting by that
+    // column reads, with no text made or kept per row.
+    virtual bool keepsViews(int column) const {
         Q_UNUSED(column);
-        Q_UNUSED(texts);
         return false;
+    }
+    // The text of `column` of `row` as a view that stays valid while the source lives, for a
+    // column that keepsViews.
+    virtual QStringView view(int row, int column) const {
+        Q_UNUSED(row);
+        Q_UNUSED(column);
+        return {};
     }
 
     // The values a column of ColumnOrder::Value sorts by, one per row (NoValue for a row that

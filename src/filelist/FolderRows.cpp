@@ -85,14 +85,12 @@ QString FolderRows::cell(int row, int column) const {
     }
 }
 
-bool FolderRows::columnViews(int column, std::vector<QStringView>& texts) const {
-    if (column != Name)
-        return false;
-    texts.clear();
-    texts.reserve(m_contents.files.size());
-    for (const FolderFile& file : m_contents.files)
-        texts.push_back(m_contents.name(file));
-    return true;
+bool FolderRows::keepsViews(int column) const {
+    return column == Name;
+}
+
+QStringView FolderRows::view(int row, int column) const {
+    return column == Name ? m_contents.name(m_contents.files[row]) : QStringView();
 }
 
 bool FolderRows::sortedOrder(int column, bool ascending, std::vector<uint32_t>& order) const {

@@ -23,7 +23,8 @@ public:
     int rowCount() const override { return static_cast<int>(m_contents.files.size()); }
     QString key(int row) const override;
     QString cell(int row, int column) const override;
-    bool columnViews(int column, std::vector<QStringView>& texts) const override;
+    bool keepsViews(int column) const override;
+    QStringView view(int row, int column) const override;
     // Size: the bytes; Date: the local day and time of the last write, in seconds; Time: the
     // seconds since local midnight.
     bool columnValues(int column, std::vector<int64_t>& values) const override;
