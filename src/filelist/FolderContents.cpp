@@ -187,8 +187,10 @@ FolderContents ReadFolderFiles(platform::Files& files, platform::Clock& clock,
             early.take(contents);
         }
     });
+    // The names' room is given back in place (a large buffer is remapped, not copied). The
+    // files' room past the last is never written, so it holds no memory: shrinking the vector
+    // would copy every file at the listing's peak, both copies at once.
     contents.names.squeeze();
-    contents.files.shrink_to_fit();
     return contents;
 }
 
@@ -207,15 +209,14 @@ FolderContents firstFiles(const FolderContents& contents, size_t count) {
 }
 
 void sortByName(FolderContents& contents, bool ascending) {
-    std::vector<QStringView> names;
-    names.reserve(contents.files.size());
-    for (const FolderFile& file : contents.files)
-        names.push_back(contents.name(file));
-    contents.nameOrder.resize(names.size());
+    const std::vector<FolderFile>& files = contents.files;
+    contents.nameOrder.resize(files.size());
     std::iota(contents.nameOrder.begin(), contents.nameOrder.end(), 0u);
     // An order of its own: the collator it holds serves one thread at a time.
     const controls::CaselessOrder order{QLocale()};
-    order.sort(contents.nameOrder, names, ascending);
+    order.sort(
+        contents.nameOrder, files.size(), [&](uint32_t i) { return contents.name(files[i]); },
+        ascending);
     contents.nameOrderAscending = ascending;
 }
 
