@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace tq::test {
@@ -315,6 +316,22 @@ FakePlatform::FakePlatform() : Platform(makeServices()) {
     fakeDrives().setDrives({c}, root + "/Trash/files");
     // The user's home is C:\home\tester\, which a test makes when it wants one.
     static_cast<PosixFiles&>(files()).setHome(root + "/C/home/tester");
+}
+
+FakePlatform::~FakePlatform() {
+    // QTemporaryDir removes through QString paths: a name that is no UTF-8 (the odd-name
+    // fixtures) does not round-trip, so it stayed behind with every folder above it, and a
+    // read-only folder kept its entries. The tree goes here by its bytes, write access first.
+    namespace fs = std::filesystem;
+    const fs::path root = m_temp.path().toStdString();
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_directory(ignored) && !it->is_symlink(ignored))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+    fs::remove_all(root, error);
 }
 
 std::string FakePlatform::tempRoot() const {

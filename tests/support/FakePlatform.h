@@ -201,6 +201,8 @@ public:
 class FakePlatform : public platform::Platform {
 public:
     FakePlatform();
+    // Removes the temporary folder whole, names that are no UTF-8 and read-only folders too.
+    ~FakePlatform() override;
 
     FakeDrives& fakeDrives() { return static_cast<FakeDrives&>(drives()); }
     FakeRegistry& fakeRegistry() { return static_cast<FakeRegistry&>(registry()); }
