@@ -261,10 +261,10 @@ TEST_F(ExpansionTest, TheBinFolderShowsTheTrashsFolders) {
 TEST_F(ExpansionTest, AFolderThatDoesNotAnswerIsFilledWhenItDoes) {
     platform.makeTree({{"C:\\slow\\inner\\deeper\\"}, {"C:\\quick\\inner\\"}});
     VolumeGate gate;
-    platform.stallFolderReads([&](const QString& folder) {
+    beforeRead = [&](const QString& folder) {
         if (folder.startsWith(QLatin1String("C:\\slow")))
             gate.wait();
-    });
+    };
     host.useExecutor(threads);
     QTreeWidgetItem* c = driveNode(QStringLiteral("(C:)"));
     threads.setPatience({.contents = std::chrono::seconds(10)});

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tq::test {
 
 // A tree over a fake platform whose C: is a temp folder.
@@ -23,6 +25,18 @@ protected:
     jobs::ThreadExecutor threads;
 
     FakePlatform platform;
+    // Every folder read passes `beforeRead` first, on the reading thread: a test stalls a folder
+    // there. Set it while reads are still made inline, before useExecutor().
+    std::function<void(const QString& folder)> beforeRead;
+    // In place before the host and the tree hold on to the platform's files, which a stall put
+    // in later would not reach.
+    const bool readsStallable = [this] {
+        platform.stallFolderReads([this](const QString& folder) {
+            if (beforeRead)
+                beforeRead(folder);
+        });
+        return true;
+    }();
     QTreeWidget widget;
     FakeFileManagerContext host{platform};
     FolderTree tree{widget, host, [this](const QString& key) { return host.treeImage(key); }};

@@ -183,10 +183,10 @@ TEST_F(BusyFolderTest, ALateLevelAboveTheRowsShownLeavesThemStill) {
         platform.makeFolder(QStringLiteral("C:\\M100\\In%1").arg(i));
     changed("C:\\"); // M100 now has subfolders to show
     VolumeGate gate;
-    platform.stallFolderReads([&](const QString& folder) {
+    beforeRead = [&](const QString& folder) {
         if (folder.startsWith(QLatin1String("C:\\M100")))
             gate.wait();
-    });
+    };
     host.useExecutor(threads);
     threads.setPatience({.contents = std::chrono::milliseconds(0)});
     QTreeWidgetItem* slow = child(drive, QStringLiteral("M100"));
