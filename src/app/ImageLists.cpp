@@ -12,10 +12,10 @@ struct ImageEntry {
 };
 
 void fill(controls::ImageList& list, std::initializer_list<ImageEntry> images) {
-    for (const ImageEntry& spec : images)
-        list.add(QString::fromLatin1(spec.key),
-                 controls::themedIcon(spec.themeNames, spec.fallback,
-                                      QString::fromLatin1(spec.ownPicture)));
+    for (const ImageEntry& entry : images)
+        list.add(QString::fromLatin1(entry.key),
+                 controls::themedIcon(entry.themeNames, entry.fallback,
+                                      QString::fromLatin1(entry.ownPicture)));
 }
 
 } // namespace

@@ -43,18 +43,18 @@ ButtonBar::ButtonBar(const QString& name, const controls::ImageList& images,
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 1, 2, 1);
     row->setSpacing(0);
-    for (const BarButton& spec : buttons) {
+    for (const BarButton& button : buttons) {
         auto* action = new QAction(this);
         m_buttons.push_back(action);
-        if (spec.key.isEmpty()) {
+        if (button.key.isEmpty()) {
             action->setSeparator(true);
             row->addWidget(new BarSeparator(this));
             continue;
         }
-        action->setIcon(spec.image ? images.image(spec.image) : images.image(spec.imageKey));
-        action->setText(spec.toolTip);
-        action->setToolTip(spec.toolTip);
-        action->setData(spec.key);
+        action->setIcon(button.image ? images.image(button.image) : images.image(button.imageKey));
+        action->setText(button.toolTip);
+        action->setToolTip(button.toolTip);
+        action->setData(button.key);
         auto* tool = new QToolButton(this);
         tool->setAutoRaise(true);
         tool->setFocusPolicy(Qt::NoFocus);
@@ -66,7 +66,7 @@ ButtonBar::ButtonBar(const QString& name, const controls::ImageList& images,
                 [tool, action] { tool->setVisible(action->isVisible()); });
         row->addWidget(tool);
         // A hidden button is not there to be clicked.
-        connect(action, &QAction::triggered, this, [this, action, key = spec.key] {
+        connect(action, &QAction::triggered, this, [this, action, key = button.key] {
             if (action->isVisible())
                 emit buttonClick(key);
         });
