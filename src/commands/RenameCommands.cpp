@@ -1,5 +1,6 @@
 #include "commands/RenameCommands.h"
 
+#include "commands/VolumeChanges.h"
 #include "commands/frmMoveFile.h"
 #include "common/ErrorReporting.h"
 #include "common/Helpers.h"
@@ -11,6 +12,9 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+
+#include <exception>
+#include <memory>
 
 namespace tq {
 
@@ -30,11 +34,24 @@ void checkName(const QString& name) {
                       platform::errorText(platform::errors::BadFileNameOrNumber));
 }
 
+// What a change on its way threw, reported under the routine's name; whether there was nothing.
+bool succeeded(platform::Ui& ui, const QString& routine, const VolumeChanges::Outcome& outcome) {
+    return Steps(ui, routine)([&] {
+        if (outcome.error)
+            std::rethrow_exception(outcome.error);
+    });
+}
+
 } // namespace
 
-void mnuRename_Click(FileManagerContext& window) {
+void mnuRename_Click(FileManagerContext& window, VolumeChanges& changes) {
     const QString name = window.selectedRowText();
     if (name.isEmpty())
+        return;
+    const Location here = window.location();
+    const QString folder = AddBackslash(here.path());
+    // Its rename still on the way: another now would race it.
+    if (changes.busy(folder + name))
         return;
     platform::Platform& platform = window.platform();
     // The box starts with the name, selected: typing replaces it, the arrows edit it.
@@ -46,24 +63,35 @@ void mnuRename_Click(FileManagerContext& window) {
             .value_or(QString());
     if (answer.isEmpty() || answer == name) // the name kept: nothing to rename
         return;
-    Steps step(platform.ui(), QStringLiteral("frmFileManager.mnuRename_Click"));
-    const QString folder = AddBackslash(window.location().path());
-    if (!step([&] {
-            checkName(answer);
-            platform.files().rename(folder + name, folder + answer);
-        }))
+    const QString routine = QStringLiteral("frmFileManager.mnuRename_Click");
+    if (!Steps(platform.ui(), routine)([&] { checkName(answer); }))
         return;
-    window.undoJournal().record(
-        recordedStep(UndoStep::Kind::Move, platform.files(), {{folder + name, folder + answer}}));
-    step([&] { window.refresh(); });
+    const QString from = folder + name, to = folder + answer;
+    changes.run(
+        {from, to},
+        [&files = platform.files(), from, to] {
+            files.rename(from, to);
+            return recordedStep(UndoStep::Kind::Move, files, {{from, to}});
+        },
+        [&window, here, routine](const VolumeChanges::Outcome& outcome) {
+            if (!succeeded(window.ui(), routine, outcome))
+                return;
+            window.undoJournal().record(outcome.step);
+            // A list that shows another place by now has nothing of the rename to show.
+            if (window.location().sameAs(here))
+                Steps(window.ui(), routine)([&] { window.refresh(); });
+        });
 }
 
-void mnuRRenameFolder_Click(FileManagerContext& window) {
+void mnuRRenameFolder_Click(FileManagerContext& window, VolumeChanges& changes) {
     platform::Platform& platform = window.platform();
-    const QString current = window.location().path();
+    const Location here = window.location();
+    const QString current = here.path();
     QString own = current;
     if (own.endsWith(u'\\'))
         own.chop(1);
+    if (changes.busy(own))
+        return;
     const QString answer =
         platform.ui()
             .inputBox(QCoreApplication::translate("RenameCommands", "Enter The New Name For ") +
@@ -73,9 +101,9 @@ void mnuRRenameFolder_Click(FileManagerContext& window) {
             .value_or(QString());
     if (answer.isEmpty() || answer == own.mid(own.lastIndexOf(u'\\') + 1))
         return;
+    const QString routine = QStringLiteral("frmFileManager.mnuRRenameFolder_Click");
     QString renamed;
-    const bool done =
-        Steps(platform.ui(), QStringLiteral("frmFileManager.mnuRRenameFolder_Click"))([&] {
+    if (!Steps(platform.ui(), routine)([&] {
             checkName(answer);
             const qsizetype cut = own.lastIndexOf(u'\\');
             // A drive's root has no parent to be renamed in.
@@ -83,17 +111,26 @@ void mnuRRenameFolder_Click(FileManagerContext& window) {
                 throw Failure(platform::errors::PathFileAccessError,
                               platform::errorText(platform::errors::PathFileAccessError));
             renamed = AddBackslash(own.left(cut)) + answer;
-            platform.files().rename(own, renamed);
-            window.undoJournal().record(
-                recordedStep(UndoStep::Kind::Move, platform.files(), {{own, renamed}}));
+        }))
+        return;
+    changes.run(
+        {own, renamed},
+        [&files = platform.files(), own, renamed] {
+            files.rename(own, renamed);
+            return recordedStep(UndoStep::Kind::Move, files, {{own, renamed}});
+        },
+        [&window, here, renamed, routine](const VolumeChanges::Outcome& outcome) {
+            if (!succeeded(window.ui(), routine, outcome))
+                return;
+            window.undoJournal().record(outcome.step);
+            // The window stays in the folder under its new name; its old name names nothing
+            // now. One gone elsewhere meanwhile stays where it went.
+            if (window.location().sameAs(here))
+                Steps(window.ui(), routine)([&] { window.navigate(Location::folder(renamed)); });
         });
-    // The window stays in the folder under its new name; its old name names nothing now.
-    if (done)
-        Steps(platform.ui(), QStringLiteral("frmFileManager.mnuRRenameFolder_Click"))(
-            [&] { window.navigate(Location::folder(renamed)); });
 }
 
-void mnuFolder_Click(FileManagerContext& window) {
+void mnuFolder_Click(FileManagerContext& window, VolumeChanges& changes) {
     platform::Platform& platform = window.platform();
     const QString answer =
         platform.ui()
@@ -109,12 +146,20 @@ void mnuFolder_Click(FileManagerContext& window) {
                QStringLiteral("frmFileManager.mnuFolder_Click"))([&] { checkName(answer); }))
         return;
     const QString folder = AddBackslash(window.location().path()) + answer;
-    try {
-        platform.files().createFolder(folder);
-        window.undoJournal().record(newFolderStep(platform.files(), folder));
-    } catch (const Failure&) {
-        // Refused (exists, no access): nothing is reported; the tree shows the outcome.
-    }
+    // Refused (exists, no access, being renamed): nothing is reported; the tree shows the
+    // outcome.
+    if (changes.busy(folder))
+        return;
+    changes.run(
+        {folder},
+        [&files = platform.files(), folder] {
+            files.createFolder(folder);
+            return newFolderStep(files, folder);
+        },
+        [&window](const VolumeChanges::Outcome& outcome) {
+            if (!outcome.error)
+                window.undoJournal().record(outcome.step);
+        });
 }
 
 namespace {
@@ -162,12 +207,16 @@ void mnuCopyTo_Click(FileManagerContext& window, const ShowModal& showModal) {
 }
 
 void installRenameCommands(CommandMap& commands, FileManagerContext& window, ShowModal showModal) {
+    // Shared by the commands' handlers, and gone with them (the window's commands).
+    auto changes = std::make_shared<VolumeChanges>(window.executor());
     for (const char* name : {"mnuRename", "mnuRenameFile"})
-        commands.wire(QLatin1String(name), [&window] { mnuRename_Click(window); });
+        commands.wire(QLatin1String(name),
+                      [&window, changes] { mnuRename_Click(window, *changes); });
     commands.wire(QStringLiteral("mnuRRenameFolder"),
-                  [&window] { mnuRRenameFolder_Click(window); });
+                  [&window, changes] { mnuRRenameFolder_Click(window, *changes); });
     for (const char* name : {"mnuFolder", "mnuCreateDir"})
-        commands.wire(QLatin1String(name), [&window] { mnuFolder_Click(window); });
+        commands.wire(QLatin1String(name),
+                      [&window, changes] { mnuFolder_Click(window, *changes); });
     for (const char* name : {"mnuMoveTo", "mnuMoveFileTo"})
         commands.wire(QLatin1String(name),
                       [&window, showModal] { mnuMoveTo_Click(window, showModal); });

@@ -8,6 +8,7 @@ namespace tq {
 
 class CommandMap;
 class FileManagerContext;
+class VolumeChanges;
 
 // Shows a dialog modally (the program: QDialog::exec; tests drive its handlers instead).
 using ShowModal = std::function<void(QDialog&)>;
@@ -30,12 +31,18 @@ using ShowModal = std::function<void(QDialog&)>;
 //   list is refreshed;
 // - File > "&Copy To": the same dialog copying instead (its texts say "Copy File"), then the
 //   list is refreshed.
+// The renames and the new folder are made on their volume's lane of the window's executor
+// (VolumeChanges), so a volume that stops answering holds them and not the window: what comes
+// after the call (a report, the step for Undo, the refresh or the move to the renamed folder)
+// comes when the volume answers, at once on a volume that does. A rename (a new folder) of
+// something whose earlier change is still on its way, or inside or above it, does nothing; the
+// refresh and the move are left out when the window shows another place by then.
 void installRenameCommands(CommandMap& commands, FileManagerContext& window,
                            ShowModal showModal = {});
 
-void mnuRename_Click(FileManagerContext& window);
-void mnuRRenameFolder_Click(FileManagerContext& window);
-void mnuFolder_Click(FileManagerContext& window);
+void mnuRename_Click(FileManagerContext& window, VolumeChanges& changes);
+void mnuRRenameFolder_Click(FileManagerContext& window, VolumeChanges& changes);
+void mnuFolder_Click(FileManagerContext& window, VolumeChanges& changes);
 void mnuMoveTo_Click(FileManagerContext& window, const ShowModal& showModal);
 void mnuCopyTo_Click(FileManagerContext& window, const ShowModal& showModal);
 

@@ -239,5 +239,72 @@ TEST_F(StalledVolumeWindowTest, ACopysEndIsStampedOffTheWindowsThread) {
     EXPECT_TRUE(w->undoJournal().canUndo());
 }
 
+// A rename and a new folder on a volume that stops answering are made off the window's thread,
+// their stamps for Undo too: the window goes on at once, a second rename of the file meanwhile
+// asks nothing, and the renamed row, the new folder and their Undo come when the volume answers.
+TEST_F(StalledVolumeWindowTest, RenameAndNewFolderWaitForTheVolumeOffTheWindowsThread) {
+    platform.makeTree({{"C:\\Work\\old.txt", 1}});
+    auto silent = std::make_shared<std::atomic<bool>>(false);
+    auto onWindowThread = std::make_shared<std::atomic<bool>>(false);
+    const auto hook = silentOffWindowThread(QStringLiteral("C:\\Work\\"), silent, onWindowThread);
+    platform.stallChanges(hook);
+    platform.stallStats(hook);
+    gate.open();
+    auto w = start();
+    w->FillListView1WithFiles(QStringLiteral("C:\\Work"));
+    w->selectRowWhenListed(QStringLiteral("old.txt"));
+    ASSERT_EQ(w->selectedRowText(), QStringLiteral("old.txt"));
+
+    *silent = true;
+    setReadPatience(0);
+    platform.fakeUi().inputAnswers = {QStringLiteral("new.txt"), QStringLiteral("Made")};
+    w->action(QStringLiteral("mnuRename"))->trigger();
+    w->action(QStringLiteral("mnuRename"))->trigger(); // on its way still: not asked again
+    w->action(QStringLiteral("mnuFolder"))->trigger();
+    EXPECT_FALSE(*onWindowThread);
+    EXPECT_EQ(platform.fakeUi().inputPrompts.size(), 2u);
+    EXPECT_EQ(rowNames(*w), QStringList{QStringLiteral("old.txt")});
+    EXPECT_FALSE(w->undoJournal().canUndo());
+
+    *silent = false;
+    folderGate.open();
+    EXPECT_TRUE(runEventsUntil([&] {
+        return rowNames(*w).contains(QStringLiteral("new.txt")) &&
+               platform.files().exists(QStringLiteral("C:\\Work\\Made")) &&
+               w->undoJournal().canUndo();
+    }));
+    EXPECT_FALSE(platform.files().exists(QStringLiteral("C:\\Work\\old.txt")));
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
+}
+
+// The current folder renamed while its volume is silent: the window stays in it, then follows
+// it to its new name when the volume answers.
+TEST_F(StalledVolumeWindowTest, ARenamedFolderIsFollowedWhenItsVolumeAnswers) {
+    platform.makeTree({{"C:\\Work\\Old\\one.txt", 1}});
+    auto silent = std::make_shared<std::atomic<bool>>(false);
+    auto onWindowThread = std::make_shared<std::atomic<bool>>(false);
+    platform.stallChanges(
+        silentOffWindowThread(QStringLiteral("C:\\Work\\"), silent, onWindowThread));
+    gate.open();
+    auto w = start();
+    w->FillListView1WithFiles(QStringLiteral("C:\\Work\\Old"));
+
+    *silent = true;
+    setReadPatience(0);
+    platform.fakeUi().inputAnswers = {QStringLiteral("New")};
+    w->action(QStringLiteral("mnuRRenameFolder"))->trigger();
+    EXPECT_FALSE(*onWindowThread);
+    EXPECT_EQ(w->CurrentFolder(), QStringLiteral("C:\\Work\\Old\\"));
+
+    *silent = false;
+    setReadPatience(10'000); // the folder followed answers at once
+    folderGate.open();
+    EXPECT_TRUE(
+        runEventsUntil([&] { return w->CurrentFolder() == QStringLiteral("C:\\Work\\New\\"); }));
+    EXPECT_TRUE(runEventsUntil([&] { return !w->folderReading().reading(); }));
+    EXPECT_EQ(rowNames(*w), QStringList{QStringLiteral("one.txt")});
+    EXPECT_TRUE(w->undoJournal().canUndo());
+}
+
 } // namespace
 } // namespace tq

@@ -396,4 +396,9 @@ void FakePlatform::stallStats(std::function<void(const QString&)> beforeStat) {
         std::make_unique<StalledFiles>(std::move(m.files), nullptr, nullptr, std::move(beforeStat));
 }
 
+void FakePlatform::stallChanges(std::function<void(const QString&)> beforeChange) {
+    m.files = std::make_unique<StalledFiles>(std::move(m.files), nullptr, nullptr, nullptr,
+                                             std::move(beforeChange));
+}
+
 } // namespace tq::test

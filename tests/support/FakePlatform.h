@@ -256,6 +256,8 @@ public:
     void stallFileOpens(std::function<void(const QString& path)> beforeOpen);
     // As stallFolderReads, for every stat of a file or folder.
     void stallStats(std::function<void(const QString& path)> beforeStat);
+    // As stallFolderReads, for every rename (by its source) and every folder made.
+    void stallChanges(std::function<void(const QString& path)> beforeChange);
 
 private:
     QTemporaryDir m_temp;

@@ -7,17 +7,20 @@
 
 namespace tq::test {
 
-// Files whose folder reads, file openings or stats pass a test's hook first (a test stalls a
-// folder or a file there, as a share that stops answering stalls opendir and open); everything
-// else, the tree's probe of subfolders too, goes straight to the files beneath.
+// Files whose folder reads, file openings, stats or changes (a rename, a new folder) pass a
+// test's hook first (a test stalls a folder or a file there, as a share that stops answering
+// stalls opendir and open); everything else, the tree's probe of subfolders too, goes straight
+// to the files beneath.
 class StalledFiles : public platform::Files {
 public:
     StalledFiles(std::unique_ptr<platform::Files> inner,
                  std::function<void(const QString& folder)> beforeRead,
                  std::function<void(const QString& path)> beforeOpen = {},
-                 std::function<void(const QString& path)> beforeStat = {})
+                 std::function<void(const QString& path)> beforeStat = {},
+                 std::function<void(const QString& path)> beforeChange = {})
         : m_inner(std::move(inner)), m_beforeRead(std::move(beforeRead)),
-          m_beforeOpen(std::move(beforeOpen)), m_beforeStat(std::move(beforeStat)) {}
+          m_beforeOpen(std::move(beforeOpen)), m_beforeStat(std::move(beforeStat)),
+          m_beforeChange(std::move(beforeChange)) {}
 
     std::unique_ptr<platform::FileFinder> findFirst(const QString& folder,
                                                     platform::FindDetail detail) override {
@@ -40,8 +43,16 @@ public:
         return m_inner->probeSubfolders(folder);
     }
     bool exists(const QString& path) override { return m_inner->exists(path); }
-    void rename(const QString& from, const QString& to) override { m_inner->rename(from, to); }
-    void createFolder(const QString& path) override { m_inner->createFolder(path); }
+    void rename(const QString& from, const QString& to) override {
+        if (m_beforeChange)
+            m_beforeChange(from);
+        m_inner->rename(from, to);
+    }
+    void createFolder(const QString& path) override {
+        if (m_beforeChange)
+            m_beforeChange(path);
+        m_inner->createFolder(path);
+    }
     void deleteFile(const QString& path) override { m_inner->deleteFile(path); }
     void removeFolder(const QString& path) override { m_inner->removeFolder(path); }
     bool moveFile(const QString& from, const QString& to,
@@ -69,6 +80,7 @@ private:
     std::function<void(const QString&)> m_beforeRead;
     std::function<void(const QString&)> m_beforeOpen;
     std::function<void(const QString&)> m_beforeStat;
+    std::function<void(const QString&)> m_beforeChange;
 };
 
 } // namespace tq::test
