@@ -59,19 +59,23 @@ ZipNumberFormat::ZipNumberFormat(const QLocale& locale)
       m_minus(locale.negativeSign()) {}
 
 QString ZipNumberFormat::size(uint64_t bytes) const {
+    QString text;
+    appendSize(text, bytes);
+    return text;
+}
+
+void ZipNumberFormat::appendSize(QString& text, uint64_t bytes) const {
     if (bytes == 0)
-        return QString();
+        return;
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, bytes).ptr;
     const int count = static_cast<int>(end - digits);
-    QString text;
-    text.reserve(count + (count - 1) / 3 * m_group.size());
+    text.reserve(text.size() + count + (count - 1) / 3 * m_group.size());
     for (int i = 0; i < count; ++i) {
         if (i > 0 && (count - i) % 3 == 0)
             text += m_group;
         text += QLatin1Char(digits[i]);
     }
-    return text;
 }
 
 // The shortest decimal of the float is rounded in decimal, so the cell shows what the value

@@ -24,6 +24,8 @@ public:
 
     // "#,###": digits grouped by three, and nothing at all for 0.
     QString size(uint64_t bytes) const;
+    // The same text appended to `out`.
+    void appendSize(QString& out, uint64_t bytes) const;
 
     // "00.0%": the ratio times 100 with at least two integer digits and one decimal, rounded
     // half away from zero (0.653 -> "65.3%", 0.05 -> "05.0%", 1 -> "100.0%", -0.5 -> "-50.0%").

@@ -26,13 +26,6 @@ bool startsRecord(uint32_t word) {
            word == Zip64EndOfCentralDirectory;
 }
 
-QString decodePart(std::span<const uint8_t> bytes, bool utf8) {
-    if (utf8)
-        return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
-                                 static_cast<qsizetype>(bytes.size()));
-    return fromCodePage437(bytes);
-}
-
 // The length of a data descriptor at `bytes[i]` for data of `dataLength` bytes before it, or 0.
 // Its sizes must match that length and a record (or the end of the file) must follow it, so
 // packed bytes that merely look like a descriptor are not taken for one. Signed descriptors come
@@ -104,7 +97,45 @@ ZipDirectoryReader::ZipDirectoryReader(platform::ReadableFile& file)
 
 ZipDirectoryReader::~ZipDirectoryReader() = default;
 
-void ZipDirectoryReader::read(std::vector<ZipEntry>& entries) {
+namespace {
+
+// The facts of a local header (its 30 fixed bytes and its extra field).
+ZipEntryFacts headerFacts(const uint8_t* header, std::span<const uint8_t> extra, int64_t offset) {
+    ZipEntryFacts entry;
+    entry.offset = offset;
+    entry.flags = load16(header + 6);
+    entry.method = load16(header + 8);
+    entry.dosTime = load16(header + 10);
+    entry.dosDate = load16(header + 12);
+    const uint32_t compressed = load32(header + 18), uncompressed = load32(header + 22);
+    entry.compressedSize = compressed;
+    entry.uncompressedSize = uncompressed;
+    if (compressed == Zip64Marker || uncompressed == Zip64Marker) {
+        // A local header's ZIP64 block holds both sizes; a short one only the marked ones.
+        const auto block = extraBlock(extra, Zip64ExtraId);
+        uint64_t* u = uncompressed == Zip64Marker ? &entry.uncompressedSize : nullptr;
+        uint64_t* c = compressed == Zip64Marker ? &entry.compressedSize : nullptr;
+        if (block.size() >= 16) {
+            if (u)
+                *u = load64(block.data());
+            if (c)
+                *c = load64(block.data() + 8);
+        } else {
+            readZip64Fields(block, {u, c});
+        }
+    }
+
+    // Sizes that follow the data leave zeros here, or (from a writer streaming its output) the
+    // uncompressed size alone, which would show a ratio of 100%: without the compressed size
+    // neither is shown. Writers that knew the sizes wrote both.
+    if (entry.flags & SizesAfterDataFlag && entry.compressedSize == 0)
+        entry.uncompressedSize = 0;
+    return entry;
+}
+
+} // namespace
+
+void ZipDirectoryReader::read(const Take& take) {
     ZipByteWindow& window = *m_window;
     int64_t at = 0;
     for (;;) {
@@ -135,10 +166,9 @@ void ZipDirectoryReader::read(std::vector<ZipEntry>& entries) {
         const auto rest = window.at(nameAt, nameLength + extraLength);
         if (rest.size() < nameLength + extraLength)
             return; // cut short by the end of the file
-        addEntry(header, rest.first(nameLength), rest.subspan(nameLength, extraLength), at,
-                 entries);
+        const ZipEntryFacts entry = headerFacts(header, rest.subspan(nameLength, extraLength), at);
+        take(entry, rest.first(nameLength));
 
-        const ZipEntry& entry = entries.back();
         const int64_t dataStart = nameAt + int64_t(nameLength + extraLength);
         if (entry.flags & SizesAfterDataFlag)
             at = afterDataOf(at, dataStart);
@@ -149,55 +179,29 @@ void ZipDirectoryReader::read(std::vector<ZipEntry>& entries) {
     }
 }
 
-void ZipDirectoryReader::addEntry(const uint8_t* header, std::span<const uint8_t> name,
-                                  std::span<const uint8_t> extra, int64_t offset,
-                                  std::vector<ZipEntry>& entries) {
-    ZipEntry& entry = entries.emplace_back();
-    entry.offset = offset;
-    entry.flags = load16(header + 6);
-    entry.method = load16(header + 8);
-    entry.dosTime = load16(header + 10);
-    entry.dosDate = load16(header + 12);
-    const uint32_t compressed = load32(header + 18), uncompressed = load32(header + 22);
-    entry.compressedSize = compressed;
-    entry.uncompressedSize = uncompressed;
-    if (compressed == Zip64Marker || uncompressed == Zip64Marker) {
-        // A local header's ZIP64 block holds both sizes; a short one only the marked ones.
-        const auto block = extraBlock(extra, Zip64ExtraId);
-        uint64_t* u = uncompressed == Zip64Marker ? &entry.uncompressedSize : nullptr;
-        uint64_t* c = compressed == Zip64Marker ? &entry.compressedSize : nullptr;
-        if (block.size() >= 16) {
-            if (u)
-                *u = load64(block.data());
-            if (c)
-                *c = load64(block.data() + 8);
-        } else {
-            readZip64Fields(block, {u, c});
-        }
-    }
-
-    // Sizes that follow the data leave zeros here, or (from a writer streaming its output) the
-    // uncompressed size alone, which would show a ratio of 100%: without the compressed size
-    // neither is shown. Writers that knew the sizes wrote both.
-    if (entry.flags & SizesAfterDataFlag && entry.compressedSize == 0)
-        entry.uncompressedSize = 0;
-
-    // "/" is one byte in UTF-8 and code page 437 alike, so the name splits before decoding;
-    // the whole name decides how both parts are read.
-    const auto slash = std::find(name.rbegin(), name.rend(), uint8_t('/'));
-    const size_t pathLength = static_cast<size_t>(name.rend() - slash);
-    const bool utf8 = isValidUtf8(name);
-    const auto pathBytes = name.first(pathLength);
-    entry.name = decodePart(name.subspan(pathLength), utf8);
-    if (pathLength > 0) {
+// "/" is one byte in UTF-8 and code page 437 alike, so the name splits before decoding; the
+// whole name decides how both parts are read.
+void ZipDirectoryReader::read(std::vector<ZipEntry>& entries) {
+    QByteArray lastPathBytes;
+    bool lastPathUtf8 = true;
+    QString lastPath;
+    read([&](const ZipEntryFacts& facts, std::span<const uint8_t> name) {
+        ZipEntry& entry = entries.emplace_back();
+        static_cast<ZipEntryFacts&>(entry) = facts;
+        const size_t pathLength = entryPathLength(name);
+        const bool utf8 = isValidUtf8(name);
+        entry.name = decodeEntryPart(name.subspan(pathLength), utf8);
+        if (pathLength == 0)
+            return;
+        const auto pathBytes = name.first(pathLength);
         const QByteArrayView view(pathBytes.data(), static_cast<qsizetype>(pathLength));
-        if (utf8 != m_lastPathUtf8 || view != QByteArrayView(m_lastPathBytes)) {
-            m_lastPathBytes = view.toByteArray();
-            m_lastPathUtf8 = utf8;
-            m_lastPath = decodePart(pathBytes, utf8);
+        if (utf8 != lastPathUtf8 || view != QByteArrayView(lastPathBytes)) {
+            lastPathBytes = view.toByteArray();
+            lastPathUtf8 = utf8;
+            lastPath = decodeEntryPart(pathBytes, utf8);
         }
-        entry.path = m_lastPath;
-    }
+        entry.path = lastPath;
+    });
 }
 
 // An entry whose sizes follow its data does not say where its data ends. The central directory

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,10 +17,8 @@ namespace tq {
 
 class ZipByteWindow;
 
-// One local header of an archive, as read.
-struct ZipEntry {
-    QString name;         // the stored name after its last "/" (empty for a folder entry)
-    QString path;         // the stored name up to and including its last "/", or empty
+// What one local header of an archive gives, besides the entry's name.
+struct ZipEntryFacts {
     uint16_t flags = 0;   // general-purpose flag bits
     uint16_t method = 0;  // compression method
     uint16_t dosTime = 0; // last-modified time and date, MS-DOS format
@@ -30,6 +28,12 @@ struct ZipEntry {
     uint64_t compressedSize = 0;
     uint64_t uncompressedSize = 0;
     int64_t offset = 0; // where the local header starts
+};
+
+// One local header of an archive, as read, with its name decoded (decodeEntryName).
+struct ZipEntry : ZipEntryFacts {
+    QString name; // the stored name after its last "/" (empty for a folder entry)
+    QString path; // the stored name up to and including its last "/", or empty
 };
 
 // Reads an archive's entries straight from its local headers, from the front of the file: a
@@ -50,22 +54,23 @@ public:
     explicit ZipDirectoryReader(platform::ReadableFile& file);
     ~ZipDirectoryReader();
 
-    // Appends the archive's entries to `entries`, in file order. A failed read of the file
-    // throws its platform::Failure; the entries found until then stay in `entries`.
+    // Gives `take` the archive's entries in file order: each header's facts and the entry's
+    // stored name, whose bytes are valid during the call. A failed read of the file throws its
+    // platform::Failure, after the entries found until then were given.
+    using Take = std::function<void(const ZipEntryFacts& facts, std::span<const uint8_t> name)>;
+    void read(const Take& take);
+
+    // As above, appending the entries to `entries` with their names decoded; consecutive
+    // entries of one folder share one path text.
     void read(std::vector<ZipEntry>& entries);
 
 private:
-    void addEntry(const uint8_t* header, std::span<const uint8_t> name,
-                  std::span<const uint8_t> extra, int64_t offset, std::vector<ZipEntry>& entries);
     int64_t afterDataOf(int64_t header, int64_t dataStart);
     int64_t afterDataDescriptor(int64_t dataStart);
 
     std::unique_ptr<ZipByteWindow> m_window;
     int64_t m_searchBudget; // bytes the descriptor searches may still look at
     std::optional<std::vector<int64_t>> m_localOffsets; // from the central directory, on demand
-    QByteArray m_lastPathBytes; // consecutive entries of one folder share one path text
-    bool m_lastPathUtf8 = true;
-    QString m_lastPath;
 };
 
 } // namespace tq

@@ -1,5 +1,7 @@
 #include "zipview/ZipEntryName.h"
 
+#include <algorithm>
+
 namespace tq {
 
 namespace {
@@ -61,6 +63,29 @@ QString fromCodePage437(std::span<const uint8_t> bytes) {
     for (const uint8_t b : bytes)
         *out++ = QChar(b < 0x80 ? char16_t(b) : HighHalf437[b - 0x80]);
     return text;
+}
+
+size_t entryPathLength(std::span<const uint8_t> name) {
+    const auto slash = std::find(name.rbegin(), name.rend(), uint8_t('/'));
+    return static_cast<size_t>(name.rend() - slash);
+}
+
+QString decodeEntryPart(std::span<const uint8_t> bytes, bool utf8) {
+    if (utf8)
+        return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
+                                 static_cast<qsizetype>(bytes.size()));
+    return fromCodePage437(bytes);
+}
+
+// Most names are ASCII, which is Latin-1 as much as UTF-8 or code page 437: appended without
+// a text made for them.
+void appendEntryPart(QString& out, std::span<const uint8_t> bytes, bool utf8) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b < 0x80; })) {
+        out.append(QLatin1StringView(reinterpret_cast<const char*>(bytes.data()),
+                                     static_cast<qsizetype>(bytes.size())));
+        return;
+    }
+    out.append(decodeEntryPart(bytes, utf8));
 }
 
 // A name flagged as UTF-8 that is not UTF-8 is damaged or mislabelled; code page 437 keeps

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -11,6 +12,15 @@ namespace tq {
 // are read as UTF-8, the system code page here; a name that is not valid UTF-8 is read as code
 // page 437, the format's default, so every byte string gives a text and no name is lost.
 QString decodeEntryName(std::span<const uint8_t> bytes);
+
+// The length of a stored name up to and including its last "/" (0 without one). "/" is one byte
+// in UTF-8 and code page 437 alike, so a name splits into its path and name before decoding.
+size_t entryPathLength(std::span<const uint8_t> name);
+
+// A part of a stored name as text: UTF-8 when `utf8` (the whole name is valid UTF-8, so is the
+// part), else code page 437. appendEntryPart appends the same text to `out`.
+QString decodeEntryPart(std::span<const uint8_t> bytes, bool utf8);
+void appendEntryPart(QString& out, std::span<const uint8_t> bytes, bool utf8);
 
 // True when `bytes` are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool isValidUtf8(std::span<const uint8_t> bytes);

@@ -1,9 +1,11 @@
 #include "zipview/ZipListing.h"
 
 #include "common/ErrorReporting.h"
+#include "common/FileTypes.h"
 #include "controls/ListView.h"
 #include "platform/Files.h"
 #include "zipview/ZipDirectoryReader.h"
+#include "zipview/ZipEntryTable.h"
 #include "zipview/ZipRows.h"
 
 #include <QCoreApplication>
@@ -20,7 +22,7 @@ const QString ArchiveView = QStringLiteral("Archive");
 
 // What the worker read: the entries found, and the failures to report in order.
 struct ZipListing::Reading {
-    std::vector<ZipEntry> entries;
+    ZipEntryCollector entries;
     std::vector<std::exception_ptr> failures;
 };
 
@@ -78,7 +80,11 @@ void ZipListing::LoadZip2(const QString& archive) {
             return;
         }
         try {
-            ZipDirectoryReader(*file).read(reading->entries);
+            ZipDirectoryReader(*file).read(
+                [&entries = reading->entries](const ZipEntryFacts& facts,
+                                              std::span<const uint8_t> name) {
+                    entries.add(facts, name);
+                });
         } catch (...) {
             reading->failures.push_back(std::current_exception());
         }
@@ -104,10 +110,17 @@ void ZipListing::show(Reading& reading) {
     Steps step(m_ui, QStringLiteral("frmFileManager.LoadZip2"));
     for (const std::exception_ptr& failure : reading.failures)
         step([&] { std::rethrow_exception(failure); });
-    // Type descriptions are looked up afresh for each listing, as for folders.
-    ZipRowBuilder rows(m_registry, m_ui);
-    for (const ZipEntry& entry : reading.entries)
-        step([&] { m_list.items().addRow(rows.row(entry)); });
+    // Type descriptions are looked up afresh for each listing, once per extension, as for
+    // folders.
+    ZipEntryTable table = reading.entries.take();
+    QStringList types;
+    types.reserve(table.exts.size());
+    for (const QString& ext : table.exts) {
+        QString type;
+        step([&] { type = GetFileType(m_registry, m_ui, ext); });
+        types << type;
+    }
+    m_list.items().setRows(std::make_shared<ZipRows>(std::move(table), std::move(types)));
     m_list.endFill();
 }
 

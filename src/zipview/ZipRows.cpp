@@ -1,14 +1,13 @@
 #include "zipview/ZipRows.h"
 
-#include "common/FileTypes.h"
 #include "platform/Files.h"
-#include "zipview/ZipDirectoryReader.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
 #include <bit>
 #include <cmath>
+#include <unordered_set>
 
 namespace tq {
 
@@ -38,80 +37,177 @@ QDateTime dateTimeFromDays(double days) {
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)), Qt::UTC);
 }
 
-ZipRowBuilder::ZipRowBuilder(platform::Registry& registry, platform::Ui& ui)
-    : m_registry(registry), m_ui(ui), m_numbers(QLocale()),
+namespace {
+
+enum Column { Name, Ext, Size, Type, Comp, Ratio, Date, Time, Method, Encoded, Path };
+
+int64_t momentOf(double days) {
+    return std::llround(days * MsPerDay);
+}
+
+} // namespace
+
+ZipRows::ZipRows(ZipEntryTable table, QStringList types)
+    : m_table(std::move(table)), m_types(std::move(types)), m_numbers(QLocale()),
       m_encrypted(QCoreApplication::translate("ZipRows", "True")),
       m_plain(QCoreApplication::translate("ZipRows", "False")) {}
 
-// GetExt depends only on what follows a name's last point, and most entries share a handful of
-// extensions: the result is kept by that text, seen in place in the entry's name.
-const QString& ZipRowBuilder::extensionOf(const QString& name) {
-    const qsizetype point = name.lastIndexOf(u'.');
-    const QStringView tail = point < 0 ? QStringView() : QStringView(name).mid(point + 1);
-    auto it = m_extensions.find(tail);
-    if (it == m_extensions.end())
-        it = m_extensions.insert(tail, GetExt(name));
-    return *it;
-}
-
-const QString& ZipRowBuilder::typeOf(const QString& ext) {
-    auto it = m_types.find(ext);
-    if (it == m_types.end())
-        it = m_types.insert(ext, GetFileType(m_registry, m_ui, ext));
-    return *it;
-}
-
-const QString& ZipRowBuilder::ratioText(float ratio) {
-    const auto bits = std::bit_cast<uint32_t>(ratio);
-    auto it = m_ratios.find(bits);
-    if (it == m_ratios.end())
-        it = m_ratios.insert(bits, m_numbers.ratio(ratio));
-    return *it;
+QString ZipRows::key(int row) const {
+    Q_UNUSED(row);
+    return QString();
 }
 
 // A valid stamp's date depends on its date word alone and its time on its time word alone, so
 // each distinct word is formatted once.
-controls::ListRow ZipRowBuilder::row(const ZipEntry& entry) {
-    QString date, time;
-    int64_t moment = controls::NoValue, timeOfDay = controls::NoValue; // in ms
-    if (const auto days = dosStampToDate(entry.dosDate, entry.dosTime)) {
-        moment = std::llround(*days * MsPerDay);
-        const auto msPerDay = static_cast<int64_t>(MsPerDay);
-        timeOfDay = (moment % msPerDay + msPerDay) % msPerDay;
-        auto d = m_dates.find(entry.dosDate);
-        auto t = m_times.find(entry.dosTime);
-        if (d == m_dates.end() || t == m_times.end()) {
-            const QDateTime when = dateTimeFromDays(*days);
-            if (d == m_dates.end())
-                d = m_dates.insert(entry.dosDate, m_formats.shortDate(when.date()));
-            if (t == m_times.end())
-                t = m_times.insert(entry.dosTime, m_formats.longTime(when.time()));
-        }
-        date = *d;
-        time = *t;
+const QString& ZipRows::dateText(const ZipEntryRecord& record, double days) const {
+    auto it = m_dates.find(record.dosDate);
+    if (it == m_dates.end())
+        it = m_dates.insert(record.dosDate, m_formats.shortDate(dateTimeFromDays(days).date()));
+    return *it;
+}
+
+const QString& ZipRows::timeText(const ZipEntryRecord& record, double days) const {
+    auto it = m_times.find(record.dosTime);
+    if (it == m_times.end())
+        it = m_times.insert(record.dosTime, m_formats.longTime(dateTimeFromDays(days).time()));
+    return *it;
+}
+
+const QString& ZipRows::methodText(const ZipEntryRecord& record) const {
+    const uint32_t key = uint32_t(record.method) << 16 | record.flags;
+    auto it = m_methods.find(key);
+    if (it == m_methods.end())
+        it = m_methods.insert(key, methodLabel(record.method, record.flags));
+    return *it;
+}
+
+QString ZipRows::cell(int row, int column) const {
+    const ZipEntryRecord& record = m_table.records[static_cast<size_t>(row)];
+    switch (column) {
+    case Size:
+        return m_numbers.size(record.uncompressedSize);
+    case Comp:
+        return m_numbers.size(record.compressedSize);
+    case Ratio:
+        return m_numbers.ratio(savingRatio(record.compressedSize, record.uncompressedSize));
+    case Date:
+    case Time: {
+        const auto days = dosStampToDate(record.dosDate, record.dosTime);
+        if (!days)
+            return QString();
+        return column == Date ? dateText(record, *days) : timeText(record, *days);
     }
-    const QString& ext = extensionOf(entry.name);
-    const QString size = m_numbers.size(entry.uncompressedSize);
-    const float ratio = savingRatio(entry.compressedSize, entry.uncompressedSize);
-    controls::ListRow row;
-    // The values the number and time columns sort by, by column (Size, Comp, Ratio, Date, Time).
-    constexpr int64_t none = controls::NoValue;
-    row.values = {none,
-                  none,
-                  static_cast<int64_t>(entry.uncompressedSize),
-                  none,
-                  static_cast<int64_t>(entry.compressedSize),
-                  std::isfinite(ratio) ? std::llround(double(ratio) * 1e6) : none,
-                  moment,
-                  timeOfDay};
-    row.cells.reserve(11);
-    row.cells << entry.name << ext << size << typeOf(ext)
-              << (entry.compressedSize == entry.uncompressedSize
-                      ? size
-                      : m_numbers.size(entry.compressedSize))
-              << ratioText(ratio) << date << time << methodLabel(entry.method, entry.flags)
-              << (entry.flags & 1 ? m_encrypted : m_plain) << entry.path;
-    return row;
+    case Method:
+        return methodText(record);
+    default:
+        return view(row, column).toString();
+    }
+}
+
+bool ZipRows::keepsViews(int column) const {
+    return column == Name || column == Ext || column == Type || column == Encoded || column == Path;
+}
+
+QStringView ZipRows::view(int row, int column) const {
+    const ZipEntryRecord& record = m_table.records[static_cast<size_t>(row)];
+    switch (column) {
+    case Name:
+        return m_table.name(record);
+    case Ext:
+        return m_table.exts.at(record.ext);
+    case Type:
+        return m_types.at(record.ext);
+    case Encoded:
+        return record.flags & 1 ? m_encrypted : m_plain;
+    case Path:
+        return m_table.paths.at(record.path);
+    default:
+        return QStringView();
+    }
+}
+
+bool ZipRows::columnValues(int column, std::vector<int64_t>& values) const {
+    if (column != Size && column != Comp && column != Ratio && column != Date && column != Time)
+        return false;
+    const auto msPerDay = static_cast<int64_t>(MsPerDay);
+    values.clear();
+    values.reserve(m_table.records.size());
+    for (const ZipEntryRecord& record : m_table.records) {
+        if (column == Size || column == Comp) {
+            values.push_back(static_cast<int64_t>(column == Size ? record.uncompressedSize
+                                                                 : record.compressedSize));
+        } else if (column == Ratio) {
+            const float ratio = savingRatio(record.compressedSize, record.uncompressedSize);
+            values.push_back(std::isfinite(ratio) ? std::llround(double(ratio) * 1e6)
+                                                  : controls::NoValue);
+        } else if (const auto days = dosStampToDate(record.dosDate, record.dosTime)) {
+            const int64_t moment = momentOf(*days);
+            values.push_back(column == Date ? moment : (moment % msPerDay + msPerDay) % msPerDay);
+        } else {
+            values.push_back(controls::NoValue);
+        }
+    }
+    return true;
+}
+
+// The names are given as they are kept and the sizes written into one buffer; the other columns
+// hold few distinct texts (a ratio at most one per row): each is given once, at the first row
+// that shows it.
+void ZipRows::forEachText(int column, const std::vector<uint32_t>& rows,
+                          const std::function<void(uint32_t, QStringView)>& take) const {
+    const auto& records = m_table.records;
+    if (column == Name || column == Size || column == Comp) {
+        QString text;
+        for (const uint32_t row : rows) {
+            const ZipEntryRecord& record = records[row];
+            if (column == Name) {
+                take(row, m_table.name(record));
+                continue;
+            }
+            text.truncate(0); // keeps its room
+            m_numbers.appendSize(text,
+                                 column == Size ? record.uncompressedSize : record.compressedSize);
+            take(row, text);
+        }
+        return;
+    }
+    // The key of a row's text within its column: equal keys, equal texts.
+    std::function<uint32_t(const ZipEntryRecord&)> keyOf;
+    switch (column) {
+    case Ext:
+    case Type:
+        keyOf = [](const ZipEntryRecord& r) { return r.ext; };
+        break;
+    case Ratio:
+        keyOf = [](const ZipEntryRecord& r) {
+            return std::bit_cast<uint32_t>(savingRatio(r.compressedSize, r.uncompressedSize));
+        };
+        break;
+    case Date:
+    case Time:
+        // A word of a stamp that does not convert shows nothing: keyed apart from every word.
+        keyOf = [column](const ZipEntryRecord& r) -> uint32_t {
+            if (!dosStampToDate(r.dosDate, r.dosTime))
+                return 0x10000;
+            return column == Date ? r.dosDate : r.dosTime;
+        };
+        break;
+    case Method:
+        keyOf = [](const ZipEntryRecord& r) { return uint32_t(r.method) << 16 | r.flags; };
+        break;
+    case Encoded:
+        keyOf = [](const ZipEntryRecord& r) { return uint32_t(r.flags & 1); };
+        break;
+    case Path:
+        keyOf = [](const ZipEntryRecord& r) { return r.path; };
+        break;
+    default:
+        return;
+    }
+    std::unordered_set<uint32_t> given;
+    for (const uint32_t row : rows)
+        if (given.insert(keyOf(records[row])).second)
+            take(row, cell(static_cast<int>(row), column));
 }
 
 } // namespace tq

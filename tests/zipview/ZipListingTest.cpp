@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <QSet>
+
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -252,6 +254,95 @@ TEST(ZipListing, NumberAndTimeColumnsSortByValue) {
     EXPECT_EQ(order(5, Qt::DescendingOrder), "large forty nine undated");
     EXPECT_EQ(order(6, Qt::AscendingOrder), "undated forty large nine");
     EXPECT_EQ(order(7, Qt::AscendingOrder), "undated forty large nine");
+}
+
+// Names and paths read as the reader decodes them: UTF-8, flagged or not; code page 437 where the
+// whole stored name is no UTF-8. A path comes again after another one, and the extension is in
+// lower case whatever the name's case. Text columns sort by the texts shown.
+TEST(ZipListing, ShowsDecodedNamesPathsAndExtensions) {
+    Window w;
+    w.platform.fakeRegistry().set(platform::Hive::ClassesRoot, QStringLiteral(".txt"), QString(),
+                                  QStringLiteral("txtfile"));
+    w.platform.fakeRegistry().set(platform::Hive::ClassesRoot, QStringLiteral("txtfile"), QString(),
+                                  QStringLiteral("Text Document"));
+    struct Case {
+        QByteArray stored;
+        uint16_t flags;
+        QString name, ext, type, path;
+    } cases[] = {
+        {"d\xC3\xADr/\xC3\xA9t\xC3\xA9.txt", 0x0800, "été.txt", "txt", "Text Document", "dír/"},
+        {"d\xA1r/\x82t\x82.TXT", 0, "été.TXT", "txt", "Text Document", "dír/"},
+        {"d\xC3\xADr/\x82t\x82.txt", 0, "été.txt", "txt", "Text Document", "d├¡r/"},
+        {"bad\xFF.Md", 0x0800, "bad\u00A0.Md", "md", "MD File", ""},
+        {"other/Zeta.md", 0, "Zeta.md", "md", "MD File", "other/"},
+        {"d\xC3\xADr/x.c", 0, "x.c", "", " File", "dír/"},
+        {"docs/", 0, "", "", " File", "docs/"},
+    };
+    QByteArray bytes;
+    for (const auto& c : cases)
+        bytes += entry({.name = c.stored, .flags = c.flags});
+    w.platform.writeFile(QStringLiteral("C:\\names.zip"), bytes);
+    w.load(QStringLiteral("C:\\names.zip"));
+    ASSERT_EQ(w.rows(), int(std::size(cases)));
+    for (int i = 0; i < w.rows(); ++i) {
+        const QStringList row = w.row(i);
+        EXPECT_EQ(row[0], cases[i].name) << i;
+        EXPECT_EQ(row[1], cases[i].ext) << i;
+        EXPECT_EQ(row[3], cases[i].type) << i;
+        EXPECT_EQ(row[10], cases[i].path) << i;
+    }
+    // Rows of equal texts keep the order they had.
+    const auto namesBy = [&](int column) {
+        w.list.items().sortBy(column, Qt::AscendingOrder);
+        QStringList names;
+        for (int i = 0; i < w.rows(); ++i)
+            names << w.row(i).at(0);
+        return names;
+    };
+    EXPECT_EQ(namesBy(3),
+              QStringList({"x.c", "", "bad\u00A0.Md", "Zeta.md", "été.txt", "été.TXT", "été.txt"}));
+    EXPECT_EQ(namesBy(10),
+              QStringList({"bad\u00A0.Md", "été.txt", "x.c", "été.txt", "été.TXT", "", "Zeta.md"}));
+}
+
+// What fitting a column's width reads: every distinct text of the column (a text may come once
+// for all the rows that show it), those of the rows asked for only.
+TEST(ZipListing, GivesEachTextOfAColumnToFitItsWidth) {
+    Window w;
+    const QByteArray bytes =
+        entry({.name = "a/one.txt", .data = QByteArray(12, 's')}) +
+        entry(
+            {.name = "b/two.dat", .data = QByteArray(19, 'd'), .method = 8, .uncompressed = 441}) +
+        entry({.name = "a/three.txt",
+               .data = QByteArray(347, 'p'),
+               .method = 8,
+               .flags = 3,
+               .uncompressed = 1000}) +
+        entry({.name = "b/four.DAT", .data = "?", .method = 12, .date = 0, .time = 0}) +
+        entry({.name = "five", .data = QByteArray(1000, 'q'), .date = 0x5265, .time = 0x28C5});
+    w.platform.writeFile(QStringLiteral("C:\\fit.zip"), bytes);
+    w.load(QStringLiteral("C:\\fit.zip"));
+    const auto& model = w.list.items();
+    ASSERT_EQ(w.rows(), 5);
+    const controls::ListModel::RowPlaces places = model.rowPlaces();
+    for (int column = 0; column < model.columnCountOf(); ++column) {
+        QSet<QString> cells, given;
+        for (int i = 0; i < w.rows(); ++i)
+            cells << model.cell(i, column);
+        model.forEachText(column, [&](int row, QStringView text) {
+            EXPECT_EQ(text, model.cell(row, column)) << column << " " << row;
+            given << text.toString();
+        });
+        EXPECT_EQ(given, cells) << column;
+        QSet<QString> firstTwo, givenOfTwo;
+        for (int i = 1; i < 3; ++i)
+            firstTwo << model.cell(i, column);
+        model.forEachText(column, 1, 2, places, [&](int row, QStringView text) {
+            EXPECT_TRUE(row == 1 || row == 2) << column << " " << row;
+            givenOfTwo << text.toString();
+        });
+        EXPECT_EQ(givenOfTwo, firstTwo) << column;
+    }
 }
 
 } // namespace
