@@ -168,7 +168,7 @@ UnzipRun::Outcome UnzipRun::writeFile(UnzipTarget& target, int dirFd, const std:
     bool decided = false;
     bool pendingCr = false;
     std::string converted;
-    const Outcome outcome = read(entry, [&](const char* data, size_t size) {
+    auto sink = [&](const char* data, size_t size) {
         if (!convert)
             return writeAll(temp.fd, data, size);
         if (!decided) {
@@ -186,7 +186,14 @@ UnzipRun::Outcome UnzipRun::writeFile(UnzipTarget& target, int dirFd, const std:
                 converted += data[i];
         }
         return writeAll(temp.fd, converted.data(), converted.size());
-    });
+    };
+    // A wrong password found out partway: the entry starts over in the same, emptied file.
+    auto restart = [&] {
+        convert = m_options.naflag != 0;
+        decided = pendingCr = false;
+        return ::ftruncate(temp.fd, 0) == 0 && ::lseek(temp.fd, 0, SEEK_SET) == 0;
+    };
+    const Outcome outcome = read(entry, sink, restart);
     if (outcome == Outcome::Done && pendingCr && !writeAll(temp.fd, "\r", 1)) {
         UnzipTarget::discard(temp);
         return Outcome::Failed;
@@ -209,10 +216,16 @@ UnzipRun::Outcome UnzipRun::writeLink(UnzipTarget& target, int dirFd, const Clea
         return Outcome::Failed;
     }
     std::string linkTarget;
-    const Outcome outcome = read(entry, [&](const char* data, size_t size) {
-        linkTarget.append(data, size);
-        return true;
-    });
+    const Outcome outcome = read(
+        entry,
+        [&](const char* data, size_t size) {
+            linkTarget.append(data, size);
+            return true;
+        },
+        [&] {
+            linkTarget.clear();
+            return true;
+        });
     if (outcome != Outcome::Done)
         return outcome;
     if (linkTarget.find('\0') != std::string::npos ||

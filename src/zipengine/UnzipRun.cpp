@@ -17,8 +17,6 @@ using archivenames::CleanName;
 
 namespace {
 
-constexpr int64_t ServiceEvery = 4 << 20; // bytes between progress reports within an entry
-
 bool isHostWithCodePage(zip_uint8_t opsys) {
     return opsys == ZIP_OPSYS_DOS || opsys == ZIP_OPSYS_WINDOWS_NTFS || opsys == ZIP_OPSYS_OS_2 ||
            opsys == ZIP_OPSYS_VFAT;
@@ -140,120 +138,6 @@ bool UnzipRun::serviceSaysStop(const std::string& name) {
     return false;
 }
 
-zip_file_t* UnzipRun::open(const UnzipEntry& entry, Outcome& outcome) {
-    if (!entry.encrypted) {
-        zip_file_t* file = zip_fopen_index(m_archive, entry.index, 0);
-        if (!file) {
-            const int code = zip_error_code_zip(zip_get_error(m_archive));
-            outcome = code == ZIP_ER_COMPNOTSUPP ? Outcome::Unsupported : Outcome::Failed;
-            say("error: " + entry.name + ": " + zip_strerror(m_archive) + "\n");
-        }
-        return file;
-    }
-    if (!zip_encryption_method_supported(entry.st.encryption_method, 0)) {
-        say("skipping: " + entry.name + "  unsupported encryption method\n");
-        outcome = Outcome::Unsupported;
-        return nullptr;
-    }
-    zip_file_t* file = nullptr;
-    outcome = withPassword(entry, [&](const std::string& password) {
-        file = zip_fopen_index_encrypted(m_archive, entry.index, 0, password.c_str());
-        if (file)
-            return Try::Fits;
-        if (zip_error_code_zip(zip_get_error(m_archive)) == ZIP_ER_WRONGPASSWD)
-            return Try::Wrong;
-        say("error: " + entry.name + ": " + zip_strerror(m_archive) + "\n");
-        return Try::Failed;
-    });
-    return file;
-}
-
-UnzipRun::Outcome UnzipRun::withPassword(const UnzipEntry& entry,
-                                         const std::function<Try(const std::string&)>& attempt) {
-    // The password given for one entry is tried on the next ones; a new one is asked for only
-    // when it does not fit.
-    for (int round = 0; round < 2; ++round) {
-        if (!m_havePassword || round > 0) {
-            std::vector<char> buffer(256, '\0');
-            const std::string prompt = "Enter password for " + entry.name + ": ";
-            if (!m_functions.password ||
-                m_functions.password(buffer.data(), static_cast<int>(buffer.size()), prompt.c_str(),
-                                     entry.name.c_str()) != 0) {
-                break;
-            }
-            buffer.back() = '\0';
-            m_password = buffer.data();
-            m_havePassword = true;
-        }
-        switch (attempt(m_password)) {
-        case Try::Fits:
-            return Outcome::Done;
-        case Try::Failed:
-            return Outcome::Failed;
-        case Try::Wrong:
-            break;
-        }
-    }
-    say("skipping: " + entry.name + "  incorrect password\n");
-    return Outcome::BadPassword;
-}
-
-UnzipRun::Outcome UnzipRun::read(const UnzipEntry& entry,
-                                 const std::function<bool(const char*, size_t)>& sink) {
-    // AE-2 entries store a CRC of 0 (an AE-1 entry with data whose CRC is 0 goes the same way,
-    // its authentication code checked all the same).
-    if (entry.aes && entry.st.crc == 0)
-        return readAe2(entry, sink);
-    Outcome outcome = Outcome::Done;
-    zip_file_t* file = open(entry, outcome);
-    if (!file)
-        return outcome;
-    // One buffer for the whole run, left uninitialised: zeroing a fresh one per entry cost as
-    // much as copying the entry's data.
-    if (!m_buffer)
-        m_buffer.reset(new char[ChunkSize]);
-    char* const buffer = m_buffer.get();
-    uint64_t count = 0;
-    zip_int64_t got = 0;
-    while ((got = zip_fread(file, buffer, ChunkSize)) > 0) {
-        count += static_cast<uint64_t>(got);
-        if (count > entry.st.size) {
-            say("error: " + entry.name + ": data larger than its declared size\n");
-            outcome = Outcome::Failed;
-            break;
-        }
-        outcome = deliver(entry, buffer, static_cast<size_t>(got), sink);
-        if (outcome != Outcome::Done)
-            break;
-    }
-    if (outcome == Outcome::Done && got < 0) {
-        const zip_error_t* error = zip_file_get_error(file);
-        const bool badCrc = zip_error_code_zip(error) == ZIP_ER_CRC;
-        std::string reason = zip_file_strerror(file);
-        if (badCrc && entry.encrypted)
-            reason = "bad CRC (incorrect password?)";
-        say("error: " + entry.name + ": " + reason + "\n");
-        outcome = Outcome::Failed;
-    } else if (outcome == Outcome::Done && count != entry.st.size) {
-        say("error: " + entry.name + ": data shorter than its declared size\n");
-        outcome = Outcome::Failed;
-    }
-    zip_fclose(file);
-    return outcome;
-}
-
-UnzipRun::Outcome UnzipRun::deliver(const UnzipEntry& entry, const char* data, size_t size,
-                                    const std::function<bool(const char*, size_t)>& sink) {
-    if (sink && !sink(data, size)) {
-        say("error: " + entry.name + ": " + std::strerror(errno) + "\n");
-        return errno == ENOSPC ? Outcome::Disk : Outcome::Failed;
-    }
-    m_done += static_cast<int64_t>(size);
-    if (m_done - m_lastService >= ServiceEvery && serviceSaysStop(entry.name))
-        return Outcome::Stopped;
-    return Outcome::Done;
-}
-
 void UnzipRun::note(Outcome outcome) {
     switch (outcome) {
     case Outcome::Done:
@@ -357,13 +241,24 @@ int UnzipRun::print() {
     for (const UnzipEntry& entry : m_entries) {
         if (entry.kind != UnzipEntry::File || printed >= Limit)
             continue;
-        note(read(entry, [&](const char* data, size_t size) {
-            const size_t take = std::min(size, Limit - printed);
-            if (take && m_functions.print)
-                m_functions.print(data, static_cast<unsigned long>(take));
-            printed += take;
-            return true;
-        }));
+        // Held back until the entry is read: a wrong password found out partway restarts it.
+        std::string held;
+        const size_t before = printed;
+        note(read(
+            entry,
+            [&](const char* data, size_t size) {
+                const size_t take = std::min(size, Limit - printed);
+                held.append(data, take);
+                printed += take;
+                return true;
+            },
+            [&] {
+                held.clear();
+                printed = before;
+                return true;
+            }));
+        if (!held.empty() && m_functions.print)
+            m_functions.print(held.data(), static_cast<unsigned long>(held.size()));
         if (m_stopped)
             break;
     }

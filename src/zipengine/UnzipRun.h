@@ -51,11 +51,23 @@ private:
     enum class Try { Fits, Wrong, Failed };
     static constexpr size_t ChunkSize = 1 << 20;
 
+    using Sink = std::function<bool(const char*, size_t)>;
+
     UnzipEntry describe(zip_uint64_t index);
     zip_file_t* open(const UnzipEntry& entry, Outcome& outcome);
     // Reads the entry's data into `sink` (nullptr: only checks it). Fails on CRC errors and on
-    // data longer or shorter than declared.
-    Outcome read(const UnzipEntry& entry, const std::function<bool(const char*, size_t)>& sink);
+    // data longer or shorter than declared. An encrypted entry whose data is bad under a
+    // password that no entry of this run has proved yet is taken to have been opened by a wrong
+    // password that passed the header's check: `restart` (when given) undoes what `sink` was
+    // handed, the password is asked for again and the entry read anew. Bad data under a
+    // password given a second time for the entry is reported as bad data; Cancel on the
+    // question skips the entry as an incorrect password does.
+    Outcome read(const UnzipEntry& entry, const Sink& sink,
+                 const std::function<bool()>& restart = nullptr);
+    // One reading of the entry; a fault of the data itself is left in `fault`, not said.
+    Outcome readOnce(const UnzipEntry& entry, const Sink& sink, std::string& fault);
+    // Asks the password callback for a password; false when it gives none.
+    bool askPassword(const UnzipEntry& entry);
     // Runs `attempt` with the extraction's password, asking for one when there is none yet and
     // once more when it does not fit; BadPassword when none fits or none is given.
     Outcome withPassword(const UnzipEntry& entry,
@@ -63,10 +75,9 @@ private:
     // AE-2 entries, decrypted here: Debian 12's libzip (1.7.3) checks their CRC field, which
     // AE-2 leaves 0, and so fails every one of them; their authentication code is checked
     // instead, as the format has it.
-    Outcome readAe2(const UnzipEntry& entry, const std::function<bool(const char*, size_t)>& sink);
+    Outcome readAe2(const UnzipEntry& entry, const Sink& sink, std::string& fault);
     // Hands decoded data to `sink`, counting it and giving the service callback its turn.
-    Outcome deliver(const UnzipEntry& entry, const char* data, size_t size,
-                    const std::function<bool(const char*, size_t)>& sink);
+    Outcome deliver(const UnzipEntry& entry, const char* data, size_t size, const Sink& sink);
     Outcome extractOne(UnzipTarget& target, const UnzipEntry& entry);
     Outcome writeFile(UnzipTarget& target, int dirFd, const std::string& fileName,
                       const UnzipEntry& entry);
@@ -85,7 +96,8 @@ private:
     std::vector<UnzipEntry> m_entries;
     std::string m_password;
     bool m_havePassword = false;
-    int m_replaceMode = 0; // replace::All or replace::None once answered so
+    bool m_passwordProven = false; // m_password has brought an entry out whole
+    int m_replaceMode = 0;         // replace::All or replace::None once answered so
     int64_t m_done = 0;
     int64_t m_total = 0;
     int64_t m_lastService = 0;

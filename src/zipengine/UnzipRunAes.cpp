@@ -35,8 +35,7 @@ struct Inflater {
 
 } // namespace
 
-UnzipRun::Outcome UnzipRun::readAe2(const UnzipEntry& entry,
-                                    const std::function<bool(const char*, size_t)>& sink) {
+UnzipRun::Outcome UnzipRun::readAe2(const UnzipEntry& entry, const Sink& sink, std::string& fault) {
     const uint16_t method = entry.aes->method;
     if (method != ZIP_CM_STORE && method != ZIP_CM_DEFLATE) {
         say("skipping: " + entry.name + "  unsupported compression method under AES\n");
@@ -77,7 +76,7 @@ UnzipRun::Outcome UnzipRun::readAe2(const UnzipEntry& entry,
     auto out = [&](const char* data, size_t size) {
         count += size;
         if (count > entry.st.size) {
-            say("error: " + entry.name + ": data larger than its declared size\n");
+            fault = "data larger than its declared size";
             return Outcome::Failed;
         }
         return deliver(entry, data, size, sink);
@@ -106,7 +105,7 @@ UnzipRun::Outcome UnzipRun::readAe2(const UnzipEntry& entry,
             z.avail_out = static_cast<uInt>(ChunkSize);
             const int status = inflater.ready ? inflate(&z, Z_NO_FLUSH) : Z_MEM_ERROR;
             if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-                say("error: " + entry.name + ": bad compressed data\n");
+                fault = "bad compressed data";
                 return Outcome::Failed;
             }
             inflater.ended = status == Z_STREAM_END;
@@ -117,13 +116,11 @@ UnzipRun::Outcome UnzipRun::readAe2(const UnzipEntry& entry,
     }
     unsigned char code[AesDecoder::CodeSize];
     if (!readExactly(file, code, sizeof code) || !aes.authentic(code)) {
-        say("error: " + entry.name +
-            ": authentication code does not match (data damaged or "
-            "altered)\n");
+        fault = "authentication code does not match (data damaged or altered)";
         return Outcome::Failed;
     }
     if ((method == ZIP_CM_DEFLATE && !inflater.ended) || count != entry.st.size) {
-        say("error: " + entry.name + ": data shorter than its declared size\n");
+        fault = "data shorter than its declared size";
         return Outcome::Failed;
     }
     return Outcome::Done;
