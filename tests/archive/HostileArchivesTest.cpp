@@ -28,9 +28,10 @@ void makeArchive(const std::string& path, const std::vector<HostileEntry>& entri
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(archive, nullptr);
     for (const HostileEntry& entry : entries) {
-        void* copy = std::malloc(size_t(entry.data.size()) + 1);
-        std::memcpy(copy, entry.data.constData(), size_t(entry.data.size()));
-        zip_source_t* source = zip_source_buffer(archive, copy, zip_uint64_t(entry.data.size()), 1);
+        // The entry's own bytes, alive until zip_close: libzip never frees a buffer of length 0
+        // that it was given to free.
+        zip_source_t* source =
+            zip_source_buffer(archive, entry.data.constData(), zip_uint64_t(entry.data.size()), 0);
         const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, 0);
         ASSERT_GE(index, 0) << entry.name;
         const zip_uint32_t mode = entry.link ? (S_IFLNK | 0777) : (S_IFREG | 0644);
