@@ -24,6 +24,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QModelIndex;
 
+class QResizeEvent;
+
 namespace tq {
 
 class FileManagerContext;
@@ -119,6 +121,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keepCurrentNodeInView(const QResizeEvent& resize);
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
                              const QString& imageKey);
     // The node of `here` among the nodes read so far; null when it has none yet.

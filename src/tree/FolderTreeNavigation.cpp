@@ -12,13 +12,14 @@
 #include "window/FileManagerContext.h"
 #include "window/FilePasting.h"
 
-#include <QCoreApplication>
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPersistentModelIndex>
-#include <QMouseEvent>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -226,12 +227,38 @@ void FolderTree::onItemClicked(QTreeWidgetItem* node) {
     m_selectedAtPress = nullptr;
 }
 
+void FolderTree::keepCurrentNodeInView(const QResizeEvent& resize) {
+    // A long name's sideways scroll bar appears after the view has scrolled to the node it
+    // shows, and takes the bottom row's place: a node that was in view is brought back into it.
+    const int height = resize.size().height();
+    const int oldHeight = resize.oldSize().height();
+    QTreeWidgetItem* node = m_tree.currentItem();
+    if (!node || height >= oldHeight || height <= 0)
+        return;
+    const QRect rect = m_tree.visualItemRect(node);
+    if (!rect.isValid() || rect.top() < 0 || rect.bottom() >= oldHeight || rect.bottom() < height)
+        return;
+    // After the view has fitted its scroll range to the smaller viewport, which it does once
+    // this resize is through.
+    QMetaObject::invokeMethod(
+        this,
+        [this, index = QPersistentModelIndex(m_tree.currentIndex())] {
+            if (index.isValid() && index == m_tree.currentIndex())
+                m_tree.scrollTo(index);
+        },
+        Qt::QueuedConnection);
+}
+
 bool FolderTree::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_tree && event->type() == QEvent::PaletteChange)
         recolourArchives();
     if (watched != m_tree.viewport())
         return false;
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize) {
+        keepCurrentNodeInView(*static_cast<QResizeEvent*>(event));
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonDblClick)
         return false;

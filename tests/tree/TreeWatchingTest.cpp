@@ -1,6 +1,6 @@
-#include "tree/FolderTree.h"
 #include "support/FakeFolderWatcher.h"
 #include "support/VolumeGate.h"
+#include "tree/FolderTree.h"
 #include "tree/TreeFixture.h"
 
 #include <QScrollBar>
@@ -44,8 +44,7 @@ TEST_F(WatchingTest, ANodeFollowsItsFolderAndKeepsWhatStays) {
     beta->setExpanded(true);
     widget.setCurrentItem(beta);
     // The tree's two read nodes, and the folder the list shows.
-    EXPECT_EQ(platform.fakeWatcher().watched(),
-              (QStringList{"C:\\", "C:\\Beta\\", "C:\\Beta\\"}));
+    EXPECT_EQ(platform.fakeWatcher().watched(), (QStringList{"C:\\", "C:\\Beta\\", "C:\\Beta\\"}));
     const std::size_t loads = host.zipLoads.size();
     const QString caption = host.caption;
 
@@ -53,7 +52,8 @@ TEST_F(WatchingTest, ANodeFollowsItsFolderAndKeepsWhatStays) {
     platform.writeFile(QStringLiteral("C:\\Archive.zip"));
     std::filesystem::remove_all(platform.native(QStringLiteral("C:\\Alpha")));
     changed("C:\\");
-    EXPECT_EQ(childTexts(drive), (QStringList{"Archive.zip", "Beta", "Delta", "Gamma", "RECYCLED"}));
+    EXPECT_EQ(childTexts(drive),
+              (QStringList{"Archive.zip", "Beta", "Delta", "Gamma", "RECYCLED"}));
     EXPECT_EQ(child(drive, QStringLiteral("Beta")), beta);
     EXPECT_TRUE(beta->isExpanded());
     EXPECT_EQ(childTexts(beta), QStringList{"Inner"});
@@ -174,6 +174,28 @@ TEST_F(BusyFolderTest, TheRevealedFolderStaysInViewAsFoldersLandAboveIt) {
     changed("C:\\");
     EXPECT_EQ(widget.currentItem(), shown);
     EXPECT_TRUE(widget.viewport()->rect().contains(widget.visualItemRect(shown)));
+}
+
+// The folder shown, at the bottom of the view, stays in view when a long name makes the tree
+// scroll sideways and the scroll bar that appears takes the bottom row's place.
+TEST_F(BusyFolderTest, TheShownFolderStaysInViewWhenASidewaysScrollBarAppears) {
+    host.navigate(Location::folder(QStringLiteral("C:\\M250")));
+    tree.followLocation(host.location());
+    QTreeWidgetItem* shown = widget.currentItem();
+    ASSERT_TRUE(shown);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(widget.horizontalScrollBar()->isVisible());
+    const QRect before = widget.visualItemRect(shown);
+    ASSERT_TRUE(widget.viewport()->rect().contains(before));
+    ASSERT_GT(before.bottom(), widget.viewport()->height() - before.height()); // the last row
+    platform.makeFolder(QStringLiteral("C:\\M250%1").arg(QString(60, u'x')));
+    changed("C:\\");
+    QCoreApplication::processEvents(); // the view's delayed layout: the scroll bar appears
+    QCoreApplication::processEvents(); // what the tree does about it, queued meanwhile
+    ASSERT_TRUE(widget.horizontalScrollBar()->isVisible());
+    const QRect after = widget.visualItemRect(shown); // wider than the view now: its rows
+    EXPECT_GE(after.top(), 0);
+    EXPECT_LT(after.bottom(), widget.viewport()->height());
 }
 
 // A folder above the rows shown whose subfolders are read late: they land without moving the
