@@ -7,13 +7,13 @@
 
 #include <exception>
 #include <functional>
+#include <vector>
 
 namespace tq {
 
-// The renames and new folders of the window on their way to their volumes. Each is a call on
-// its volume's lane of the executor rather than a job: one quick system call and its stamp for
-// Undo, with no progress to show and nothing to ask, done before run() returns wherever the
-// volume answers within the executor's moment, as when it was made on the window's thread.
+// The renames and new folders of the window on their way to their volumes, each a call on its
+// volume's lane of the executor.
+// A call, not a job: one quick system call and its stamp for Undo, with nothing to show or ask.
 class VolumeChanges {
 public:
     // What a change came to, on the window's thread.
@@ -29,9 +29,10 @@ public:
     bool busy(const QString& path) const;
 
     // Makes `change` (the system call, then the step it returns for Undo) on a worker of the
-    // volume of `paths`' first path, and hands the outcome to `done` on this thread, unless
-    // this object has gone by then. `change` must only use what outlives any worker (the
-    // platform's services, copies of paths). `paths` are busy until `done` has run.
+    // volume of `paths`' first path, and hands the outcome to `done` on this thread: before this
+    // returns when the volume answers within the executor's moment (as if made here), else
+    // when it answers, unless this object has gone by then. `change` must only use what outlives
+    // any worker (the platform's services, copies of paths). `paths` are busy until `done` has run.
     void run(const QStringList& paths, std::function<UndoStep()> change,
              std::function<void(const Outcome&)> done);
 
