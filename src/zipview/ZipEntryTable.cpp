@@ -8,7 +8,7 @@ namespace tq {
 void ZipEntryCollector::add(const ZipEntryFacts& facts, std::span<const uint8_t> storedName) {
     const size_t pathLength = entryPathLength(storedName);
     const bool utf8 = isValidUtf8(storedName);
-    ZipEntryRecord& record = m_table.records.emplace_back();
+    ZipEntryRecord& record = m_table.records.add();
     record.uncompressedSize = facts.uncompressedSize;
     record.compressedSize = facts.compressedSize;
     record.flags = facts.flags;
@@ -58,8 +58,11 @@ uint32_t ZipEntryCollector::extIndex(QStringView name) {
     return *it;
 }
 
+// The names grew by steps as the walk went on, each larger than the last; they are kept as long
+// as the list shows them, without the room left over.
 ZipEntryTable ZipEntryCollector::take() {
     ZipEntryTable table = std::move(m_table);
+    table.names.squeeze();
     *this = ZipEntryCollector();
     return table;
 }

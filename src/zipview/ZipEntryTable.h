@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,12 +33,30 @@ struct ZipEntryRecord {
     uint16_t dosDate = 0;
 };
 
+// Records in blocks of 4,096: growing never copies those held, nor leaves more than one block's
+// room unused, where a vector growing by doubling holds the old and the new copy at once.
+class ZipEntryRecords {
+public:
+    size_t size() const { return m_size; }
+    const ZipEntryRecord& operator[](size_t i) const { return m_blocks[i >> Shift][i & Mask]; }
+    ZipEntryRecord& add() {
+        if ((m_size & Mask) == 0)
+            m_blocks.push_back(std::make_unique<ZipEntryRecord[]>(Block));
+        return m_blocks.back()[m_size++ & Mask];
+    }
+
+private:
+    static constexpr size_t Shift = 12, Block = size_t(1) << Shift, Mask = Block - 1;
+    std::vector<std::unique_ptr<ZipEntryRecord[]>> m_blocks;
+    size_t m_size = 0;
+};
+
 // The entries of one archive listing, in file order: each name (the stored name after its last
 // "/", decoded as decodeEntryName decodes the whole) once, one after another; each distinct path
 // (up to and including the last "/") and extension (GetExt of the name) once.
 struct ZipEntryTable {
     QString names;
-    std::vector<ZipEntryRecord> records;
+    ZipEntryRecords records;
     QStringList paths = {QString()}; // [0]: no path
     QStringList exts;                // in the order they first come
 

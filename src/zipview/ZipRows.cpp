@@ -132,7 +132,8 @@ bool ZipRows::columnValues(int column, std::vector<int64_t>& values) const {
     const auto msPerDay = static_cast<int64_t>(MsPerDay);
     values.clear();
     values.reserve(m_table.records.size());
-    for (const ZipEntryRecord& record : m_table.records) {
+    for (size_t row = 0; row < m_table.records.size(); ++row) {
+        const ZipEntryRecord& record = m_table.records[row];
         if (column == Size || column == Comp) {
             values.push_back(static_cast<int64_t>(column == Size ? record.uncompressedSize
                                                                  : record.compressedSize));
@@ -158,6 +159,7 @@ void ZipRows::forEachText(int column, const std::vector<uint32_t>& rows,
     const auto& records = m_table.records;
     if (column == Name || column == Size || column == Comp) {
         QString text;
+        text.reserve(64); // room for any size, so that every row reuses it
         for (const uint32_t row : rows) {
             const ZipEntryRecord& record = records[row];
             if (column == Name) {
