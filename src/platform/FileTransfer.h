@@ -20,6 +20,7 @@ struct EntryNode {
     uint64_t volume = 0;       // the file system it lies on: equal for entries of one file system
     uint64_t identity = 0;     // with `volume`, the same number for the same entry
     int64_t lastWriteSecs = 0; // seconds since 1970-01-01 UTC
+    uint32_t links = 1;        // a file's names (hard links to it); 1 for the other kinds
 
     bool exists() const { return kind != EntryKind::Missing; }
     bool isFolder() const { return kind == EntryKind::Folder; }
@@ -86,6 +87,13 @@ public:
     // file removed either way.
     virtual bool copyFile(const QString& from, const QString& to, const CopyOptions& options,
                           CopyWatch& watch) = 0;
+
+    // Gives the file `existing` one more name, `to`: a hard link, the two one file that shares
+    // its data, permissions and times (a file copied once takes its other names so, as at its
+    // source). Without `replace` a name that is taken fails with 58; with it, a file or link
+    // there is replaced in one step. False when no such link can be made there (another file
+    // system, one that keeps no hard links, too many links, `existing` gone): copy instead.
+    virtual bool link(const QString& existing, const QString& to, bool replace) = 0;
 
     // Makes the folder `to`, open to the process for writing (58 when it exists): its own
     // permissions come with copyFolderFacts once its contents are in.

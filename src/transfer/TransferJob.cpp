@@ -330,14 +330,24 @@ void TransferJob::startSmallFiles(Node& folder, const QString& from, const QStri
     if (!m_pool)
         m_pool = std::make_unique<CopyPool>(PoolThreads);
     smalls.batch = std::make_shared<CopyPool::Batch>();
-    for (Small& small : smalls.files)
+    for (Small& small : smalls.files) {
+        const EntryNode& facts = small.node->facts;
+        if (HardLinks::isLinked(facts)) {
+            // A later name of a file copied (or being copied) is linked to that copy once the
+            // batch is done; the first goes to the pool, and the later ones wait for it.
+            if (m_links.known(facts))
+                continue;
+            m_links.copying(facts, smalls.batch);
+        }
         m_pool->add(smalls.batch, [this, &small] {
             // What fails here is done again on the transfer's thread, which asks about it.
             try {
                 Watch watch(*this, small.from, false);
                 if (m_files.copyFile(small.from, small.to, {.replace = false, .flush = m_move},
-                                     watch))
+                                     watch)) {
                     small.outcome = Small::Copied;
+                    remember(*small.node, small.to);
+                }
                 if (small.outcome == Small::Copied && m_move) {
                     m_files.remove(small.from);
                     small.outcome = Small::Moved;
@@ -345,6 +355,7 @@ void TransferJob::startSmallFiles(Node& folder, const QString& from, const QStri
             } catch (...) {
             }
         });
+    }
 }
 
 bool TransferJob::finishSmallFiles(SmallFiles& smalls, const QString& to) {
@@ -376,6 +387,26 @@ bool TransferJob::finishSmallFiles(SmallFiles& smalls, const QString& to) {
     return all;
 }
 
+bool TransferJob::linkToCopy(const Node& node, const QString& to, bool replace) {
+    if (!HardLinks::isLinked(node.facts))
+        return false;
+    const std::optional<HardLinks::Copy> copy = m_links.copyOf(node.facts);
+    // A copy replaced since (by another file of its name) is no longer one to link to.
+    if (!copy || !m_files.inspect(copy->path).sameEntry(copy->facts))
+        return false;
+    return m_files.link(copy->path, to, replace);
+}
+
+void TransferJob::remember(const Node& node, const QString& to) {
+    if (!HardLinks::isLinked(node.facts))
+        return;
+    // Unread, the copy is not kept: its later names are copied as well.
+    try {
+        m_links.copied(node.facts, {to, m_files.inspect(to)});
+    } catch (const Failure&) {
+    }
+}
+
 void TransferJob::transferFile(const Node& node, const QString& from, const QString& to,
                                bool replace, TransferredItem& item) {
     report(from);
@@ -387,9 +418,12 @@ void TransferJob::transferFile(const Node& node, const QString& from, const QStr
             m_files.rename(from, to, replace);
             return;
         }
+        if (linkToCopy(node, to, replace))
+            return;
         Watch watch(*this, from);
         if (!m_files.copyFile(from, to, {.replace = replace, .flush = m_move}, watch))
             throw jobs::JobCancelled{};
+        remember(node, to);
     });
     m_bytesDone = before + node.facts.size;
     ++m_filesDone;

@@ -3,6 +3,7 @@
 #include "jobs/Job.h"
 #include "platform/FileTransfer.h"
 #include "transfer/CopyPool.h"
+#include "transfer/HardLinks.h"
 #include "transfer/Transfer.h"
 #include "transfer/TransferQuestions.h"
 
@@ -76,6 +77,11 @@ private:
     // Waits for them, counts those done and does the others here (asking about failures).
     // True when all are done.
     bool finishSmallFiles(SmallFiles& smalls, const QString& to);
+    // Makes `to` a link to the copy made of `node`'s file when there is one still; false when
+    // the data is to be copied.
+    bool linkToCopy(const Node& node, const QString& to, bool replace);
+    // Keeps `to`, a copy of `node` just made, for the later names of its file (if it has any).
+    void remember(const Node& node, const QString& to);
     // Runs `step` until it succeeds or the user skips (false, the item Failed) or cancels.
     bool attempt(const QString& path, TransferredItem& item, const std::function<void()>& step);
     // The first numbered name ("a (2).txt", "a (3).txt", ...) that is free in `folder`.
@@ -92,6 +98,7 @@ private:
     std::function<void(const TransferReport&)> m_ended;
     TransferQuestions m_questions;
     std::unique_ptr<CopyPool> m_pool;
+    HardLinks m_links;
     platform::EntryNode m_targetFolder;
     bool m_move = false;
     int64_t m_bytesDone = 0, m_bytesTotal = 0;

@@ -120,6 +120,63 @@ TEST_F(TransferTest, ConflictAnswersWithAndWithoutForAll) {
     }
 }
 
+// Three names of one file copied where one of the names is taken: each name is asked about as
+// any other, and those copied are one file again. Skipped, the first leaves the group to the
+// next, which is copied; a name replaced or kept beside the one there is linked.
+TEST_F(TransferTest, NamesOfOneFileAreAskedAboutEachAndStayOneFile) {
+    struct Case {
+        const char* name;
+        const char* taken; // in C:\Dest before, holding "old"
+        int answer;
+        std::vector<std::string> names;  // in C:\Dest afterwards
+        std::vector<std::string> linked; // those of them that are the copied file
+    } cases[] = {
+        {"skip the first", "a.txt", 1, {"a.txt", "b.txt", "c.txt"}, {"b.txt", "c.txt"}},
+        {"replace the second",
+         "b.txt",
+         0,
+         {"a.txt", "b.txt", "c.txt"},
+         {"a.txt", "b.txt", "c.txt"}},
+        {"keep both",
+         "b.txt",
+         2,
+         {"a.txt", "b (2).txt", "b.txt", "c.txt"},
+         {"a.txt", "b (2).txt", "c.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FakePlatform fresh;
+        test::InlineJobRunner jobs{fresh.ui()};
+        Transfers queue{jobs, fresh.fileTransfer()};
+        fresh.makeTree({{"C:\\Src\\a.txt", 4}, {"C:\\Dest\\"}});
+        fresh.writeFile(QString("C:\\Dest\\") + c.taken, "old");
+        const std::string src = fresh.native("C:\\Src");
+        for (const char* other : {"/b.txt", "/c.txt"})
+            ASSERT_EQ(::link((src + "/a.txt").c_str(), (src + other).c_str()), 0);
+        fresh.fakeUi().choiceAnswers = {{c.answer, false}};
+        TransferReport report;
+        queue.start({TransferKind::Copy,
+                     {"C:\\Src\\a.txt", "C:\\Src\\b.txt", "C:\\Src\\c.txt"},
+                     "C:\\Dest"},
+                    [&](const TransferReport& r) { report = r; });
+        EXPECT_EQ(fresh.fakeUi().choiceQuestions.size(), 1u);
+        const std::string dest = fresh.native("C:\\Dest");
+        EXPECT_EQ(namesIn(dest), c.names);
+        struct stat first {};
+        ASSERT_EQ(::stat((dest + "/" + c.linked[0]).c_str(), &first), 0);
+        for (const std::string& name : c.names) {
+            struct stat st {};
+            ASSERT_EQ(::stat((dest + "/" + name).c_str(), &st), 0);
+            const bool copied = std::find(c.linked.begin(), c.linked.end(), name) != c.linked.end();
+            EXPECT_EQ(st.st_ino == first.st_ino, copied) << name;
+            EXPECT_EQ(readNative(dest + "/" + name), copied ? "xxxx" : "old") << name;
+            EXPECT_EQ(st.st_nlink, copied ? c.linked.size() : 1u) << name;
+        }
+        EXPECT_EQ(report.items.at(0).state, c.answer == 1 ? ItemState::Skipped : ItemState::Done);
+        EXPECT_EQ(report.items.at(1).replaced, c.answer == 0);
+    }
+}
+
 // A folder onto a folder of its name asks once, then merges: only the files taken inside are
 // asked about, and the report lists what became of each entry.
 TEST_F(TransferTest, FolderOntoFolderMergesAfterOneQuestion) {

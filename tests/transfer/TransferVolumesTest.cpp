@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <set>
 
 // Copies and moves between two file systems: the test runs again as root inside a private
 // mount namespace, where it mounts small tmpfs volumes of its own.
@@ -149,6 +150,96 @@ TEST(TransferVolumes, CopiesAndMovesAFaithfulTreeAcrossFileSystems) {
         EXPECT_EQ(again.items[0].target, "T:\\Moved\\Tree");
         EXPECT_FALSE(v.p.fileTransfer().inspect("C:\\Tree").exists());
         expectFaithful(v.t + "/Tree", v.t + "/Moved/Tree");
+    });
+}
+
+// The files of a tree grouped by what they are (their identity): each group "links name..."
+// with the count of names its file has and the names it has in the tree, sorted.
+std::set<std::string> linkGroupsOf(const std::string& root) {
+    const QString found =
+        shell(QStringLiteral("cd %1 && find . -type f -exec stat -c '%i %h %n' {} +")
+                  .arg(shellWord(root)))
+            .second;
+    std::map<QString, std::pair<QString, QStringList>> byIdentity;
+    for (const QString& line : found.split(u'\n', Qt::SkipEmptyParts)) {
+        auto& [links, names] = byIdentity[line.section(u' ', 0, 0)];
+        links = line.section(u' ', 1, 1);
+        names << line.section(u' ', 2);
+    }
+    std::set<std::string> groups;
+    for (auto& [identity, group] : byIdentity) {
+        group.second.sort();
+        groups.insert((group.first + u' ' + group.second.join(u' ')).toStdString());
+    }
+    return groups;
+}
+
+// Files that are hard links of each other inside the copied tree arrive as one file, as at the
+// source; one whose other name lies outside arrives as a file of its own. In one folder and
+// its subfolder (small files, copied several at once), across two subfolders and for a large
+// file; copied on one volume and across, moved across. Where the target tree spans two file
+// systems, the names that cannot be linked there are copied.
+TEST(TransferVolumes, HardLinksInsideTheTreeStayLinks) {
+    inPrivateMounts("TransferVolumes.HardLinksInsideTheTreeStayLinks", [] {
+        TwoVolumes v("size=64m");
+        ASSERT_TRUE(v.mounted);
+        const std::string tree = v.p.native("C:\\Tree");
+        const std::string outside = v.p.native("C:\\Outside");
+        for (const std::string& folder : {tree, tree + "/One", tree + "/Two", outside})
+            ::mkdir(folder.c_str(), 0755);
+        writeNative(tree + "/a", "alpha");
+        writeNative(tree + "/One/x", "ex");
+        writeNative(tree + "/One/plain", "plain");
+        writeNative(tree + "/solo", "solo");
+        writeNative(tree + "/big.bin", std::string((2 << 20) + 1, 'b'));
+        for (const auto& [first, other] : {std::pair{"/a", "/a-twin"},
+                                           {"/a", "/One/a-deep"},
+                                           {"/One/x", "/Two/x-twin"},
+                                           {"/big.bin", "/Two/big-twin"}})
+            ASSERT_EQ(::link((tree + first).c_str(), (tree + other).c_str()), 0);
+        ASSERT_EQ(::link((tree + "/solo").c_str(), (outside + "/partner").c_str()), 0);
+        const std::set<std::string> linked = {"3 ./One/a-deep ./a ./a-twin", "1 ./One/plain",
+                                              "2 ./One/x ./Two/x-twin",
+                                              "2 ./Two/big-twin ./big.bin", "1 ./solo"};
+        for (const QString& target : {QString("C:\\Copies"), QString("T:\\")}) {
+            SCOPED_TRACE(target.toStdString());
+            ::mkdir(v.p.native(target).c_str(), 0755);
+            v.runner.reports.clear();
+            TransferReport report = v.run(TransferKind::Copy, {"C:\\Tree"}, target);
+            ASSERT_EQ(report.items.at(0).state, ItemState::Done);
+            const std::string copy = v.p.native(report.items[0].target);
+            EXPECT_EQ(linkGroupsOf(copy), linked);
+            EXPECT_EQ(statOf(copy).toStdString(), statOf(tree).toStdString());
+            // A linked file is done: the bytes reach the total.
+            ASSERT_FALSE(v.runner.reports.empty());
+            EXPECT_EQ(v.runner.reports.back().done, v.runner.reports.back().total);
+        }
+        // Copied into a tree of its name whose subfolder is another file system: merged, the
+        // names there cannot be links of those outside it, and are copies.
+        const std::string two = v.t + "/Spans/Tree/Two";
+        for (const char* folder : {"/Spans", "/Spans/Tree", "/Spans/Tree/Two"})
+            ::mkdir((v.t + folder).c_str(), 0755);
+        ASSERT_EQ(::mount("tq-test-two", two.c_str(), "tmpfs", 0, "size=8m"), 0) << strerror(errno);
+        v.p.fakeUi().choiceAnswers = {{0, true}}; // Replace (merge) the folders, for all
+        TransferReport merged = v.run(TransferKind::Copy, {"C:\\Tree"}, "T:\\Spans");
+        EXPECT_EQ(v.p.fakeUi().choiceQuestions.size(), 1u);
+        EXPECT_EQ(merged.items.at(0).state, ItemState::Done);
+        EXPECT_EQ(linkGroupsOf(v.t + "/Spans/Tree"),
+                  (std::set<std::string>{"3 ./One/a-deep ./a ./a-twin", "1 ./One/plain",
+                                         "1 ./One/x", "1 ./Two/x-twin", "1 ./Two/big-twin",
+                                         "1 ./big.bin", "1 ./solo"}));
+        const auto [status, differences] =
+            shell(QStringLiteral("diff -r --no-dereference %1 %2")
+                      .arg(shellWord(tree), shellWord(v.t + "/Spans/Tree")));
+        EXPECT_EQ(status, 0) << differences.toStdString();
+        ::umount2(two.c_str(), MNT_DETACH);
+        // Moved across, the same.
+        ::mkdir((v.t + "/Moved").c_str(), 0755);
+        TransferReport moved = v.run(TransferKind::Move, {"C:\\Tree"}, "T:\\Moved");
+        ASSERT_EQ(moved.items.at(0).state, ItemState::Done);
+        EXPECT_FALSE(v.p.fileTransfer().inspect("C:\\Tree").exists());
+        EXPECT_EQ(linkGroupsOf(v.t + "/Moved/Tree"), linked);
+        EXPECT_EQ(linkGroupsOf(outside), std::set<std::string>{"1 ./partner"});
     });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/NativeNames.h"
 #include "platform/linux/DirectoryStream.h"
 #include "platform/linux/FaithfulCopy.h"
+#include "platform/linux/NativeMove.h"
 #include "platform/linux/TrashGuard.h"
 
 #include <cerrno>
@@ -31,6 +32,12 @@ std::string withoutTrailingSlash(std::string path) {
     return path;
 }
 
+// The failures of link() after which the data is copied instead: no link can be made there.
+bool noLinkHere(int err) {
+    return err == EXDEV || err == EPERM || err == EMLINK || err == ENOENT || err == ENOTSUP ||
+           err == EOPNOTSUPP || err == ENOSYS;
+}
+
 } // namespace
 
 std::string LinuxFileTransfer::native(const QString& path) const {
@@ -50,6 +57,7 @@ EntryNode LinuxFileTransfer::inspect(const QString& path) {
     node.volume = uint64_t(st.st_dev);
     node.identity = uint64_t(st.st_ino);
     node.lastWriteSecs = int64_t(st.st_mtim.tv_sec);
+    node.links = node.kind == EntryKind::File ? uint32_t(st.st_nlink) : 1;
     return node;
 }
 
@@ -102,6 +110,42 @@ void LinuxFileTransfer::rename(const QString& from, const QString& to, bool repl
 bool LinuxFileTransfer::copyFile(const QString& from, const QString& to, const CopyOptions& options,
                                  CopyWatch& watch) {
     return copyNative(native(from), native(to), options, watch);
+}
+
+bool LinuxFileTransfer::link(const QString& existing, const QString& to, bool replace) {
+    const std::string first = native(existing);
+    const std::string target = native(to);
+    // link() never replaces: without `replace` it is the whole step.
+    if (!replace) {
+        if (::link(first.c_str(), target.c_str()) == 0)
+            return true;
+        if (noLinkHere(errno))
+            return false;
+        throw failureFromErrno(errno);
+    }
+    // Made under a free partial name, then renamed over the name: what is there stays whole
+    // until the link is made.
+    std::string made;
+    ::close(createPartial(target, made));
+    ::unlink(made.c_str());
+    if (::link(first.c_str(), made.c_str()) != 0) {
+        if (noLinkHere(errno))
+            return false;
+        throw failureFromErrno(errno);
+    }
+    // A rename between two names of one file does nothing: the name is this file's already.
+    struct stat st, there;
+    if (::lstat(made.c_str(), &st) == 0 && ::lstat(target.c_str(), &there) == 0 &&
+        st.st_dev == there.st_dev && st.st_ino == there.st_ino) {
+        ::unlink(made.c_str());
+        return true;
+    }
+    if (::rename(made.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(made.c_str());
+        throw failureFromErrno(err == EISDIR || err == ENOTEMPTY ? EEXIST : err);
+    }
+    return true;
 }
 
 void LinuxFileTransfer::createFolder(const QString& to) {
