@@ -125,6 +125,10 @@ private:
 //   place when complete: a cancel, a full disk or a kill leaves the source whole and no part
 //   of a file under a real name; links are copied as links, holes stay holes, permissions,
 //   times and extended attributes follow (platform::FileTransfer::copyFile);
+// - files of the request that are one file under several names (hard links) arrive as one
+//   file again: each later name is linked to the copy made of the first one that arrived, and
+//   copied where no link can be made; a name whose others are not in the request is a file of
+//   its own;
 // - a name that is taken asks "Replace", "Skip" or "Keep both" (a numbered name, "a (2).txt"),
 //   with "Do this for all" (files and folders remember their answers apart); Replace on a
 //   folder merges the two, asking again only for the files inside that are taken; copying
