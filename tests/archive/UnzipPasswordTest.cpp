@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
 #include <zip.h>
 
 #include <sys/stat.h>
 
-// Passwords of traditionally encrypted entries, typed into the extraction dialog.
+// Passwords of encrypted entries, typed into the extraction dialog.
 namespace tq::archive {
 namespace {
 
@@ -23,9 +24,18 @@ struct LockedEntry {
     bool damaged = false; // the last byte of its encrypted data changed
 };
 
-// Writes the entries encrypted with "pw" in the traditional (PKWARE) way. A damaged entry must
-// be the last: its data ends just before the central directory.
-void writeLocked(const std::string& path, const std::vector<LockedEntry>& entries) {
+// The little-endian number of `size` bytes at `at`.
+uint32_t little(const QByteArray& bytes, qsizetype at, int size) {
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | uint8_t(bytes[at + i]);
+    return value;
+}
+
+// Writes the entries encrypted with "pw", in the traditional (PKWARE) way unless told. A damaged
+// entry must be the last and traditional: its data ends just before the central directory.
+void writeLocked(const std::string& path, const std::vector<LockedEntry>& entries,
+                 zip_uint16_t method = ZIP_EM_TRAD_PKWARE) {
     int error = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(archive, nullptr);
@@ -36,8 +46,7 @@ void writeLocked(const std::string& path, const std::vector<LockedEntry>& entrie
         ASSERT_GE(index, 0);
         zip_set_file_compression(archive, zip_uint64_t(index),
                                  entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
-        ASSERT_EQ(zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE, "pw"),
-                  0);
+        ASSERT_EQ(zip_file_set_encryption(archive, zip_uint64_t(index), method, "pw"), 0);
     }
     ASSERT_EQ(zip_close(archive), 0);
     if (entries.empty() || !entries.back().damaged)
@@ -45,11 +54,8 @@ void writeLocked(const std::string& path, const std::vector<LockedEntry>& entrie
     QByteArray bytes = readNative(path);
     const QByteArray end = bytes.right(22); // the end record; no comment
     ASSERT_TRUE(end.startsWith(QByteArray("PK\x05\x06", 4)));
-    uint32_t central = 0;
-    for (int i = 3; i >= 0; --i)
-        central = central << 8 | uint8_t(end[16 + i]);
     // libzip follows traditionally encrypted data with a data descriptor (16 bytes, signed).
-    const qsizetype last = qsizetype(central) - 16 - 1;
+    const qsizetype last = qsizetype(little(end, 16, 4)) - 16 - 1;
     ASSERT_EQ(bytes.mid(last + 1, 4), QByteArray("PK\x07\x08", 4));
     bytes[last] = char(bytes[last] ^ 0x55);
     writeNative(path, bytes);
@@ -72,6 +78,60 @@ std::string passingWrongPassword(const std::string& path) {
     }
     zip_discard(archive);
     return found;
+}
+
+// An AES-128 entry's keys from a password and salt: cipher key, authentication key, verifier.
+QByteArray aesKeys(const std::string& password, const QByteArray& salt) {
+    QByteArray keys(34, '\0');
+    PKCS5_PBKDF2_HMAC_SHA1(password.data(), int(password.size()),
+                           reinterpret_cast<const unsigned char*>(salt.constData()),
+                           int(salt.size()), 1000, 34,
+                           reinterpret_cast<unsigned char*>(keys.data()));
+    return keys;
+}
+
+// XORs `data` with AES-128's key stream in counter mode, the counter little-endian from 1.
+void applyKeyStream(QByteArray& data, const QByteArray& keys) {
+    EVP_CIPHER_CTX* cipher = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(cipher, EVP_aes_128_ecb(), nullptr,
+                       reinterpret_cast<const unsigned char*>(keys.constData()), nullptr);
+    EVP_CIPHER_CTX_set_padding(cipher, 0);
+    unsigned char counter[16] = {}, block[16];
+    for (qsizetype at = 0; at < data.size(); at += 16) {
+        for (unsigned char& byte : counter)
+            if (++byte != 0)
+                break;
+        int made = 0;
+        EVP_EncryptUpdate(cipher, block, &made, counter, 16);
+        for (qsizetype i = 0; i < 16 && at + i < data.size(); ++i)
+            data[at + i] = char(data[at + i] ^ block[i]);
+    }
+    EVP_CIPHER_CTX_free(cipher);
+}
+
+// Encrypts the only entry of an archive libzip wrote with AES-128 and "pw" anew, with "pw" and
+// the salt "saltsalt": "wrong50924" passes the password verifier of that salt too (found by
+// trying). Without a CRC, as AE-2 entries of other tools have it, the entry is decrypted by the
+// engine itself rather than by libzip.
+void reencryptWithKnownSalt(const std::string& path, bool keepCrc) {
+    QByteArray bytes = readNative(path);
+    const qsizetype start = 30 + little(bytes, 26, 2) + little(bytes, 28, 2);
+    const qsizetype size = qsizetype(little(bytes, 18, 4)) - 8 - 2 - 10;
+    QByteArray data = bytes.mid(start + 10, size);
+    applyKeyStream(data, aesKeys("pw", bytes.mid(start, 8)));
+    const QByteArray salt = "saltsalt", keys = aesKeys("pw", salt);
+    applyKeyStream(data, keys);
+    unsigned char code[EVP_MAX_MD_SIZE];
+    size_t length = 0;
+    EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA1", nullptr, keys.constData() + 16, 16,
+              reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()), code,
+              sizeof code, &length);
+    bytes.replace(start, 8 + 2 + size + 10,
+                  salt + keys.right(2) + data + QByteArray(reinterpret_cast<char*>(code), 10));
+    if (!keepCrc)
+        for (qsizetype at : {qsizetype(14), bytes.indexOf(QByteArray("PK\x01\x02", 4)) + 16})
+            bytes.replace(at, 4, QByteArray(4, '\0'));
+    writeNative(path, bytes);
 }
 
 class UnzipPasswordTest : public ::testing::Test {
@@ -188,6 +248,42 @@ TEST_F(UnzipPasswordTest, AWrongPasswordThatPassesTheCheckIsAskedForAgain) {
             EXPECT_TRUE(shown.back().contains(c.shown)) << shown.back().toStdString();
         else
             EXPECT_EQ(shown, std::vector<QString>{success});
+    }
+}
+
+// AES's two-byte verifier lets a wrong password through 1 time in 65,536; the authentication
+// code (with libzip's decoder, the CRC as well) then shows it wrong, and it is asked for again.
+TEST_F(UnzipPasswordTest, AWrongPasswordThatPassesTheAesVerifierIsAskedForAgain) {
+    QByteArray text;
+    for (int i = 0; i < 500; ++i)
+        text += "line " + QByteArray::number(i) + "\n";
+    struct Case {
+        const char* what;
+        LockedEntry entry;
+        bool keepCrc;
+    };
+    const Case cases[] = {{"libzip's decoder", {"x.bin", noise(5000, 7), true}, true},
+                          {"the engine's decoder, stored", {"x.bin", noise(5000, 7), true}, false},
+                          {"the engine's decoder, deflated", {"x.bin", text}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string zipPath = p.native("C:\\Data\\aes.zip");
+        writeLocked(zipPath, {c.entry}, ZIP_EM_AES_128);
+        reencryptWithKnownSalt(zipPath, c.keepCrc);
+        run("find " + quoted(p.native("D:\\")) + " -mindepth 1 -delete");
+        test::FakeUi& ui = p.fakeUi();
+        ui.messages.clear();
+        ui.inputPrompts.clear();
+        ui.inputAnswers = {QStringLiteral("wrong50924"), QStringLiteral("pw")};
+
+        frmUnZip dialog(ctx, messages, "C:\\Data\\aes.zip");
+        dialog.Dir1->setPath("D:\\");
+        dialog.cmdOk_Click();
+        EXPECT_EQ(ui.inputPrompts, (std::vector<QString>{First, Again}));
+        EXPECT_EQ(snapshot(p.native("D:\\")),
+                  (std::map<std::string, QByteArray>{{"x.bin", c.entry.data}}));
+        EXPECT_EQ(shownTexts(),
+                  std::vector<QString>{"C:\\Data\\aes.zip Extracted Successfully to D:\\"});
     }
 }
 
