@@ -190,7 +190,7 @@ void ZipDirectoryReader::read(std::vector<ZipEntry>& entries) {
         static_cast<ZipEntryFacts&>(entry) = facts;
         const size_t pathLength = entryPathLength(name);
         const bool utf8 = isValidUtf8(name);
-        entry.name = decodeEntryPart(name.subspan(pathLength), utf8);
+        entry.name = decodeNameText(name.subspan(pathLength), utf8);
         if (pathLength == 0)
             return;
         const auto pathBytes = name.first(pathLength);
@@ -198,7 +198,7 @@ void ZipDirectoryReader::read(std::vector<ZipEntry>& entries) {
         if (utf8 != lastPathUtf8 || view != QByteArrayView(lastPathBytes)) {
             lastPathBytes = view.toByteArray();
             lastPathUtf8 = utf8;
-            lastPath = decodeEntryPart(pathBytes, utf8);
+            lastPath = decodeNameText(pathBytes, utf8);
         }
         entry.path = lastPath;
     });

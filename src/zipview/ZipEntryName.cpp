@@ -70,7 +70,7 @@ size_t entryPathLength(std::span<const uint8_t> name) {
     return static_cast<size_t>(name.rend() - slash);
 }
 
-QString decodeEntryPart(std::span<const uint8_t> bytes, bool utf8) {
+QString decodeNameText(std::span<const uint8_t> bytes, bool utf8) {
     if (utf8)
         return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
                                  static_cast<qsizetype>(bytes.size()));
@@ -79,13 +79,13 @@ QString decodeEntryPart(std::span<const uint8_t> bytes, bool utf8) {
 
 // Most names are ASCII, which is Latin-1 as much as UTF-8 or code page 437: appended without
 // a text made for them.
-void appendEntryPart(QString& out, std::span<const uint8_t> bytes, bool utf8) {
+void appendNameText(QString& out, std::span<const uint8_t> bytes, bool utf8) {
     if (std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b < 0x80; })) {
         out.append(QLatin1StringView(reinterpret_cast<const char*>(bytes.data()),
                                      static_cast<qsizetype>(bytes.size())));
         return;
     }
-    out.append(decodeEntryPart(bytes, utf8));
+    out.append(decodeNameText(bytes, utf8));
 }
 
 // A name flagged as UTF-8 that is not UTF-8 is damaged or mislabelled; code page 437 keeps

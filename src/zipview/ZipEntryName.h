@@ -17,10 +17,11 @@ QString decodeEntryName(std::span<const uint8_t> bytes);
 // in UTF-8 and code page 437 alike, so a name splits into its path and name before decoding.
 size_t entryPathLength(std::span<const uint8_t> name);
 
-// A part of a stored name as text: UTF-8 when `utf8` (the whole name is valid UTF-8, so is the
-// part), else code page 437. appendEntryPart appends the same text to `out`.
-QString decodeEntryPart(std::span<const uint8_t> bytes, bool utf8);
-void appendEntryPart(QString& out, std::span<const uint8_t> bytes, bool utf8);
+// Bytes of a stored name (the path or the name after it) as text: UTF-8 when `utf8` (the whole
+// name is valid UTF-8, so are its bytes), else code page 437. appendNameText appends the same
+// text to `out`.
+QString decodeNameText(std::span<const uint8_t> bytes, bool utf8);
+void appendNameText(QString& out, std::span<const uint8_t> bytes, bool utf8);
 
 // True when `bytes` are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool isValidUtf8(std::span<const uint8_t> bytes);

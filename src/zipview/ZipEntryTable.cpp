@@ -16,7 +16,7 @@ void ZipEntryCollector::add(const ZipEntryFacts& facts, std::span<const uint8_t>
     record.dosTime = facts.dosTime;
     record.dosDate = facts.dosDate;
     const qsizetype start = m_table.names.size();
-    appendEntryPart(m_table.names, storedName.subspan(pathLength), utf8);
+    appendNameText(m_table.names, storedName.subspan(pathLength), utf8);
     record.nameStart = static_cast<uint64_t>(start);
     record.nameLength = static_cast<uint64_t>(m_table.names.size() - start);
     record.path = pathLength == 0 ? 0 : pathIndex(storedName.first(pathLength), utf8);
@@ -27,7 +27,7 @@ uint32_t ZipEntryCollector::pathIndex(std::span<const uint8_t> bytes, bool utf8)
     const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
     if (utf8 == m_lastPathUtf8 && view == QByteArrayView(m_lastPathBytes))
         return m_lastPath;
-    const QString path = decodeEntryPart(bytes, utf8);
+    const QString path = decodeNameText(bytes, utf8);
     auto it = m_pathIndex.constFind(path);
     if (it == m_pathIndex.constEnd()) {
         it = m_pathIndex.insert(path, static_cast<uint32_t>(m_table.paths.size()));
