@@ -13,6 +13,8 @@
 #include "controls/DriveListBox.h"
 #include "controls/FileListBox.h"
 #include "controls/ListModel.h"
+#include "platform/DriveMap.h"
+#include "platform/Drives.h"
 #include "platform/Platform.h"
 #include "platform/Zip32.h"
 #include "window/FileManagerContext.h"
@@ -235,7 +237,7 @@ void frmZip::List1_Click() {
 
 QString frmZip::archivePath() const {
     // A bare name goes into the folder the dialog shows, not wherever the program was started.
-    const QString name = Text1->text();
+    const QString name = m_window.platform().drives().map()->typedPath(Text1->text());
     const bool hasDrive = name.size() >= 2 && name[1] == u':';
     if (hasDrive || name.startsWith(u'\\'))
         return name;

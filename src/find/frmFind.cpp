@@ -4,6 +4,7 @@
 #include "find/FindJob.h"
 #include "find/FindRules.h"
 #include "jobs/JobRunner.h"
+#include "platform/DriveMap.h"
 #include "platform/Drives.h"
 #include "platform/Files.h"
 
@@ -44,7 +45,8 @@ void frmFind::cmdFind_Click() {
     setWindowTitle(tr("Finding Files Named ") + pattern);
 
     platform::Files& files = m_services.files;
-    FindRequest request{txtPath->text(), pattern, txtText->text(), chkMatchCase->isChecked()};
+    FindRequest request{m_services.drives.map()->typedPath(txtPath->text()), pattern,
+                        txtText->text(), chkMatchCase->isChecked()};
     m_searchRoot = request.root;
     m_searchDirectory = files.currentDirectory();
     const uint64_t search = ++m_search;

@@ -93,6 +93,14 @@ std::string DriveMap::toNative(QStringView path) const {
     return joinNative(base, tail);
 }
 
+QString DriveMap::typedPath(const QString& typed) const {
+    // Names on this desktop are written with '/'; a text that starts with one is no Windows
+    // path any drive could hold.
+    if (!typed.startsWith(u'/'))
+        return typed;
+    return toVirtual(encodeName(typed)).value_or(typed);
+}
+
 std::optional<QString> DriveMap::toVirtual(std::string_view native) const {
     std::string_view root;
     QChar letter;

@@ -44,6 +44,10 @@ public:
     // No trailing backslash except for a drive root ("C:\"). nullopt when no drive holds it.
     std::optional<QString> toVirtual(std::string_view native) const;
 
+    // The Windows path of a path the user typed: a native absolute path ("/home/ann/Notes")
+    // becomes the path of the drive that holds it; any other text comes back as it stands.
+    QString typedPath(const QString& typed) const;
+
     // True when the Windows path is the Recycle Bin folder itself (C:\RECYCLED, any case).
     static bool isRecycledFolder(QStringView path);
 

@@ -108,6 +108,19 @@ TEST_F(ArchiveDialogsTest, ZipCollectsAndRemovesFilesAfterAsking) {
     EXPECT_EQ(dialog.List1->count(), 0);
 }
 
+// A name typed as this desktop writes paths makes the archive there, not in the folder shown.
+TEST_F(ArchiveDialogsTest, ZipOkTakesANativeArchivePath) {
+    frmZip dialog(ctx, messages);
+    dialog.Dir1->setPath("C:\\Data");
+    dialog.Text1->setText(QString::fromStdString(p.native("D:\\pack.zip")));
+    dialog.List1->addItem("C:\\Data\\a.txt");
+    dialog.cmdOk_Click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    std::string listing;
+    EXPECT_EQ(run("unzip -Z1 " + quoted(p.native("D:\\pack.zip")), &listing), 0);
+    EXPECT_EQ(listing, "a.txt\n");
+}
+
 // "&Ok" makes the archive in the folder shown (a bare name) without announcing it and closes;
 // a file collected twice is reported with the class's error, titled with its source, and the
 // dialog stays open.
@@ -303,8 +316,8 @@ TEST_F(ArchiveDialogsTest, UnzipShowsLongPathsWhole) {
     frmUnZip dialog(ctx, messages, folder + "\\archive_with_a_rather_long_name.zip");
     dialog.Dir1->setPath(folder);
     for (QLabel* label : {dialog.lblCaption, dialog.lblFolder}) {
-        const QRect needed = label->fontMetrics().boundingRect(
-            QRect(0, 0, label->width(), 10000), Qt::TextWrapAnywhere, label->text());
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+                                                               Qt::TextWrapAnywhere, label->text());
         EXPECT_GE(label->height(), needed.height()) << label->text().toStdString();
         EXPECT_LE(label->geometry().right(), dialog.width());
     }

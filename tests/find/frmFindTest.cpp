@@ -162,6 +162,14 @@ TEST_F(FindDialogFixture, RootAndTextFieldsSteerTheSearch) {
     EXPECT_EQ(keys(), QStringList());
 }
 
+// A root typed as this desktop writes paths is searched as the drive path that holds it.
+TEST_F(FindDialogFixture, ANativeRootIsSearchedWhereItLies) {
+    p.makeTree({{"C:\\Data\\Sub\\x.txt"}, {"C:\\other.txt"}});
+    dialog.txtPath->setText(QString::fromStdString(p.native("C:\\Data")) + u'/');
+    search("*.txt");
+    EXPECT_EQ(keys(), QStringList({"C:\\Data\\Sub\\x.txt"}));
+}
+
 // New Search empties the fields and the list and leaves the caption and the
 // check box; the next search turns the empty pattern into "*.*".
 TEST_F(FindDialogFixture, NewSearchThenSearch) {

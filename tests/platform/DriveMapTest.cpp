@@ -64,5 +64,25 @@ TEST(DriveMap, NativeToWindowsPrefersLongestMountedRoot) {
     EXPECT_FALSE(DriveMap({{u'D', "/mnt"}}, "").toVirtual("/etc").has_value());
 }
 
+// A native path the user types is taken as the drive path that holds it; other texts as typed.
+TEST(DriveMap, TypedNativePathsBecomeDrivePaths) {
+    const DriveMap map = sampleMap();
+    const struct {
+        const char* typed;
+        const char* path;
+    } cases[] = {
+        {"/media/usb/a/", "D:\\a"},
+        {"/etc/hosts", "C:\\etc\\hosts"},
+        {"/", "C:\\"},
+        {"C:\\Data", "C:\\Data"},
+        {"Data", "Data"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(map.typedPath(QString::fromUtf8(c.typed)), QString::fromUtf8(c.path)) << c.typed;
+    EXPECT_EQ(DriveMap({{u'D', "/mnt"}}, "").typedPath(QStringLiteral("/etc")),
+              QStringLiteral("/etc")); // no drive holds it: the walk says so as it would
+}
+
 } // namespace
 } // namespace tq::platform
