@@ -1,3 +1,4 @@
+#include "app/AfterFirstPaint.h"
 #include "app/CommandLine.h"
 #include "app/ShowInFolder.h"
 #include "app/StartLocation.h"
@@ -37,8 +38,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tamsel Quillon"));
     QApplication::setApplicationVersion(tq::programVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("tamsel-quillon"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tamsel-quillon"),
-                                                 QIcon(QStringLiteral(":/tamsel-quillon.svg"))));
 
     const auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
     std::optional<tq::FolderTarget> start;
@@ -60,10 +59,18 @@ int main(int argc, char** argv) {
     // Outlives the window; a worker parked on a volume that stopped answering is left behind.
     tq::jobs::ThreadExecutor executor;
     tq::frmFileManager window(*platform, executor, nullptr, start);
-    window.show();
     // Other programs' "Show in folder" comes to this window while no other file manager
     // answers it.
     tq::ShowInFolder showInFolder(window);
-    const auto service = tq::platform::claimFileManagerService(showInFolder);
+    std::unique_ptr<tq::platform::FileManagerService> service;
+    // What the window's first paint need not wait for comes right after it: the program's
+    // picture (looked for through the icon theme's folders, then drawn at the sizes the desktop
+    // takes) and the name on the session bus.
+    tq::afterFirstPaint(window, [&] {
+        QApplication::setWindowIcon(QIcon::fromTheme(
+            QStringLiteral("tamsel-quillon"), QIcon(QStringLiteral(":/tamsel-quillon.svg"))));
+        service = tq::platform::claimFileManagerService(showInFolder);
+    });
+    window.show();
     return QApplication::exec();
 }

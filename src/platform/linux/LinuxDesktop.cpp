@@ -102,27 +102,35 @@ int screenDepth() {
 
 } // namespace
 
+LinuxDesktop::LinuxDesktop() = default;
+
 LinuxDesktop::LinuxDesktop(QDBusConnection session) : m_bus(std::move(session)) {}
+
+QDBusConnection& LinuxDesktop::bus() {
+    if (!m_bus)
+        m_bus = QDBusConnection::sessionBus();
+    return *m_bus;
+}
 
 LinuxDesktop::~LinuxDesktop() {
     // The bus releases an inhibition when the program's connection closes; this lets it go
     // at once when the platform ends before the process.
     if (m_inhibition)
-        callScreenSaver(m_bus, QStringLiteral("UnInhibit"), {*m_inhibition});
+        callScreenSaver(bus(), QStringLiteral("UnInhibit"), {*m_inhibition});
     if (!m_portalRequest.isEmpty())
-        closePortalRequest(m_bus, m_portalRequest);
+        closePortalRequest(bus(), m_portalRequest);
 }
 
 bool LinuxDesktop::setScreenSaverActive(bool active) {
     if (active) {
         if (!m_portalRequest.isEmpty()) {
-            closePortalRequest(m_bus, m_portalRequest);
+            closePortalRequest(bus(), m_portalRequest);
             m_portalRequest.clear();
         }
         if (!m_inhibition)
             return true; // nothing holds it off
         const QDBusMessage reply =
-            callScreenSaver(m_bus, QStringLiteral("UnInhibit"), {*m_inhibition});
+            callScreenSaver(bus(), QStringLiteral("UnInhibit"), {*m_inhibition});
         if (reply.type() == QDBusMessage::ErrorMessage)
             return false;
         m_inhibition.reset();
@@ -131,18 +139,18 @@ bool LinuxDesktop::setScreenSaverActive(bool active) {
     if (m_inhibition || !m_portalRequest.isEmpty())
         return true;
     const QDBusMessage reply = callScreenSaver(
-        m_bus, QStringLiteral("Inhibit"),
+        bus(), QStringLiteral("Inhibit"),
         {QStringLiteral("Tamsel Quillon"), QStringLiteral("Screen saver disabled by the user")});
     if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
         m_inhibition = reply.arguments().constFirst().toUInt();
         return true;
     }
-    m_portalRequest = inhibitThroughPortal(m_bus);
+    m_portalRequest = inhibitThroughPortal(bus());
     return !m_portalRequest.isEmpty();
 }
 
 bool LinuxDesktop::startScreenSaver() {
-    const QDBusMessage reply = callScreenSaver(m_bus, QStringLiteral("SetActive"), {true});
+    const QDBusMessage reply = callScreenSaver(bus(), QStringLiteral("SetActive"), {true});
     if (reply.type() == QDBusMessage::ReplyMessage)
         return true;
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-screensaver"));

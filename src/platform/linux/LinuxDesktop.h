@@ -19,8 +19,11 @@ namespace tq::platform {
 // do nothing.
 class LinuxDesktop : public Desktop {
 public:
-    // `session` is the session's bus (a test gives a bus of its own).
-    explicit LinuxDesktop(QDBusConnection session = QDBusConnection::sessionBus());
+    // On the session's bus, connected the first time a call needs it: the program's start does
+    // not wait for the bus.
+    LinuxDesktop();
+    // On `session` (a test gives a bus of its own).
+    explicit LinuxDesktop(QDBusConnection session);
     ~LinuxDesktop() override;
 
     bool setScreenSaverActive(bool active) override;
@@ -39,7 +42,9 @@ public:
     void shutDown() override;
 
 private:
-    QDBusConnection m_bus;
+    QDBusConnection& bus();
+
+    std::optional<QDBusConnection> m_bus;
     std::optional<uint32_t> m_inhibition; // the screen saver's inhibition cookie while held
     QString m_portalRequest; // the desktop portal's inhibition, where the screen saver has none
 };
