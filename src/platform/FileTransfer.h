@@ -90,10 +90,11 @@ public:
 
     // Gives the file `existing` one more name, `to`: a hard link, the two one file that shares
     // its data, permissions and times (a file copied once takes its other names so, as at its
-    // source). Without `replace` a name that is taken fails with 58; with it, a file or link
-    // there is replaced in one step. False when no such link can be made there (another file
-    // system, one that keeps no hard links, too many links, `existing` gone): copy instead.
-    virtual bool link(const QString& existing, const QString& to, bool replace) = 0;
+    // source). The options as for copyFile: without `replace` a name that is taken fails with
+    // 58, with it a file or link there is replaced in one step; with `flush` the new name is on
+    // the disk on return. False when no such link can be made there (another file system, one
+    // that keeps no hard links, too many links, `existing` gone): copy instead.
+    virtual bool link(const QString& existing, const QString& to, const CopyOptions& options) = 0;
 
     // Makes the folder `to`, open to the process for writing (58 when it exists): its own
     // permissions come with copyFolderFacts once its contents are in.

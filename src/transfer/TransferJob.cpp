@@ -394,7 +394,7 @@ bool TransferJob::linkToCopy(const Node& node, const QString& to, bool replace) 
     // A copy replaced since (by another file of its name) is no longer one to link to.
     if (!copy || !m_files.inspect(copy->path).sameEntry(copy->facts))
         return false;
-    return m_files.link(copy->path, to, replace);
+    return m_files.link(copy->path, to, {.replace = replace, .flush = m_move});
 }
 
 void TransferJob::remember(const Node& node, const QString& to) {

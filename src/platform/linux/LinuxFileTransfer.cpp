@@ -38,6 +38,47 @@ bool noLinkHere(int err) {
            err == EOPNOTSUPP || err == ENOSYS;
 }
 
+std::string parentOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A hard link `target` to `first`, replacing what is there with `replace`; false where none can
+// be made.
+bool linkNative(const std::string& first, const std::string& target, bool replace) {
+    // link() never replaces: without `replace` it is the whole step.
+    if (!replace) {
+        if (::link(first.c_str(), target.c_str()) == 0)
+            return true;
+        if (noLinkHere(errno))
+            return false;
+        throw failureFromErrno(errno);
+    }
+    // Made under a free partial name, then renamed over the name: what is there stays whole
+    // until the link is made.
+    std::string made;
+    ::close(createPartial(target, made));
+    ::unlink(made.c_str());
+    if (::link(first.c_str(), made.c_str()) != 0) {
+        if (noLinkHere(errno))
+            return false;
+        throw failureFromErrno(errno);
+    }
+    // A rename between two names of one file does nothing: the name is this file's already.
+    struct stat st, there;
+    if (::lstat(made.c_str(), &st) == 0 && ::lstat(target.c_str(), &there) == 0 &&
+        st.st_dev == there.st_dev && st.st_ino == there.st_ino) {
+        ::unlink(made.c_str());
+        return true;
+    }
+    if (::rename(made.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(made.c_str());
+        throw failureFromErrno(err == EISDIR || err == ENOTEMPTY ? EEXIST : err);
+    }
+    return true;
+}
+
 } // namespace
 
 std::string LinuxFileTransfer::native(const QString& path) const {
@@ -112,38 +153,17 @@ bool LinuxFileTransfer::copyFile(const QString& from, const QString& to, const C
     return copyNative(native(from), native(to), options, watch);
 }
 
-bool LinuxFileTransfer::link(const QString& existing, const QString& to, bool replace) {
-    const std::string first = native(existing);
+bool LinuxFileTransfer::link(const QString& existing, const QString& to,
+                             const CopyOptions& options) {
     const std::string target = native(to);
-    // link() never replaces: without `replace` it is the whole step.
-    if (!replace) {
-        if (::link(first.c_str(), target.c_str()) == 0)
-            return true;
-        if (noLinkHere(errno))
-            return false;
-        throw failureFromErrno(errno);
-    }
-    // Made under a free partial name, then renamed over the name: what is there stays whole
-    // until the link is made.
-    std::string made;
-    ::close(createPartial(target, made));
-    ::unlink(made.c_str());
-    if (::link(first.c_str(), made.c_str()) != 0) {
-        if (noLinkHere(errno))
-            return false;
-        throw failureFromErrno(errno);
-    }
-    // A rename between two names of one file does nothing: the name is this file's already.
-    struct stat st, there;
-    if (::lstat(made.c_str(), &st) == 0 && ::lstat(target.c_str(), &there) == 0 &&
-        st.st_dev == there.st_dev && st.st_ino == there.st_ino) {
-        ::unlink(made.c_str());
-        return true;
-    }
-    if (::rename(made.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(made.c_str());
-        throw failureFromErrno(err == EISDIR || err == ENOTEMPTY ? EEXIST : err);
+    if (!linkNative(native(existing), target, options.replace))
+        return false;
+    if (options.flush) {
+        const int folder = ::open(parentOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
     }
     return true;
 }

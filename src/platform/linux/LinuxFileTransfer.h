@@ -16,7 +16,7 @@ public:
     void rename(const QString& from, const QString& to, bool replace) override;
     bool copyFile(const QString& from, const QString& to, const CopyOptions& options,
                   CopyWatch& watch) override;
-    bool link(const QString& existing, const QString& to, bool replace) override;
+    bool link(const QString& existing, const QString& to, const CopyOptions& options) override;
     void createFolder(const QString& to) override;
     FolderFacts folderFacts(const QString& folder) override;
     void setFolderFacts(const QString& to, const FolderFacts& facts) override;
