@@ -175,6 +175,14 @@ TEST_F(TransferTest, NamesOfOneFileAreAskedAboutEachAndStayOneFile) {
         EXPECT_EQ(report.items.at(0).state, c.answer == 1 ? ItemState::Skipped : ItemState::Done);
         EXPECT_EQ(report.items.at(1).replaced, c.answer == 0);
     }
+    // The first name's copy replaced by another file of its name: the next name is no link to
+    // that other file but a copy of its own.
+    p.makeTree({{"C:\\Src\\a.txt", 4}, {"C:\\Plain\\a.txt", 2}, {"C:\\Dest\\"}});
+    ASSERT_EQ(::link(p.native("C:\\Src\\a.txt").c_str(), p.native("C:\\Src\\c.txt").c_str()), 0);
+    p.fakeUi().choiceAnswers = {{0, false}}; // Replace
+    run(TransferKind::Copy, {"C:\\Src\\a.txt", "C:\\Plain\\a.txt", "C:\\Src\\c.txt"}, "C:\\Dest");
+    EXPECT_EQ(read("C:\\Dest\\a.txt"), "xx");
+    EXPECT_EQ(read("C:\\Dest\\c.txt"), "xxxx");
 }
 
 // A folder onto a folder of its name asks once, then merges: only the files taken inside are
