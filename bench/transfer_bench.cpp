@@ -1,11 +1,13 @@
 // Copies and moves through the transfer engine, as the Copy To and Move File dialogs have them
 // done (the job run inline, every question unasked since nothing is taken): a 1 GiB file on the
 // disk's own file system and from a RAM disk to the disk, a flushed move from the RAM disk to
-// the disk, and a tree of 20,000 small files on the disk. The compare script makes the data
-// once and runs the peers (cp, cp -a, mv) on the same files.
+// the disk, a tree of 20,000 small files on the disk and four snapshots of 5,000 whose files are
+// hard links of each other. The compare script makes the data once and runs the peers (cp,
+// cp -a, mv) on the same files.
 //
 // TQ_BENCH_WORK: a folder on the disk; TQ_TRANSFER_DISK_FILE: the big file on the disk;
-// TQ_TRANSFER_RAM_FILE: the big file on the RAM disk; TQ_TRANSFER_TREE: the tree's folder.
+// TQ_TRANSFER_RAM_FILE: the big file on the RAM disk; TQ_TRANSFER_TREE: the tree's folder;
+// TQ_TRANSFER_LINKED_TREE: the snapshots' folder.
 #include "platform/ArchiveNames.h"
 #include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -140,6 +142,15 @@ void BM_CopyTree(benchmark::State& state) {
     timeTransfer(state, TransferKind::Copy, env("TQ_TRANSFER_TREE"));
 }
 BENCHMARK(BM_CopyTree)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(tq::bench::sized(3, 1));
+
+// Names of one file copied once and linked: the copy takes the space of one snapshot.
+void BM_CopyLinkedTree(benchmark::State& state) {
+    timeTransfer(state, TransferKind::Copy, env("TQ_TRANSFER_LINKED_TREE"));
+}
+BENCHMARK(BM_CopyLinkedTree)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(tq::bench::sized(3, 1));

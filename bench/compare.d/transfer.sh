@@ -1,7 +1,8 @@
 # Copy and move through the transfer engine beside cp on the same data: a 1 GiB file on the
 # disk's file system and from a RAM disk (tmpfs) to the disk, a move from the RAM disk flushed
-# to the disk beside cp + sync and mv + sync, a tree of 20,000 small files beside cp -a. Peak
-# memory of each. (16 MiB and 500 files in the quick mode.)
+# to the disk beside cp + sync and mv + sync, a tree of 20,000 small files and four hard-linked
+# snapshots of 5,000 beside cp -a. Peak memory of each. (16 MiB, 500 and 125 files in the quick
+# mode.)
 set -euo pipefail
 ram=$(mktemp -d /dev/shm/tq-bench.XXXXXX)
 trap 'rm -rf "$ram"' EXIT
@@ -24,6 +25,23 @@ for i in range(count):
         f.write(bytes((i + j) % 251 for j in range(100 + (i * 37) % 8092)))
     if i % 500 == 0:
         os.symlink(f"f{i}.txt", os.path.join(folder, f"l{i}"))
+PY
+# Snapshots of one tree kept as hard links of each other (as backups that share what has not
+# changed): four of 5,000 small files, every file in all four.
+export TQ_TRANSFER_LINKED_TREE=$TQ_BENCH_WORK/transfer-snapshots
+python3 - "$TQ_TRANSFER_LINKED_TREE" "$(sized 5000 125)" <<'PY'
+import os, sys
+root, count = sys.argv[1], int(sys.argv[2])
+for i in range(count):
+    folder = os.path.join(root, "s0", f"d{i % 50:02d}")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, f"f{i}.txt"), "wb") as f:
+        f.write(bytes((i + j) % 251 for j in range(100 + (i * 37) % 8092)))
+for s in range(1, 4):
+    for i in range(count):
+        folder = os.path.join(root, f"s{s}", f"d{i % 50:02d}")
+        os.makedirs(folder, exist_ok=True)
+        os.link(os.path.join(root, "s0", f"d{i % 50:02d}", f"f{i}.txt"), os.path.join(folder, f"f{i}.txt"))
 PY
 sync -f "$TQ_BENCH_WORK"
 bench_run transfer_bench
@@ -71,5 +89,7 @@ line "move a $size file, tmpfs -> disk, flushed" BM_MoveFileFromRam "cp + sync" 
 line "move a $size file, tmpfs -> disk, flushed" BM_MoveFileFromRam "mv + sync" \
     "mv '$moving' '$peer/' && sync '$peer/transfer-big.bin.moving'" "$relink"
 line "copy a tree of $files small files, same disk" BM_CopyTree "cp -a" "cp -a '$TQ_TRANSFER_TREE' '$peer/'"
+line "copy 4 hard-linked snapshots of $(sized 5000 125) small files, same disk" BM_CopyLinkedTree "cp -a" \
+    "cp -a '$TQ_TRANSFER_LINKED_TREE' '$peer/'"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-rm -rf "$TQ_TRANSFER_TREE" "$TQ_TRANSFER_DISK_FILE"
+rm -rf "$TQ_TRANSFER_TREE" "$TQ_TRANSFER_LINKED_TREE" "$TQ_TRANSFER_DISK_FILE"
