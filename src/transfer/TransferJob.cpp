@@ -1,6 +1,8 @@
 #include "transfer/TransferJob.h"
 
+#include "transfer/TransferPaths.h"
 #include "transfer/TransferState.h"
+#include "transfer/TransferWatch.h"
 
 #include <QCoreApplication>
 
@@ -11,55 +13,7 @@ namespace tq::transfer {
 using platform::EntryKind;
 using platform::EntryNode;
 using platform::Failure;
-
-namespace {
-
-QString withoutBackslash(QString path) {
-    // "C:\" stays a root; "C:\Data\" loses its backslash.
-    while (path.size() > 3 && path.endsWith(u'\\'))
-        path.chop(1);
-    return path;
-}
-
-QString join(const QString& folder, const QString& name) {
-    return folder.endsWith(u'\\') ? folder + name : folder + u'\\' + name;
-}
-
-QString nameOf(const QString& path) {
-    return path.mid(path.lastIndexOf(u'\\') + 1);
-}
-
-// Whether `inner` is `outer` or lies below it.
-bool within(const QString& inner, const QString& outer) {
-    return inner == outer || inner.startsWith(join(outer, QString()));
-}
-
-} // namespace
-
-// The copy of one file as the engine watches it: the bytes go to the totals, a pause holds it
-// between chunks, a cancel stops it.
-class TransferJob::Watch : public platform::CopyWatch {
-public:
-    // A watch on the pool's threads (`reports` false) only stops and pauses: the bytes are
-    // counted when the pool's batch is done.
-    Watch(TransferJob& job, const QString& current, bool reports = true)
-        : m_job(job), m_current(current), m_reports(reports) {}
-    bool stop() override {
-        m_job.m_state->waitWhilePaused([this] { return m_job.m_context->cancelled(); });
-        return m_job.m_state->cancelled || m_job.m_context->cancelled();
-    }
-    void copied(int64_t bytes) override {
-        if (!m_reports)
-            return;
-        m_job.m_bytesDone += bytes;
-        m_job.report(m_current);
-    }
-
-private:
-    TransferJob& m_job;
-    const QString& m_current;
-    bool m_reports;
-};
+using namespace transferpaths;
 
 TransferJob::TransferJob(TransferRequest request, platform::FileTransfer& files,
                          std::shared_ptr<TransferHandle::State> state)
@@ -312,99 +266,6 @@ void TransferJob::transferFolder(Node& node, const QString& from, const QString&
         attempt(from, item, [&] { m_files.remove(from); });
     if (item.state == ItemState::Partly)
         item.state = all ? ItemState::Done : ItemState::Partly;
-}
-
-bool TransferJob::isSmallFile(const Node& node) {
-    return node.facts.kind == EntryKind::File && node.facts.size <= SmallFile;
-}
-
-void TransferJob::startSmallFiles(Node& folder, const QString& from, const QString& to,
-                                  SmallFiles& smalls) {
-    for (Node& child : folder.children)
-        if (isSmallFile(child))
-            smalls.files.push_back(Small{&child, join(from, child.name), join(to, child.name)});
-    if (smalls.files.size() < 2) {
-        smalls.files.clear();
-        return;
-    }
-    if (!m_pool)
-        m_pool = std::make_unique<CopyPool>(PoolThreads);
-    smalls.batch = std::make_shared<CopyPool::Batch>();
-    for (Small& small : smalls.files) {
-        const EntryNode& facts = small.node->facts;
-        if (HardLinks::isLinked(facts)) {
-            // A later name of a file copied (or being copied) is linked to that copy once the
-            // batch is done; the first goes to the pool, and the later ones wait for it.
-            if (m_links.known(facts))
-                continue;
-            m_links.copying(facts, smalls.batch);
-        }
-        m_pool->add(smalls.batch, [this, &small] {
-            // What fails here is done again on the transfer's thread, which asks about it.
-            try {
-                Watch watch(*this, small.from, false);
-                if (m_files.copyFile(small.from, small.to, {.replace = false, .flush = m_move},
-                                     watch)) {
-                    small.outcome = Small::Copied;
-                    remember(*small.node, small.to);
-                }
-                if (small.outcome == Small::Copied && m_move) {
-                    m_files.remove(small.from);
-                    small.outcome = Small::Moved;
-                }
-            } catch (...) {
-            }
-        });
-    }
-}
-
-bool TransferJob::finishSmallFiles(SmallFiles& smalls, const QString& to) {
-    if (!smalls.batch)
-        return true;
-    smalls.batch->wait();
-    bool all = true;
-    for (Small& small : smalls.files) {
-        const bool done = small.outcome == (m_move ? Small::Moved : Small::Copied);
-        if (done) {
-            m_bytesDone += small.node->facts.size;
-            ++m_filesDone;
-            continue;
-        }
-        TransferredItem part;
-        part.source = small.from;
-        if (small.outcome == Small::Copied) { // moved across, the source still there
-            part.target = small.to;
-            part.state = attempt(small.from, part, [&] { m_files.remove(small.from); })
-                             ? ItemState::Done
-                             : ItemState::Failed;
-            ++m_filesDone;
-        } else {
-            transfer(*small.node, small.from, to, part, false);
-        }
-        all = all && part.state == ItemState::Done;
-    }
-    report(to);
-    return all;
-}
-
-bool TransferJob::linkToCopy(const Node& node, const QString& to, bool replace) {
-    if (!HardLinks::isLinked(node.facts))
-        return false;
-    const std::optional<HardLinks::Copy> copy = m_links.copyOf(node.facts);
-    // A copy replaced since (by another file of its name) is no longer one to link to.
-    if (!copy || !m_files.inspect(copy->path).sameEntry(copy->facts))
-        return false;
-    return m_files.link(copy->path, to, {.replace = replace, .flush = m_move});
-}
-
-void TransferJob::remember(const Node& node, const QString& to) {
-    if (!HardLinks::isLinked(node.facts))
-        return;
-    // Unread, the copy is not kept: its later names are copied as well.
-    try {
-        m_links.copied(node.facts, {to, m_files.inspect(to)});
-    } catch (const Failure&) {
-    }
 }
 
 void TransferJob::transferFile(const Node& node, const QString& from, const QString& to,
