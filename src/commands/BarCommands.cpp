@@ -29,7 +29,7 @@ void silently(const std::function<void()>& action) {
 }
 
 void choose(FileManagerContext& window, const char* item) {
-    window.commands().item(QLatin1String(item)).trigger();
+    window.commands().choose(QLatin1String(item));
 }
 
 // Only the Options menu's pair is marked: the list menu's marks keep what they showed, as after

@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace tq {
 
@@ -16,6 +18,23 @@ namespace {
 void keepMarkForHandlers(QAction* action) {
     QObject::connect(action, &QAction::triggered, action,
                      [action](bool flipped) { action->setChecked(!flipped); });
+}
+
+// Where a handler's exception goes while choose() runs on this thread; null for a click.
+thread_local std::exception_ptr* handlerFailure = nullptr;
+
+// A handler runs inside the item's slot and what it throws stays there: Qt's widget libraries
+// are built without exceptions, and one thrown through QAction::trigger skips what their frames
+// release on the way out (the guard QAction keeps of itself leaked).
+void runHandler(const QAction& item, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        if (handlerFailure)
+            *handlerFailure = std::current_exception();
+        else
+            qWarning("menu item %s failed", qPrintable(item.objectName()));
+    }
 }
 
 } // namespace
@@ -71,7 +90,17 @@ QMenu* CommandMap::menu(const QString& name) const {
 void CommandMap::wire(const QString& name, std::function<void()> handler) {
     QAction& chosen = item(name);
     QObject::connect(&chosen, &QAction::triggered, &chosen,
-                     [handler = std::move(handler)] { handler(); });
+                     [&chosen, handler = std::move(handler)] { runHandler(chosen, handler); });
+}
+
+void CommandMap::choose(const QString& name) const {
+    QAction& chosen = item(name);
+    std::exception_ptr failure;
+    std::exception_ptr* const outer = std::exchange(handlerFailure, &failure);
+    chosen.trigger();
+    handlerFailure = outer;
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QAction& CommandMap::item(const QString& name) const {

@@ -57,8 +57,11 @@ public:
 
     // Runs `handler` whenever the item `name` is chosen. A name that is not in the tree is a
     // programming error: throws std::invalid_argument naming it, so a mistyped name fails at
-    // start-up instead of wiring nothing.
+    // start-up instead of wiring nothing. What the handler throws never passes through Qt: it
+    // reaches the caller of choose(), and a click on the item only logs it.
     void wire(const QString& name, std::function<void()> handler);
+    // Chooses the item `name` as a click does, then throws what one of its handlers threw.
+    void choose(const QString& name) const;
     // The item `name`; throws std::invalid_argument when it is not in the tree.
     QAction& item(const QString& name) const;
 

@@ -40,6 +40,26 @@ TEST(CommandMapWire, RunsHandlersAndRefusesUnknownNames) {
     EXPECT_THROW(map.item(QStringLiteral("mnuNothing")), std::invalid_argument);
 }
 
+// What a handler throws reaches the caller of choose() once the item's later handlers have run,
+// and a choice made inside a handler throws to that handler alone; a click has nobody to throw
+// to, nor has an item nobody wired.
+TEST(CommandMapWire, ChooseThrowsWhatAHandlerThrew) {
+    QMenuBar bar;
+    CommandMap map(bar, tree);
+    int laterRuns = 0;
+    map.wire(QStringLiteral("mnuGridOff"), [] { throw std::runtime_error("off"); });
+    map.wire(QStringLiteral("mnuGridOn"), [&] {
+        EXPECT_THROW(map.choose(QStringLiteral("mnuGridOff")), std::runtime_error);
+        throw std::length_error("on");
+    });
+    map.wire(QStringLiteral("mnuGridOn"), [&] { ++laterRuns; });
+    EXPECT_THROW(map.choose(QStringLiteral("mnuGridOn")), std::length_error);
+    EXPECT_EQ(laterRuns, 1);
+    EXPECT_NO_THROW(map.action(QStringLiteral("mnuGridOn"))->trigger());
+    EXPECT_EQ(laterRuns, 2);
+    EXPECT_NO_THROW(map.choose(QStringLiteral("mnuRGridOn")));
+}
+
 TEST(CommandMapWire, CheckMarksKeepBothMenusInStep) {
     QMenuBar bar;
     CommandMap map(bar, tree);
