@@ -51,16 +51,18 @@ TEST(ScreenSaverPortal, HoldsTheScreenSaverOffWhereOnlyThePortalIs) {
     while (!bus.canReadLine())
         ASSERT_TRUE(bus.waitForReadyRead(10000)) << "dbus-daemon gave no address";
     const QString address = QString::fromUtf8(bus.readLine()).trimmed();
-    // The portal answers on a thread of its own while the desktop's call waits on this one.
     QThread portalThread;
     portalThread.start();
     FakePortal portal;
-    portal.moveToThread(&portalThread);
     {
         QDBusConnection service = QDBusConnection::connectToBus(address, QStringLiteral("portal"));
         ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        // Registered on this thread: the bus gives the object a helper child, which could not be
+        // made (and was lost) for an object already on another thread.
         ASSERT_TRUE(service.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"),
                                                   &portal, QDBusConnection::SubPath));
+        // The portal answers on a thread of its own while the desktop's call waits on this one.
+        portal.moveToThread(&portalThread);
         {
             LinuxDesktop desktop(QDBusConnection::connectToBus(address, QStringLiteral("program")));
             EXPECT_TRUE(desktop.setScreenSaverActive(false));
