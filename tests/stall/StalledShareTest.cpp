@@ -30,10 +30,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tq::test {
 namespace {
@@ -255,10 +257,11 @@ TEST_F(StalledShare, ClosingDoesNotWaitForTheShare) {
             ::rmdir(mountPoint.c_str());
             GTEST_SKIP() << "the FUSE share could not be mounted";
         }
-        // Kept to the process's end: a worker parked on the share still holds it when the
-        // share answers, after the window has gone.
+        // Kept to the process's end, held where the leak check finds it: a worker parked on the
+        // share still holds it when the share answers, after the window has gone.
+        static auto* const kept = new std::vector<std::unique_ptr<platform::Platform>>;
         platform::Platform& machine =
-            *platform::makeLinuxPlatform(platform::libzipServices()).release();
+            *kept->emplace_back(platform::makeLinuxPlatform(platform::libzipServices()));
         QChar letter;
         for (const platform::DriveMount& m : machine.drives().map()->mounts())
             if (m.root == mountPoint)
