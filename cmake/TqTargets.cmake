@@ -8,6 +8,12 @@ function(tq_library name folder)
     target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
+# What every test run under the sanitizers is given: leaks are reported, except the one-time
+# allocations of the libraries below us that tests/lsan.supp names.
+set(TQ_LSAN_OPTIONS
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+set(TQ_SANITIZER_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" ${TQ_LSAN_OPTIONS})
+
 # One test executable per test folder, linked to the given libraries and the test support.
 function(tq_test_folder folder)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -19,5 +25,5 @@ function(tq_test_folder folder)
     target_link_libraries(${exe} PRIVATE test_support ${ARGN})
     add_test(NAME ${folder} COMMAND ${exe})
     set_tests_properties(${folder} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;${TQ_SANITIZER_ENVIRONMENT}")
 endfunction()
