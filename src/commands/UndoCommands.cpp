@@ -4,6 +4,7 @@
 #include "common/ErrorReporting.h"
 #include "common/Helpers.h"
 #include "controls/CommandMap.h"
+#include "jobs/Executor.h"
 #include "platform/Platform.h"
 #include "undo/UndoReplay.h"
 #include "window/FileManagerContext.h"
@@ -25,31 +26,43 @@ void showEnabled(FileManagerContext& window) {
 }
 
 // Where the window stands after a replay moved what it shows: a folder moved back is followed
-// to its old place; one that went stands on the nearest folder above it still there.
-void followFolder(FileManagerContext& window, const Replay& replay, bool undo) {
-    const Location& here = window.location();
+// to its old place; one that went stands on the nearest folder above it still there. Whether
+// a folder is still there is asked on its volume's lane: a volume that stops answering holds
+// the refresh (or the move), never the window, and a window gone elsewhere by the answer stays
+// where it went.
+void followFolder(FileManagerContext& window, jobs::Caller& calls, const Replay& replay,
+                  bool undo) {
+    const Location here = window.location();
     if (here.kind() != Location::Kind::Folder)
         return;
-    QString shown = here.path();
+    auto shown = std::make_shared<QString>(here.path());
     if (replay.done.kind == UndoStep::Kind::Move) {
         for (const UndoItem& item : replay.done.items) {
             const QString left = AddBackslash(undo ? item.to : item.from);
-            if (shown.startsWith(left, Qt::CaseInsensitive))
-                shown = AddBackslash(undo ? item.from : item.to) + shown.mid(left.size());
+            if (shown->startsWith(left, Qt::CaseInsensitive))
+                *shown = AddBackslash(undo ? item.from : item.to) + shown->mid(left.size());
         }
     }
-    platform::Files& files = window.platform().files();
-    while (!files.exists(shown) && !parentFolderOf(shown).isEmpty())
-        shown = parentFolderOf(shown);
     const QString routine = undo ? QStringLiteral("frmFileManager.mnuUndo_Click")
                                  : QStringLiteral("frmFileManager.mnuRedo_Click");
-    if (shown.compare(here.path(), Qt::CaseInsensitive) == 0)
-        Steps(window.ui(), routine)([&] { window.refresh(); });
-    else
-        Steps(window.ui(), routine)([&] { window.navigate(Location::folder(shown)); });
+    jobs::Call call;
+    call.volume = jobs::Executor::volumeOf(*shown);
+    call.work = [&files = window.platform().files(), shown] {
+        while (!files.exists(*shown) && !parentFolderOf(*shown).isEmpty())
+            *shown = parentFolderOf(*shown);
+    };
+    call.done = [&window, here, shown, routine] {
+        if (!window.location().sameAs(here))
+            return;
+        if (shown->compare(here.path(), Qt::CaseInsensitive) == 0)
+            Steps(window.ui(), routine)([&] { window.refresh(); });
+        else
+            Steps(window.ui(), routine)([&] { window.navigate(Location::folder(*shown)); });
+    };
+    window.executor().run(calls, std::move(call));
 }
 
-void replay(FileManagerContext& window, bool undo) {
+void replay(FileManagerContext& window, const std::shared_ptr<jobs::Caller>& calls, bool undo) {
     UndoJournal& journal = window.undoJournal();
     std::optional<UndoStep> step = undo ? journal.takeUndo() : journal.takeRedo();
     if (!step)
@@ -67,7 +80,7 @@ void replay(FileManagerContext& window, bool undo) {
             *result = undo ? undoStep(step, files, shell, &progress)
                            : redoStep(step, files, shell, &progress);
         },
-        [&window, undo, result](const WorkOutcome& outcome) {
+        [&window, calls, undo, result](const WorkOutcome& outcome) {
             UndoJournal& journal = window.undoJournal();
             if (undo)
                 journal.endUndo(std::move(result->rest), result->done);
@@ -87,26 +100,28 @@ void replay(FileManagerContext& window, bool undo) {
                     undo ? QCoreApplication::translate("UndoCommands", "Undo")
                          : QCoreApplication::translate("UndoCommands", "Redo"),
                     platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation);
-            followFolder(window, *result, undo);
+            followFolder(window, *calls, *result, undo);
         });
 }
 
 } // namespace
 
-void mnuUndo_Click(FileManagerContext& window) {
-    replay(window, true);
+void mnuUndo_Click(FileManagerContext& window, const std::shared_ptr<jobs::Caller>& calls) {
+    replay(window, calls, true);
 }
 
-void mnuRedo_Click(FileManagerContext& window) {
-    replay(window, false);
+void mnuRedo_Click(FileManagerContext& window, const std::shared_ptr<jobs::Caller>& calls) {
+    replay(window, calls, false);
 }
 
 void installUndoCommands(CommandMap& commands, FileManagerContext& window) {
     commands.item(QStringLiteral("mnuUndo")).setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     commands.item(QStringLiteral("mnuRedo"))
         .setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    commands.wire(QStringLiteral("mnuUndo"), [&window] { mnuUndo_Click(window); });
-    commands.wire(QStringLiteral("mnuRedo"), [&window] { mnuRedo_Click(window); });
+    // Where the answers of the folders' checks arrive; it goes with the last of its users.
+    auto calls = std::make_shared<jobs::Caller>();
+    commands.wire(QStringLiteral("mnuUndo"), [&window, calls] { mnuUndo_Click(window, calls); });
+    commands.wire(QStringLiteral("mnuRedo"), [&window, calls] { mnuRedo_Click(window, calls); });
     window.undoJournal().onChanged([&window] { showEnabled(window); });
     showEnabled(window);
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 namespace tq {
+
+namespace jobs {
+class Caller;
+} // namespace jobs
 
 class CommandMap;
 class FileManagerContext;
@@ -11,10 +17,13 @@ class FileManagerContext;
 // a new folder is removed while it is empty. What could not be replayed (a file changed since,
 // its old place taken) is said in one message titled "Undo" or "Redo"; what was done goes to
 // the other list. The list is refreshed after it; a folder shown that an undo moved is followed
-// to its place. Each item is enabled while its list holds something and no replay runs.
+// to its place (whether the folders are there is asked on their volume's lane of the executor,
+// so a volume that stops answering holds the refresh, not the window; at once on one that
+// answers). Each item is enabled while its list holds something and no replay runs.
 void installUndoCommands(CommandMap& commands, FileManagerContext& window);
 
-void mnuUndo_Click(FileManagerContext& window);
-void mnuRedo_Click(FileManagerContext& window);
+// `calls`: where the answers of the folders' checks arrive.
+void mnuUndo_Click(FileManagerContext& window, const std::shared_ptr<jobs::Caller>& calls);
+void mnuRedo_Click(FileManagerContext& window, const std::shared_ptr<jobs::Caller>& calls);
 
 } // namespace tq

@@ -254,7 +254,8 @@ public:
     void stallFolderReads(std::function<void(const QString& folder)> beforeRead);
     // As stallFolderReads, for every file opened for reading.
     void stallFileOpens(std::function<void(const QString& path)> beforeOpen);
-    // As stallFolderReads, for every stat of a file or folder.
+    // As stallFolderReads, for every stat of a file or folder and every question whether one
+    // exists.
     void stallStats(std::function<void(const QString& path)> beforeStat);
     // As stallFolderReads, for every rename (by its source) and every folder made.
     void stallChanges(std::function<void(const QString& path)> beforeChange);

@@ -7,10 +7,10 @@
 
 namespace tq::test {
 
-// Files whose folder reads, file openings, stats or changes (a rename, a new folder) pass a
-// test's hook first (a test stalls a folder or a file there, as a share that stops answering
-// stalls opendir and open); everything else, the tree's probe of subfolders too, goes straight
-// to the files beneath.
+// Files whose folder reads, file openings, stats (whether a path exists too) or changes (a
+// rename, a new folder) pass a test's hook first (a test stalls a folder or a file there, as a
+// share that stops answering stalls opendir and open); everything else, the tree's probe of
+// subfolders too, goes straight to the files beneath.
 class StalledFiles : public platform::Files {
 public:
     StalledFiles(std::unique_ptr<platform::Files> inner,
@@ -42,7 +42,11 @@ public:
     std::unique_ptr<platform::FolderProbe> probeSubfolders(const QString& folder) override {
         return m_inner->probeSubfolders(folder);
     }
-    bool exists(const QString& path) override { return m_inner->exists(path); }
+    bool exists(const QString& path) override {
+        if (m_beforeStat)
+            m_beforeStat(path);
+        return m_inner->exists(path);
+    }
     void rename(const QString& from, const QString& to) override {
         if (m_beforeChange)
             m_beforeChange(from);

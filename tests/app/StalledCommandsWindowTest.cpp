@@ -1,0 +1,106 @@
+#include "app/frmFileManager.h"
+#include "controls/ListView.h"
+#include "filelist/FolderReading.h"
+#include "jobs/ThreadExecutor.h"
+#include "support/FakePlatform.h"
+#include "support/FakeShell.h"
+#include "support/VolumeGate.h"
+#include "undo/UndoJournal.h"
+
+#include <QAction>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace tq {
+namespace {
+
+using test::runEventsUntil;
+using test::VolumeGate;
+
+// The window's commands over a volume that stops answering: Undo, Redo and Restore make their
+// calls off the window's thread, and what follows them comes when the volume answers.
+class StalledCommandsWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (VolumeGate& gate : gates)
+            gate.open();
+        executor.waitUntilNoneRunning();
+    }
+
+    // A hook for the paths under `prefix` while `silent`: they wait for the gate on a worker;
+    // one asked on the window's thread is noted instead (waiting there would hang the test).
+    std::function<void(const QString&)> silentOffWindowThread(const QString& prefix) {
+        return [this, prefix](const QString& path) {
+            if (!silent || !path.startsWith(prefix, Qt::CaseInsensitive))
+                return;
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                onWindowThread = true;
+            else
+                gates[gate].wait();
+        };
+    }
+    std::unique_ptr<frmFileManager> start(const QString& folder) {
+        auto w = std::make_unique<frmFileManager>(platform, executor);
+        w->FillListView1WithFiles(folder);
+        EXPECT_TRUE(runEventsUntil([&] { return !w->folderReading().reading(); }));
+        return w;
+    }
+    static QStringList rowNames(frmFileManager& w) {
+        QStringList names;
+        for (int i = 0; i < w.ListView1->items().rowCountOf(); ++i)
+            names << w.ListView1->items().cell(i, 0);
+        names.sort();
+        return names;
+    }
+    void choose(frmFileManager& w, const char* item) { w.action(QLatin1String(item))->trigger(); }
+
+    std::atomic<bool> silent = false;
+    std::atomic<bool> onWindowThread = false;
+    VolumeGate gates[2];       // a silent volume answers once the gate in use opens
+    std::atomic<int> gate = 0; // the gate in use
+    test::FakePlatform platform;
+    jobs::ThreadExecutor executor{{.contents = std::chrono::seconds(10), .facts = {}}};
+};
+
+// Undo and Redo of a renamed folder the window shows, while its volume is silent: the window
+// goes on at once, still in the folder; it follows the folder back and forth, and the list
+// shows its files, when the volume answers. No check of the folders is made on its thread.
+TEST_F(StalledCommandsWindowTest, UndoAndRedoFollowAFolderWhenItsVolumeAnswers) {
+    platform.makeTree({{"C:\\Work\\Old\\one.txt", 1}});
+    platform.stallStats(silentOffWindowThread(QStringLiteral("C:\\Work\\")));
+    auto w = start(QStringLiteral("C:\\Work\\Old"));
+    platform.fakeUi().inputAnswers = {QStringLiteral("New")};
+    choose(*w, "mnuRRenameFolder");
+    ASSERT_TRUE(runEventsUntil([&] { return w->CurrentFolder() == "C:\\Work\\New\\"; }));
+    ASSERT_TRUE(runEventsUntil([&] { return w->undoJournal().canUndo(); }));
+
+    const std::pair<const char*, const char*> replays[] = {{"mnuUndo", "C:\\Work\\Old\\"},
+                                                           {"mnuRedo", "C:\\Work\\New\\"}};
+    for (const auto& [item, followed] : replays) {
+        SCOPED_TRACE(item);
+        const QString before = w->CurrentFolder();
+        silent = true;
+        executor.setPatience({.contents = std::chrono::milliseconds(0), .facts = {}});
+        choose(*w, item);
+        EXPECT_EQ(w->CurrentFolder(), before);
+
+        executor.setPatience({.contents = std::chrono::seconds(10), .facts = {}});
+        gates[gate].open();
+        EXPECT_TRUE(runEventsUntil([&] {
+            return w->CurrentFolder() == QLatin1String(followed) && !w->folderReading().reading() &&
+                   rowNames(*w) == QStringList{"one.txt"};
+        }));
+        EXPECT_FALSE(onWindowThread);
+        silent = false;
+        ++gate;
+    }
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
+}
+
+} // namespace
+} // namespace tq
