@@ -102,5 +102,43 @@ TEST_F(StalledCommandsWindowTest, UndoAndRedoFollowAFolderWhenItsVolumeAnswers) 
     EXPECT_TRUE(platform.fakeUi().messages.empty());
 }
 
+// Restore while the bin's volume is silent: the window goes on at once and a second Restore
+// meanwhile does nothing; the question about a taken place, the items back in their places
+// and the bin listed again come when the volume answers.
+TEST_F(StalledCommandsWindowTest, RestoreWaitsForTheVolumeOffTheWindowsThread) {
+    platform.makeTree({{"C:\\Data\\a.txt", 1}, {"C:\\Data\\b.txt", 2}});
+    platform.fakeShell().perform = true;
+    platform::FileOperation toBin;
+    toBin.operation = platform::fo::Delete;
+    toBin.from = {QStringLiteral("C:\\Data\\a.txt"), QStringLiteral("C:\\Data\\b.txt")};
+    toBin.flags = platform::fof::AllowUndo | platform::fof::NoConfirmation;
+    ASSERT_EQ(platform.shell().fileOperation(toBin), 0);
+    platform.writeFile(QStringLiteral("C:\\Data\\b.txt"), "new b");
+    platform.fakeShell().beforeRestore = silentOffWindowThread(QStringLiteral("C:\\RECYCLED\\"));
+    auto w = start(QStringLiteral("C:\\RECYCLED"));
+    ASSERT_EQ(rowNames(*w), (QStringList{"a.txt", "b.txt"}));
+    w->ListView1->setCheckBoxes(true);
+    for (int row = 0; row < 2; ++row)
+        w->ListView1->items().setChecked(row, true);
+
+    silent = true;
+    executor.setPatience({.contents = std::chrono::milliseconds(0), .facts = {}});
+    choose(*w, "mnuRBRestore");
+    choose(*w, "mnuRBRestore"); // on its way still: nothing more
+    EXPECT_EQ(rowNames(*w), (QStringList{"a.txt", "b.txt"}));
+    EXPECT_TRUE(platform.fakeUi().choiceQuestions.empty());
+
+    platform.fakeUi().choiceAnswers = {{2, false}}; // keep both
+    executor.setPatience({.contents = std::chrono::seconds(10), .facts = {}});
+    gates[0].open();
+    EXPECT_TRUE(
+        runEventsUntil([&] { return !w->folderReading().reading() && rowNames(*w).isEmpty(); }));
+    EXPECT_FALSE(onWindowThread);
+    EXPECT_EQ(platform.fakeUi().choiceQuestions.size(), 1u);
+    EXPECT_TRUE(platform.files().exists(QStringLiteral("C:\\Data\\a.txt")));
+    EXPECT_TRUE(platform.files().exists(QStringLiteral("C:\\Data\\b (2).txt")));
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
+}
+
 } // namespace
 } // namespace tq

@@ -3,6 +3,7 @@
 #include "platform/linux/LinuxShell.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace tq::test {
@@ -42,14 +43,17 @@ public:
                         platform::WorkProgress* progress = nullptr) override;
     void deletePermanently(const QString& path,
                            platform::WorkProgress* progress = nullptr) override;
-    // Always performed for real, as permanent deletion.
+    // Always performed for real, as permanent deletion, after `beforeRestore` (on the calling
+    // thread: a test stalls the volume there).
     QString restoreFromBin(const QString& item, platform::BinConflict onConflict) override {
+        if (beforeRestore)
+            beforeRestore(item);
         return m_real.restoreFromBin(item, onConflict);
     }
+    std::function<void(const QString& item)> beforeRestore;
     // Records the call and answers `openResult`; starts nothing.
     intptr_t execute(QWidget* owner, const QString& verb, const QString& file,
-                     const QString& parameters, const QString& directory,
-                     int showCommand) override;
+                     const QString& parameters, const QString& directory, int showCommand) override;
     // Records the record as it came in. "properties": hInstApp is the next scripted result, or
     // else the host's answer (42 opened, 2 nothing there), or 42 without a host.
     bool executeEx(platform::ShellExecuteInfo& info) override;
