@@ -56,8 +56,11 @@ frmFileManager::frmFileManager(platform::Platform& platform, jobs::Executor& exe
     setWindowTitle(platform::Ui::applicationTitle());
     m_platform.ui().setOwner(this);
     endProgram = [] { QCoreApplication::exit(0); };
-    // The start folder's types are looked up meanwhile, while the window is built.
-    FolderReading::prepare(m_platform.files(), m_platform.registry(), m_executor, startFolder());
+    // The start folder is read meanwhile, while the window is built, with its files' types
+    // and the first drive's folders.
+    auto listAhead = FolderReading::readAhead(m_platform.files(), m_platform.clock(),
+                                              m_platform.registry(), m_executor, startFolder());
+    auto treeAhead = FolderTree::readAhead(m_platform.files(), m_platform.drives(), m_executor);
 
     buildControls();
     m_commands = std::make_unique<CommandMap>(*menuBar(), mainMenuTree(), menuTreeContext);
@@ -84,10 +87,12 @@ frmFileManager::frmFileManager(platform::Platform& platform, jobs::Executor& exe
             m_zipListing->LoadZip2(archive);
             setWindowTitle(caption);
         });
+    m_view->folderReading().takeReadAhead(std::move(listAhead));
     followFolderView();
     m_folderTree = installTreeCommands(*this, *TreeView1, *ListView1, [this](const QString& key) {
         return ImageList2().image(key);
     });
+    m_folderTree->takeReadAhead(std::move(treeAhead));
     wireCommands();
     Form_Load();
 }

@@ -6,6 +6,7 @@
 #include "controls/ListView.h"
 #include "filelist/DirectoryListing.h"
 #include "filelist/FolderContents.h"
+#include "jobs/ReadAhead.h"
 #include "platform/DriveMap.h"
 #include "platform/Failure.h"
 #include "platform/Ui.h"
@@ -22,6 +23,13 @@
 #include <utility>
 
 namespace tq {
+
+struct FolderReading::Ahead {
+    QString folder;
+    ListFilter filter;
+    jobs::ReadAhead<FolderContents> read;
+    jobs::ReadAhead<bool> types; // its answer lands in the registry's cache
+};
 
 struct FolderReading::Result {
     std::optional<FolderContents> contents;
@@ -60,6 +68,12 @@ void FolderReading::list(const QString& path) {
     const QString folder = AddBackslash(path);
     // Empty and hidden while read: the rows of the folder before never stand under this name.
     m_listing.startFill(platform::DriveMap::isRecycledFolder(folder));
+    // The types' lookup begun ahead goes on while this listing needs it.
+    const std::shared_ptr<Ahead> ahead = std::exchange(m_ahead, nullptr);
+    if (std::optional<FolderContents> ready = takeAhead(ahead.get(), folder)) {
+        m_listing.ShowFolderFiles(std::move(*ready));
+        return;
+    }
     auto result = std::make_shared<Result>();
     auto late = std::make_shared<bool>(false);
     jobs::Call read = readCall(folder, result, true);
@@ -135,20 +149,31 @@ void FolderReading::reread(const QString& path,
     m_executor.run(m_calls, std::move(read));
 }
 
-void FolderReading::prepare(platform::Files& files, platform::Registry& registry,
-                            jobs::Executor& executor, const QString& path) {
-    // The first files stand for the folder: a huge one is not read twice over.
-    constexpr int Files = 20000;
-    jobs::Caller caller; // gone at once: the worker ends on its own, with no answer to give
-    executor.run(caller, {QString(),
-                          [files = &files, registry = &registry, folder = AddBackslash(path)] {
-                              try {
-                                  PrefetchFileTypes(*registry,
-                                                    FolderExtensions(*files, folder, Files));
-                              } catch (...) {
-                              }
-                          },
-                          [] {}, jobs::CallKind::Ahead});
+std::shared_ptr<FolderReading::Ahead> FolderReading::readAhead(platform::Files& files,
+                                                               platform::Clock& clock,
+                                                               platform::Registry& registry,
+                                                               jobs::Executor& executor,
+                                                               const QString& path) {
+    // The first files stand for the folder's types: a huge one is not read twice over.
+    constexpr int TypesFrom = 20000;
+    const QString folder = AddBackslash(path);
+    const ListFilter filter;
+    return std::make_shared<Ahead>(
+        Ahead{folder, filter,
+              jobs::ReadAhead<FolderContents>(
+                  executor, [files = &files, clock = &clock, folder,
+                             filter] { return ReadFolderFiles(*files, *clock, folder, filter); }),
+              jobs::ReadAhead<bool>(executor, [files = &files, registry = &registry, folder] {
+                  PrefetchFileTypes(*registry, FolderExtensions(*files, folder, TypesFrom));
+                  return true;
+              })});
+}
+
+// Read unsorted: a list sorted by name when its start folder is listed sorts it itself.
+std::optional<FolderContents> FolderReading::takeAhead(Ahead* ahead, const QString& folder) {
+    if (!ahead || ahead->folder != folder || ahead->filter != m_filter || nameOrder())
+        return std::nullopt;
+    return ahead->read.take();
 }
 
 void FolderReading::showEarly(const std::weak_ptr<Result>& read, FolderContents first) {

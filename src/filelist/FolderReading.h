@@ -57,11 +57,16 @@ public:
     bool rereading() const { return m_rereadTicket.pending(); }
     void dropReread() { m_rereadTicket.abandon(); }
 
-    // Starts finding out, off the window's thread, what a listing of `path` will look up (the
-    // descriptions of its files' types) while the window goes on with other work, so that the
-    // listing finds the answers ready. Reports nothing; the listing itself reports failures.
-    static void prepare(platform::Files& files, platform::Registry& registry,
-                        jobs::Executor& executor, const QString& path);
+    // The read of a folder begun before this object was made (the start folder's, while the
+    // window is built), with the descriptions of its files' types looked up beside it:
+    // readAhead starts both, takeReadAhead hands them over. The next list() of that folder,
+    // with the filter and order it was read with, shows its rows at once if the read has ended
+    // by then; any other listing drops it. Reports nothing: the listing reports failures.
+    struct Ahead;
+    static std::shared_ptr<Ahead> readAhead(platform::Files& files, platform::Clock& clock,
+                                            platform::Registry& registry, jobs::Executor& executor,
+                                            const QString& path);
+    void takeReadAhead(std::shared_ptr<Ahead> ahead) { m_ahead = std::move(ahead); }
 
     // What the next reads list of a folder (ReadFolderFiles); reads on their way keep theirs.
     void setFilter(const ListFilter& filter) { m_filter = filter; }
@@ -87,6 +92,9 @@ private:
     // Shows the rows (or, late, the failure); a late answer also ends the wait.
     void show(Result& result, bool late);
     void stopWaiting();
+    // The rows of `ahead`'s read of `folder` (with a trailing backslash), if it is the read
+    // list() would make and it has ended well.
+    std::optional<FolderContents> takeAhead(Ahead* ahead, const QString& folder);
 
     platform::Files& m_files;
     platform::Clock& m_clock;
@@ -107,6 +115,7 @@ private:
     bool m_showingReading = false;
     std::weak_ptr<Result> m_current; // the read list() started last
     bool m_earlyShown = false;
+    std::shared_ptr<Ahead> m_ahead;
 };
 
 } // namespace tq

@@ -117,6 +117,10 @@ void FolderTree::readLevel(QTreeWidgetItem* node,
     if (m_pendingReads.count(node))
         return; // still being read: its answer is on its way
     const QString folder = BuildFullPath(nodeFullPath(node));
+    if (std::optional<std::vector<TreeChild>> ready = takeAhead(folder)) {
+        use(*ready);
+        return;
+    }
     auto level = std::make_shared<std::vector<TreeChild>>();
     // The folder may be on a volume that does not answer: it is read off this thread. An answer
     // within a moment is used before this returns; a later one when it comes, if the node is

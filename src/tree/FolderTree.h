@@ -66,6 +66,14 @@ public:
 
     QTreeWidget& tree() { return m_tree; }
 
+    // The folders of the first fixed drive, which LoadTree6 opens, read before this object is
+    // made (while the window is built): readAhead starts the read, takeReadAhead hands it over.
+    // The next read of that drive's level uses it at once if it has ended by then.
+    struct Ahead;
+    static std::shared_ptr<Ahead> readAhead(platform::Files& files, platform::Drives& drives,
+                                            jobs::Executor& executor);
+    void takeReadAhead(std::shared_ptr<Ahead> ahead) { m_ahead = std::move(ahead); }
+
     // Builds the tree: the five places, one node per drive in use, My Computer and the first
     // fixed drive expanded. Failures are reported and the build goes on. A drive node shows
     // its letter and picture at once; the label of a local drive is asked for through the
@@ -135,6 +143,8 @@ private:
     // returns when they come within the executor's moment), unless the node went meanwhile.
     void readLevel(QTreeWidgetItem* node, std::function<void(const std::vector<TreeChild>&)> use);
     void addChildren(QTreeWidgetItem* node, const std::vector<TreeChild>& level);
+    // The level of `folder` read ahead, if that read was of it and has ended well.
+    std::optional<std::vector<TreeChild>> takeAhead(const QString& folder);
     bool holdsNode(const QTreeWidgetItem* node) const;
     void abandonReads();
     // Watches the folder of a node whose children were read (not on network volumes: their
@@ -172,6 +182,7 @@ private:
     std::map<QTreeWidgetItem*, std::unique_ptr<platform::FolderWatch>> m_watches;
     std::set<QTreeWidgetItem*> m_changed;       // nodes whose watch saw a change, not read yet
     std::unique_ptr<ChangeGathering> m_changes; // of the watches
+    std::shared_ptr<Ahead> m_ahead;
 };
 
 } // namespace tq

@@ -1,5 +1,6 @@
 #include "common/ErrorReporting.h"
 #include "controls/TreeNodes.h"
+#include "jobs/ReadAhead.h"
 #include "jobs/VolumeFacts.h"
 #include "platform/Drives.h"
 #include "platform/Files.h"
@@ -55,6 +56,34 @@ QString labelPart(int type, const QString& label) {
 }
 
 } // namespace
+
+struct FolderTree::Ahead {
+    QString folder;
+    jobs::ReadAhead<std::vector<TreeChild>> read;
+};
+
+// The drive LoadTree6 opens: the first fixed one by letter.
+std::shared_ptr<FolderTree::Ahead>
+FolderTree::readAhead(platform::Files& files, platform::Drives& drives, jobs::Executor& executor) {
+    const uint32_t mask = drives.logicalDrives();
+    for (int i = 0; i < 26; ++i) {
+        const QString root = QChar(u'A' + i) + QStringLiteral(":\\");
+        if (!(mask & (1u << i)) || drives.driveType(root) != platform::drivetype::Fixed)
+            continue;
+        return std::make_shared<Ahead>(
+            Ahead{root, jobs::ReadAhead<std::vector<TreeChild>>(executor, [files = &files, root] {
+                      return readTreeLevel(*files, root);
+                  })});
+    }
+    return nullptr;
+}
+
+std::optional<std::vector<TreeChild>> FolderTree::takeAhead(const QString& folder) {
+    const std::shared_ptr<Ahead> ahead = std::exchange(m_ahead, nullptr);
+    if (!ahead || ahead->folder != folder)
+        return std::nullopt;
+    return ahead->read.take();
+}
 
 void FolderTree::LoadTree6() {
     Steps step(m_services.ui, QStringLiteral("frmFileManager.LoadTree6"));
