@@ -1,6 +1,7 @@
 #include "controls/FileListBox.h"
 
 #include "platform/Files.h"
+#include "platform/NativeNames.h"
 
 #include <QCollator>
 
@@ -24,7 +25,7 @@ QString normalised(const QString& folder) {
 
 QRegularExpression patternExpression(const QString& pattern) {
     QStringList alternatives;
-    for (QString part : pattern.split(u';', Qt::SkipEmptyParts)) {
+    for (QString part : platform::matchableName(pattern).split(u';', Qt::SkipEmptyParts)) {
         part = part.trimmed();
         if (part.isEmpty())
             continue;
@@ -65,7 +66,7 @@ FileListBox::FileListBox(platform::Files& files, std::unique_ptr<VolumeReads> re
 }
 
 bool FileListBox::matches(const QString& pattern, const QString& name) {
-    return patternExpression(pattern).match(name).hasMatch();
+    return patternExpression(pattern).match(platform::matchableName(name)).hasMatch();
 }
 
 bool FileListBox::setPath(const QString& folder, LateRead late) {
@@ -144,7 +145,7 @@ bool FileListBox::list(const QString& path, LateRead late) {
                  while (finder->next(entry)) {
                      if (entry.isFolder() || (entry.attributes & skipped))
                          continue;
-                     if (rx.match(entry.name).hasMatch())
+                     if (rx.match(platform::matchableName(entry.name)).hasMatch())
                          listing->names << entry.name;
                  }
                  QCollator collator;

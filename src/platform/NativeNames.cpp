@@ -119,4 +119,17 @@ std::string encodeName(QStringView text) {
     return out;
 }
 
+QString matchableName(QStringView text) {
+    QString out = text.toString();
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const char16_t c = out[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < out.size() &&
+            QChar::isLowSurrogate(out[i + 1].unicode()))
+            ++i; // a pair: a character beyond the BMP
+        else if (QChar::isSurrogate(c))
+            out[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return out;
+}
+
 } // namespace tq::platform

@@ -18,6 +18,10 @@ QString decodeName(std::string_view bytes);
 // units than it has bytes); returns the count of units written.
 qsizetype decodeNameTo(std::string_view bytes, char16_t* out);
 std::string encodeName(QStringView text);
+// The text with each lone surrogate (an escaped byte) as U+FFFD, one unit for one: Qt's regular
+// expressions match nothing in a text that is not valid UTF-16, so a name goes through this
+// before a pattern is matched against it.
+QString matchableName(QStringView text);
 
 // The look-alike a '\' byte inside a native name takes in the program's texts.
 inline constexpr char16_t EscapedBackslash = 0x29F5;

@@ -2,6 +2,7 @@
 
 #include "common/Helpers.h"
 #include "platform/Files.h"
+#include "platform/NativeNames.h"
 #include "platform/ShellLinks.h"
 #include "platform/Ui.h"
 
@@ -18,7 +19,7 @@ QRegularExpression patternExpression(const QString& pattern) {
     QString expression;
     if (pattern == QStringLiteral("*.*"))
         return QRegularExpression(QStringLiteral(".*"));
-    for (const QChar c : pattern) {
+    for (const QChar c : platform::matchableName(pattern)) {
         if (c == u'*')
             expression += QStringLiteral(".*");
         else if (c == u'?')
@@ -59,7 +60,7 @@ QString ShortcutMaker::FirstMatch(const QString& folder, const QString& pattern,
     while (finder->next(entry)) {
         if (!everything && (entry.attributes & (Hidden | System | Directory)))
             continue;
-        if (match.match(entry.name).hasMatch())
+        if (match.match(platform::matchableName(entry.name)).hasMatch())
             return entry.name;
     }
     return QString();

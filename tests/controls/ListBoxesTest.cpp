@@ -4,6 +4,7 @@
 #include "jobs/InlineExecutor.h"
 #include "jobs/ThreadExecutor.h"
 #include "platform/Failure.h"
+#include "platform/NativeNames.h"
 #include "support/FakePlatform.h"
 #include "support/VolumeGate.h"
 #include "window/ListBoxReads.h"
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tq::controls {
 namespace {
@@ -105,6 +108,36 @@ TEST(FileListBox, FiltersByPatternList) {
     EXPECT_EQ(spy.count(), 1);
     EXPECT_TRUE(box.setFileName("B.jpg"));
     EXPECT_EQ(box.fileName(), "b.JPG");
+}
+
+// A name that is not UTF-8 (a Latin-1 byte) is listed and matched like any other; the pattern's
+// "?" stands for the byte.
+TEST(FileListBox, ListsAndMatchesANameThatIsNotUtf8) {
+    test::FakePlatform p;
+    jobs::InlineExecutor executor;
+    p.makeTree({{"C:\\Pics\\ok.txt", 1}});
+    const std::string bad = p.native(QStringLiteral("C:\\Pics")) + "/caf\xe9.txt";
+    ::close(::open(bad.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+    const QString badName = platform::decodeName("caf\xe9.txt");
+    FileListBox box(p.files(), listBoxReads(executor));
+    box.setPath("C:\\Pics\\");
+    const struct {
+        const char* pattern;
+        QStringList names;
+    } cases[] = {
+        {"*.*", {badName, "ok.txt"}},
+        {"*.txt", {badName, "ok.txt"}},
+        {"caf?.txt", {badName}},
+        {"*.bmp", {}},
+    };
+    for (const auto& c : cases) {
+        box.setPattern(c.pattern);
+        EXPECT_EQ(box.names(), c.names) << c.pattern;
+    }
+    box.setPattern("*.*");
+    EXPECT_TRUE(box.setFileName(badName));
+    EXPECT_EQ(box.fileName(), badName);
+    ::unlink(bad.c_str()); // beyond the temporary folder's own clean-up
 }
 
 // E: holds "Pics" and stays silent (its label and every folder read) until the gate opens; the
