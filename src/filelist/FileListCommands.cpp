@@ -22,8 +22,7 @@ QAction* item(FileManagerContext& window, const char* name) {
 
 } // namespace
 
-FileListCommands::FileListCommands(FileManagerContext& window, FileListParts parts,
-                                   QObject* parent)
+FileListCommands::FileListCommands(FileManagerContext& window, FileListParts parts, QObject* parent)
     : QObject(parent), m_window(window), m_parts(std::move(parts)),
       m_sorting(m_parts.list.items(),
                 SortMenuItems{item(window, "mnuAscending"), item(window, "mnuDescending"),
@@ -41,8 +40,7 @@ FileListCommands::FileListCommands(FileManagerContext& window, FileListParts par
 }
 
 void FileListCommands::listClicked() {
-    const CheckedTotals totals = checkedTotals(m_window.platform().files(), m_parts.list.items());
-    m_parts.setPanelText(3, selectedText(totals.count, totals.bytes));
+    m_checkedPanel->update();
 }
 
 void FileListCommands::wire() {
@@ -77,16 +75,15 @@ void FileListCommands::wire() {
                      [commands] { commands->listClicked(); });
     // The checked-rows panel also follows checks made with the keyboard or a command, and rows
     // rebuilt by a listing.
-    new CheckedRowsPanel(window.platform().files(), list.items(),
-                         [setPanelText = parts.setPanelText](const QString& text) {
-                             setPanelText(3, text);
-                         },
-                         commands);
+    commands->m_checkedPanel = new CheckedRowsPanel(
+        window.platform().files(), window.executor(), list.items(),
+        [setPanelText = parts.setPanelText](const QString& text) { setPanelText(3, text); },
+        commands);
 
     // The menu commands report a listing that fails (a folder removed meanwhile) and go on.
     for (const char* name : {"mnuRefresh1", "mnuRefresh"}) {
-        const QString routine = QStringLiteral("frmFileManager.") + QLatin1String(name) +
-                                QStringLiteral("_Click");
+        const QString routine =
+            QStringLiteral("frmFileManager.") + QLatin1String(name) + QStringLiteral("_Click");
         on(name, [&window, routine] { Steps(window.ui(), routine)([&] { window.refresh(); }); });
     }
 

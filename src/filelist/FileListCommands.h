@@ -14,6 +14,7 @@ class QWidget;
 
 namespace tq {
 
+class CheckedRowsPanel;
 class FileManagerContext;
 class FolderView;
 namespace controls {
@@ -58,6 +59,7 @@ private:
     ListSorting m_sorting;
     ListSwitches m_switches;
     ListInteraction m_interaction;
+    CheckedRowsPanel* m_checkedPanel = nullptr; // a child, made by wire()
 };
 
 // Wires the file list's commands into the window's command map; the commands live as long as

@@ -140,5 +140,27 @@ TEST_F(StalledCommandsWindowTest, RestoreWaitsForTheVolumeOffTheWindowsThread) {
     EXPECT_TRUE(platform.fakeUi().messages.empty());
 }
 
+// Rows ticked while their volume is silent: the window goes on at once with the panel as it
+// was; the count and bytes of the last ticks come when the volume answers, and none of the
+// files' lengths is asked on the window's thread.
+TEST_F(StalledCommandsWindowTest, CheckedRowsAreCountedWhenTheirVolumeAnswers) {
+    platform.makeTree({{"C:\\Work\\a.txt", 1000}, {"C:\\Work\\b.txt", 48}});
+    platform.stallStats(silentOffWindowThread(QStringLiteral("C:\\Work\\")));
+    auto w = start(QStringLiteral("C:\\Work"));
+    w->ListView1->setCheckBoxes(true);
+    const QString before = w->panelText(3);
+
+    silent = true;
+    executor.setPatience({.contents = std::chrono::milliseconds(0), .facts = {}});
+    w->ListView1->items().setChecked(0, true);
+    w->ListView1->items().setChecked(1, true);
+    w->ListView1_Click();
+    EXPECT_EQ(w->panelText(3), before);
+
+    gates[0].open();
+    EXPECT_TRUE(runEventsUntil([&] { return w->panelText(3) == "2 Selected  1048 Bytes"; }));
+    EXPECT_FALSE(onWindowThread);
+}
+
 } // namespace
 } // namespace tq
