@@ -3,8 +3,9 @@
 
 Starts the program (argv[1]) on a folder of a few files, walks its main window and each dialog
 its menus open, and lists every control without a name (and every list column without a
-header), and checks that the file list gives its rows. Exits 1 when it found a fault, 77 when
-the bus or the program's window cannot be reached.
+header), checks that the file list gives its rows, and ends it by File > Exit. Exits 1 when it
+found a fault (the program's own exit status among them), 77 when the bus or the program's
+window cannot be reached.
 """
 import os
 import subprocess
@@ -240,7 +241,26 @@ def check(process):
         print("no name:", line)
     print(f"{len(missing)} faults among {CHECKED[0]} controls of the main window and "
           f"{len(DIALOGS)} dialogs")
-    return 1 if missing else 0
+    ended = leave(process, main_frame)
+    return 1 if missing or not ended else 0
+
+
+def leave(process, main_frame):
+    """Ends the program by File > Exit, as a user does, and tells whether it ended well: the
+    program built with the leak checker reports what it leaked in its exit status."""
+    item = item_of(main_frame, ("&File", "E&xit"))
+    if item is None:
+        print("no menu item File > Exit")
+        return False
+    press(item)
+    try:
+        status = process.wait(DEADLINE)
+    except subprocess.TimeoutExpired:
+        print("File > Exit left the program running")
+        return False
+    if status != 0:
+        print(f"the program ended with status {status}")
+    return status == 0
 
 
 if __name__ == "__main__":
