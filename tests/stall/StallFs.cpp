@@ -22,6 +22,7 @@ struct StallFs::State {
     std::chrono::steady_clock::time_point until;
     bool released = false;
     int stalledCalls = 0;
+    int openFolders = 0; // opened and not given back by the kernel yet
     struct fuse* fuse = nullptr;
     bool mounted = false;
     std::thread loop;
@@ -90,9 +91,22 @@ int onGetattr(const char* path, struct stat* st, struct fuse_file_info*) {
 }
 
 int onOpendir(const char* path, struct fuse_file_info*) {
-    state().stall();
+    StallFs::State& s = state();
+    s.stall();
     const Entry* e = find(path);
-    return e && e->folder ? 0 : -ENOTDIR;
+    if (!e || !e->folder)
+        return -ENOTDIR;
+    const std::lock_guard lock(s.mutex);
+    ++s.openFolders;
+    return 0;
+}
+
+int onReleasedir(const char*, struct fuse_file_info*) {
+    StallFs::State& s = state();
+    const std::lock_guard lock(s.mutex);
+    --s.openFolders;
+    s.changed.notify_all();
+    return 0;
 }
 
 int onReaddir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, struct fuse_file_info*,
@@ -148,6 +162,7 @@ StallFs::StallFs(const std::string& mountPoint, int stallSeconds)
         o.getattr = onGetattr;
         o.opendir = onOpendir;
         o.readdir = onReaddir;
+        o.releasedir = onReleasedir;
         o.open = onOpen;
         o.read = onRead;
         o.statfs = onStatfs;
@@ -177,6 +192,14 @@ StallFs::~StallFs() {
     if (!m_state->fuse)
         return;
     release();
+    {
+        // The kernel gives a folder back once its reader has closed it, in a request of its own
+        // that may come a little later; unmounting before it came would leave what libfuse holds
+        // for the folder behind. A folder still open after the wait stays so (and leaks).
+        std::unique_lock lock(m_state->mutex);
+        m_state->changed.wait_for(lock, std::chrono::seconds(10),
+                                  [this] { return m_state->openFolders == 0; });
+    }
     fuse_exit(m_state->fuse);
     fuse_unmount(m_state->fuse); // the loop ends when the kernel closes the session
     if (m_state->loop.joinable())

@@ -16,7 +16,8 @@ class StallFs {
 public:
     // Mounts on `mountPoint` (an empty folder); mounted() tells whether it worked.
     StallFs(const std::string& mountPoint, int stallSeconds);
-    // Releases every waiting call, then unmounts.
+    // Releases every waiting call, waits (a while) for the kernel to give back every folder
+    // opened, then unmounts.
     ~StallFs();
 
     bool mounted() const;
