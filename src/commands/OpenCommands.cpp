@@ -7,6 +7,7 @@
 #include "common/ShellCalls.h"
 #include "controls/CommandMap.h"
 #include "controls/ListView.h"
+#include "jobs/Executor.h"
 #include "platform/Platform.h"
 #include "window/FileManagerContext.h"
 
@@ -40,22 +41,29 @@ PropertySheetServices sheetServices(platform::Platform& p) {
 
 } // namespace
 
+namespace {
+
+// The box that no program opens `file`'s type, after an open call answered so.
+void sayNothingOpens(platform::Registry& registry, platform::Ui& ui, const QString& file) {
+    QString name = file;
+    if (name.endsWith(u'\\'))
+        name.chop(1);
+    name = name.mid(name.lastIndexOf(u'\\') + 1);
+    // The type is named as the list names it; a name without extension has none to name.
+    const QString ext = GetExt(name);
+    QString text = QCoreApplication::translate("OpenCommands", "No Program Is Set To Open ") + name;
+    if (!ext.isEmpty())
+        text += QStringLiteral(" (") + GetFileType(registry, ui, ext) + u')';
+    ui.messageBox(text);
+}
+
+} // namespace
+
 intptr_t openForUser(platform::Shell& shell, platform::Files& files, platform::Registry& registry,
                      platform::Ui& ui, QWidget* owner, const QString& file) {
     const intptr_t result = ShellOpen(shell, files, owner, file);
-    if (result == platform::seerr::NoAssociation) {
-        QString name = file;
-        if (name.endsWith(u'\\'))
-            name.chop(1);
-        name = name.mid(name.lastIndexOf(u'\\') + 1);
-        // The type is named as the list names it; a name without extension has none to name.
-        const QString ext = GetExt(name);
-        QString text =
-            QCoreApplication::translate("OpenCommands", "No Program Is Set To Open ") + name;
-        if (!ext.isEmpty())
-            text += QStringLiteral(" (") + GetFileType(registry, ui, ext) + u')';
-        ui.messageBox(text);
-    }
+    if (result == platform::seerr::NoAssociation)
+        sayNothingOpens(registry, ui, file);
     return result;
 }
 
@@ -76,7 +84,24 @@ QString OpenCommands::selectedPath() {
 void OpenCommands::openSelected() {
     const QString path = selectedPath();
     if (!path.isEmpty())
-        openForUser(m_window.platform(), m_window.ownerWindow(), path);
+        openOnLane(path);
+}
+
+// The open call looks at the file (and starts what opens it) on its volume, which may stall:
+// made on the volume's lane, it holds the window no longer than the executor's moment.
+void OpenCommands::openOnLane(const QString& path) {
+    platform::Platform& platform = m_window.platform();
+    auto result = std::make_shared<intptr_t>(0);
+    jobs::Call call;
+    call.volume = jobs::Executor::volumeOf(path);
+    call.work = [&shell = platform.shell(), &files = platform.files(),
+                 owner = m_window.ownerWindow(), path,
+                 result] { *result = ShellOpen(shell, files, owner, path); };
+    call.done = [&platform, path, result] {
+        if (*result == platform::seerr::NoAssociation)
+            sayNothingOpens(platform.registry(), platform.ui(), path);
+    };
+    m_window.executor().run(m_calls, std::move(call));
 }
 
 void OpenCommands::mnuOpenFile_click() {
@@ -108,11 +133,11 @@ void OpenCommands::ListView1_DblClick() {
     }
     // The pointer is back before a box can say that nothing opens the file.
     ui.setBusyCursor(false);
-    openForUser(m_window.platform(), m_window.ownerWindow(), path);
+    openOnLane(path);
 }
 
 void OpenCommands::mnuRecentFiles_click(const QString& path) {
-    openForUser(m_window.platform(), m_window.ownerWindow(), path);
+    openOnLane(path);
 }
 
 void OpenCommands::mnuRun_click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/RecentFiles.h"
+#include "jobs/Executor.h"
 
 #include <QString>
 
@@ -33,7 +34,10 @@ class Ui;
 //   with "Error"; "&Properties" and the folder menu's "Properties": the sheet of the current
 //   folder, failing with "Error In Properties Window" titled "Error"; the Recycle Bin's
 //   "&Properties": the same for "C:\Recycled\".
-// With no selected row, the commands of the selected file do nothing.
+// With no selected row, the commands of the selected file do nothing. The open calls of a row
+// and of a recent file are made on the file's volume's lane of the window's executor: a volume
+// that stops answering holds them, never the window, and the box that nothing opens the file
+// comes when the call returns (at once on a volume that answers).
 class OpenCommands {
 public:
     explicit OpenCommands(FileManagerContext& window);
@@ -52,11 +56,13 @@ public:
 
 private:
     void openSelected();
+    void openOnLane(const QString& path);
     void folderProperties(const QString& path);
     QString selectedPath();
 
     FileManagerContext& m_window;
     RecentFiles m_recent;
+    jobs::Caller m_calls; // last: answers on their way go first
 };
 
 // The shell open call for a file the user opens (a row, a recent file, the Run box), with

@@ -162,5 +162,30 @@ TEST_F(StalledCommandsWindowTest, CheckedRowsAreCountedWhenTheirVolumeAnswers) {
     EXPECT_FALSE(onWindowThread);
 }
 
+// A file opened while its volume is silent, from the menu and by a double-click: the window
+// goes on at once; the open calls, and the box that no program opens the file, come when the
+// volume answers.
+TEST_F(StalledCommandsWindowTest, AFileIsOpenedWhenItsVolumeAnswers) {
+    platform.makeTree({{"C:\\Work\\a.xyz", 1}});
+    platform.fakeShell().beforeOpen = silentOffWindowThread(QStringLiteral("C:\\Work\\"));
+    platform.fakeShell().openResult = platform::seerr::NoAssociation;
+    auto w = start(QStringLiteral("C:\\Work"));
+    w->selectRowWhenListed(QStringLiteral("a.xyz"));
+
+    silent = true;
+    executor.setPatience({.contents = std::chrono::milliseconds(0), .facts = {}});
+    choose(*w, "mnuOpenFile");
+    emit w->ListView1->doubleClicked(w->ListView1->currentIndex());
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
+
+    gates[0].open();
+    EXPECT_TRUE(runEventsUntil([&] { return platform.fakeUi().messages.size() == 2; }));
+    EXPECT_FALSE(onWindowThread);
+    ASSERT_EQ(platform.fakeShell().opened.size(), 2u);
+    for (const test::ShellOpenCall& call : platform.fakeShell().opened)
+        EXPECT_EQ(call.file, QStringLiteral("C:\\Work\\a.xyz"));
+    EXPECT_TRUE(platform.fakeUi().messages[0].text.startsWith("No Program Is Set To Open a.xyz"));
+}
+
 } // namespace
 } // namespace tq

@@ -51,7 +51,8 @@ public:
         return m_real.restoreFromBin(item, onConflict);
     }
     std::function<void(const QString& item)> beforeRestore;
-    // Records the call and answers `openResult`; starts nothing.
+    // Records the call and answers `openResult`; starts nothing. `beforeOpen` comes first (on
+    // the calling thread: a test stalls the volume there).
     intptr_t execute(QWidget* owner, const QString& verb, const QString& file,
                      const QString& parameters, const QString& directory, int showCommand) override;
     // Records the record as it came in. "properties": hInstApp is the next scripted result, or
@@ -70,6 +71,7 @@ public:
     bool perform = false;
     std::vector<ShellOpenCall> opened;
     intptr_t openResult = 42; // what execute() answers
+    std::function<void(const QString& file)> beforeOpen;
     std::vector<platform::ShellExecuteInfo> executedEx;
     std::deque<intptr_t> propertiesResults;
     platform::LinuxShell& real() { return m_real; }

@@ -4,6 +4,8 @@ namespace tq::test {
 
 intptr_t FakeShell::execute(QWidget* owner, const QString& verb, const QString& file,
                             const QString& parameters, const QString& directory, int showCommand) {
+    if (beforeOpen)
+        beforeOpen(file);
     opened.push_back({owner, verb, file, parameters, directory, showCommand});
     return openResult;
 }
