@@ -5,8 +5,11 @@
 #include "controls/CommandMap.h"
 #include "find/frmFilters.h"
 #include "find/frmFind.h"
+#include "jobs/Executor.h"
 #include "platform/Platform.h"
 #include "window/FileManagerContext.h"
+
+#include <memory>
 
 namespace tq::find {
 
@@ -28,8 +31,15 @@ frmFind* showFindDialog(FileManagerContext& window) {
     const FindServices services{p.files(), p.treeScan(), p.drives(),
                                 p.clock(), p.registry(), p.ui()};
     FindOutlets outlets;
-    outlets.open = [&window](const QString& path) {
-        ShellOpen(window.platform().shell(), window.platform().files(), window.ownerWindow(), path);
+    // The open call looks at the file on its volume: made on the volume's lane, so one that
+    // stops answering holds the open, never the window. The answers go with the dialog.
+    outlets.open = [&window, calls = std::make_shared<jobs::Caller>()](const QString& path) {
+        jobs::Call call;
+        call.volume = jobs::Executor::volumeOf(path);
+        call.work = [&shell = window.platform().shell(), &files = window.platform().files(),
+                     owner = window.ownerWindow(), path] { ShellOpen(shell, files, owner, path); };
+        call.done = [] {};
+        window.executor().run(*calls, std::move(call));
     };
     outlets.showInFolder = [&window](const QString& folder, const QString& name) {
         if (!Steps(window.ui(), QStringLiteral("frmFind.ShowInFolder"))(

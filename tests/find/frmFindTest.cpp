@@ -3,8 +3,10 @@
 #include "find/FindCommands.h"
 
 #include "common/LocaleFormats.h"
+#include "jobs/ThreadExecutor.h"
 #include "support/FakePlatform.h"
 #include "support/InlineJobRunner.h"
+#include "support/VolumeGate.h"
 #include "support/context/FakeFileManagerContext.h"
 
 #include <QCheckBox>
@@ -15,9 +17,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QThread>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace tq::find {
 namespace {
@@ -303,6 +308,38 @@ TEST(FindInTheWindow, AFolderGoneSinceIsReported) {
     ASSERT_EQ(p.fakeUi().messages.size(), 1u);
     EXPECT_EQ(p.fakeUi().messages[0].title, QStringLiteral("frmFind.ShowInFolder"));
     EXPECT_TRUE(dialog->isVisible());
+    dialog->close();
+}
+
+// A result opened while its volume is silent: the dialog and the window go on at once, and the
+// open call is made off the window's thread when the volume answers.
+TEST(FindInTheWindow, AResultIsOpenedOffTheWindowsThread) {
+    tq::test::FakePlatform p;
+    p.makeTree({{"C:\\Docs\\report.txt"}});
+    jobs::ThreadExecutor executor{{.contents = std::chrono::milliseconds(0), .facts = {}}};
+    tq::test::VolumeGate gate;
+    std::atomic<bool> onWindowThread = false;
+    p.fakeShell().beforeOpen = [&](const QString&) {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            onWindowThread = true;
+        else
+            gate.wait();
+    };
+    tq::test::FakeFileManagerContext ctx(p);
+    ctx.useExecutor(executor);
+    frmFind* dialog = showFindDialog(ctx);
+    dialog->txtExt->setEditText(QStringLiteral("*.txt"));
+    dialog->cmdFind_Click();
+    ASSERT_EQ(dialog->results().count(), 1);
+    const QModelIndex index = dialog->results().index(0, 0);
+    dialog->ListView1->setCurrentIndex(index);
+
+    emit dialog->ListView1->activated(index);
+    EXPECT_FALSE(onWindowThread);
+    gate.open();
+    executor.waitUntilNoneRunning();
+    ASSERT_EQ(p.fakeShell().opened.size(), 1u);
+    EXPECT_EQ(p.fakeShell().opened[0].file, QStringLiteral("C:\\Docs\\report.txt"));
     dialog->close();
 }
 
