@@ -1,5 +1,6 @@
 #include "controls/ListView.h"
 
+#include "controls/CellPainting.h"
 #include "controls/ColumnFit.h"
 #include "controls/Twips.h"
 
@@ -56,6 +57,7 @@ ListView::ListView(QWidget* parent)
         m_lateFit->widest.reset();
     });
     setModel(m_model);
+    setItemDelegate(new CellPainting(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
