@@ -52,8 +52,8 @@ void ImagingTools::showImageViewer() {
 }
 
 void ImagingTools::showExtractIcon() {
-    frmExtractIcon dialog(m_window.platform().files(), m_window.platform().ui(), extractIcon,
-                          m_window.ownerWindow());
+    frmExtractIcon dialog(m_window.platform().files(), m_window.executor(),
+                          m_window.platform().ui(), extractIcon, m_window.ownerWindow());
     runModal(dialog);
 }
 

@@ -3,6 +3,7 @@
 #include "controls/DialogPlacement.h"
 #include "controls/Twips.h"
 #include "imaging/PictureBox.h"
+#include "jobs/InlineExecutor.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
@@ -40,11 +41,23 @@ QString withBitmapExtension(const QString& path) {
 
 } // namespace
 
+frmExtractIcon::frmExtractIcon(platform::Files& files, jobs::Executor& executor, platform::Ui& ui,
+                               ExtractIconState& state, QWidget* owner)
+    : frmExtractIcon(files, nullptr, &executor, ui, state, owner) {}
+
 frmExtractIcon::frmExtractIcon(platform::Files& files, platform::Ui& ui, ExtractIconState& state,
+                               QWidget* owner)
+    : frmExtractIcon(files, std::make_unique<jobs::InlineExecutor>(), nullptr, ui, state, owner) {}
+
+frmExtractIcon::~frmExtractIcon() = default;
+
+frmExtractIcon::frmExtractIcon(platform::Files& files, std::unique_ptr<jobs::Executor> own,
+                               jobs::Executor* executor, platform::Ui& ui, ExtractIconState& state,
                                QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
-      m_files(files), m_ui(ui), m_state(state) {
+      m_files(files), m_own(std::move(own)), m_executor(executor ? *executor : *m_own), m_ui(ui),
+      m_state(state) {
     setObjectName(QStringLiteral("frmExtractIcon"));
     setWindowTitle(QCoreApplication::translate("frmExtractIcon", "Extract Icon"));
     setModal(true);
@@ -84,8 +97,21 @@ void frmExtractIcon::cmdExtractIcon_Click() {
     if (!chosen)
         return;
     m_state.sourcePath = *chosen;
+    m_extraction.abandon();
+    auto icon = std::make_shared<HIcon>();
+    jobs::Call call;
+    call.volume = jobs::Executor::volumeOf(m_state.sourcePath);
+    call.work = [&files = m_files, path = m_state.sourcePath, size = iconSize(), icon] {
+        *icon = ExtractIconA(files, path, 0, size);
+    };
+    call.done = [this, icon] { showExtracted(*icon); };
+    call.ticket = &m_extraction;
+    m_executor.run(m_calls, std::move(call));
+}
+
+void frmExtractIcon::showExtracted(const HIcon& icon) {
     DestroyIcon(m_state.icon);
-    m_state.icon = ExtractIconA(m_files, m_state.sourcePath, 0, iconSize());
+    m_state.icon = icon;
     if (m_state.icon.value() == 0) {
         m_ui.messageBox(QCoreApplication::translate("frmExtractIcon", "Sorry, No Icon Available."));
         return;
@@ -119,11 +145,17 @@ void frmExtractIcon::cmdSaveIcon_Click() {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
-    // Saving, like extracting, goes on quietly when the file cannot be written.
-    try {
-        m_files.writeFile(m_state.savePath, bytes);
-    } catch (const platform::Failure&) {
-    }
+    jobs::Call call;
+    call.volume = jobs::Executor::volumeOf(m_state.savePath);
+    call.work = [&files = m_files, path = m_state.savePath, bytes] {
+        // Saving, like extracting, goes on quietly when the file cannot be written.
+        try {
+            files.writeFile(path, bytes);
+        } catch (const platform::Failure&) {
+        }
+    };
+    call.done = [] {};
+    m_executor.run(m_calls, std::move(call));
 }
 
 void frmExtractIcon::cmdExit_Click() {

@@ -2,12 +2,17 @@
 #include "imaging/ImagingCommands.h"
 #include "imaging/PictureBox.h"
 #include "imaging/frmExtractIcon.h"
+#include "jobs/ThreadExecutor.h"
 #include "support/FakePlatform.h"
+#include "support/VolumeGate.h"
 #include "support/context/FakeFileManagerContext.h"
 
 #include <gtest/gtest.h>
 
 #include <QPalette>
+#include <QThread>
+
+#include <atomic>
 
 using tq::imaging::ExtractIconState;
 using tq::imaging::frmExtractIcon;
@@ -143,4 +148,38 @@ TEST_F(ExtractIconTest, SavePathGetsTheBitmapExtensionOnlyWithoutOne) {
         EXPECT_EQ(state.savePath, QString::fromLatin1(c.written));
         EXPECT_TRUE(platform.files().exists(QString::fromLatin1(c.written)));
     }
+}
+
+// A file read or written while its volume is silent holds neither the dialog nor the window:
+// the icon comes when the file is read, the bitmap is written when the volume answers, and
+// neither call is made on the window's thread.
+TEST_F(ExtractIconTest, ASilentVolumeHoldsTheFileNotTheDialog) {
+    tq::test::VolumeGate gate;
+    std::atomic<bool> onWindowThread = false;
+    const auto hook = [&](const QString& path) {
+        if (!path.startsWith(QLatin1String("C:\\Apps\\")))
+            return;
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            onWindowThread = true;
+        else
+            gate.wait();
+    };
+    platform.stallFileOpens(hook);
+    platform.stallChanges(hook);
+    tq::jobs::ThreadExecutor executor{{.contents = std::chrono::milliseconds(0), .facts = {}}};
+    {
+        frmExtractIcon d(platform.files(), executor, platform.ui(), state);
+        extract(d, QStringLiteral("C:\\Apps\\tool.exe"));
+        EXPECT_FALSE(state.icon.isIcon());
+        gate.open();
+        EXPECT_TRUE(tq::test::runEventsUntil([&] { return state.icon.isIcon(); }));
+        EXPECT_EQ(d.pctIcon->image().pixel(20, 20), icon.pixel(20, 20));
+
+        platform.fakeUi().fileAnswers.push_back(QStringLiteral("C:\\Apps\\saved"));
+        d.cmdSaveIcon_Click();
+        executor.waitUntilNoneRunning();
+    }
+    EXPECT_FALSE(onWindowThread);
+    EXPECT_TRUE(platform.files().exists(QStringLiteral("C:\\Apps\\saved.bmp")));
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
 }

@@ -257,7 +257,8 @@ public:
     // As stallFolderReads, for every stat of a file or folder and every question whether one
     // exists.
     void stallStats(std::function<void(const QString& path)> beforeStat);
-    // As stallFolderReads, for every rename (by its source) and every folder made.
+    // As stallFolderReads, for every rename (by its source), every folder made and every file
+    // written.
     void stallChanges(std::function<void(const QString& path)> beforeChange);
 
 private:

@@ -8,9 +8,9 @@
 namespace tq::test {
 
 // Files whose folder reads, file openings, stats (whether a path exists too) or changes (a
-// rename, a new folder) pass a test's hook first (a test stalls a folder or a file there, as a
-// share that stops answering stalls opendir and open); everything else, the tree's probe of
-// subfolders too, goes straight to the files beneath.
+// rename, a new folder, a file written) pass a test's hook first (a test stalls a folder or a file
+// there, as a share that stops answering stalls opendir and open); everything else, the tree's
+// probe of subfolders too, goes straight to the files beneath.
 class StalledFiles : public platform::Files {
 public:
     StalledFiles(std::unique_ptr<platform::Files> inner,
@@ -69,6 +69,8 @@ public:
         return m_inner->openRead(path);
     }
     void writeFile(const QString& path, const QByteArray& bytes) override {
+        if (m_beforeChange)
+            m_beforeChange(path);
         m_inner->writeFile(path, bytes);
     }
     QString currentDirectory() override { return m_inner->currentDirectory(); }
