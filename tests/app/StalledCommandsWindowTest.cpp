@@ -1,3 +1,4 @@
+#include "app/ShowInFolder.h"
 #include "app/frmFileManager.h"
 #include "controls/ListView.h"
 #include "filelist/FolderReading.h"
@@ -185,6 +186,35 @@ TEST_F(StalledCommandsWindowTest, AFileIsOpenedWhenItsVolumeAnswers) {
     for (const test::ShellOpenCall& call : platform.fakeShell().opened)
         EXPECT_EQ(call.file, QStringLiteral("C:\\Work\\a.xyz"));
     EXPECT_TRUE(platform.fakeUi().messages[0].text.startsWith("No Program Is Set To Open a.xyz"));
+}
+
+// The desktop asks to show files on a volume that is silent: the window goes on at once where
+// it was, a second request meanwhile waits its turn, and both are shown, the last one staying,
+// when the volume answers.
+TEST_F(StalledCommandsWindowTest, ShownItemsWaitForTheirVolumeOffTheWindowsThread) {
+    platform.makeTree({{"C:\\Work\\a.txt", 1}, {"C:\\Work\\b.txt", 2}, {"C:\\Other\\c.txt", 3}});
+    platform.stallStats(silentOffWindowThread(QStringLiteral("C:\\Work\\")));
+    auto w = start(QStringLiteral("C:\\Other"));
+    ShowInFolder requests(*w);
+    const auto url = [&](const char* path) {
+        return QStringLiteral("file://") +
+               QString::fromStdString(platform.native(QLatin1String(path)));
+    };
+
+    silent = true;
+    executor.setPatience({.contents = std::chrono::milliseconds(0), .facts = {}});
+    requests.showItems({url("C:\\Work\\a.txt")}, QString());
+    requests.showItems({url("C:\\Work\\b.txt")}, QString());
+    EXPECT_EQ(w->CurrentFolder(), QStringLiteral("C:\\Other\\"));
+
+    executor.setPatience({.contents = std::chrono::seconds(10), .facts = {}});
+    gates[0].open();
+    EXPECT_TRUE(runEventsUntil([&] {
+        return w->CurrentFolder() == "C:\\Work\\" && !w->folderReading().reading() &&
+               w->selectedRowText() == "b.txt";
+    }));
+    EXPECT_FALSE(onWindowThread);
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
 }
 
 } // namespace
