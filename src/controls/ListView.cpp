@@ -4,6 +4,7 @@
 #include "controls/ColumnFit.h"
 #include "controls/Twips.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace tq::controls {
 
@@ -102,7 +104,15 @@ void ListView::addColumn(const QString& key, const QString& text, double widthTw
 void ListView::beginFill(const QString& view) {
     const QScopedValueRollback ours(m_applyingWidths, true);
     m_view = view;
-    setVisible(false);
+    if (hasFocus() && isVisible()) {
+        // Hiding hands the focus to the next widget; endFill takes it back unless the user
+        // has moved it meanwhile (a fill whose rows come late).
+        setVisible(false);
+        m_refocus = true;
+        m_focusHandedTo = QApplication::focusWidget();
+    } else {
+        setVisible(false);
+    }
     m_model->beginBatch();
 }
 
@@ -111,6 +121,8 @@ void ListView::endFill() {
     m_model->endBatch();
     applyColumnWidths();
     setVisible(true);
+    if (std::exchange(m_refocus, false) && QApplication::focusWidget() == m_focusHandedTo)
+        setFocus(Qt::OtherFocusReason);
 }
 
 QHash<QString, double> ListView::userColumnWidths(const QString& view) const {

@@ -3,6 +3,7 @@
 #include "controls/ListModel.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QTreeView>
 
 #include <memory>
@@ -38,7 +39,8 @@ public:
                    ColumnAlignment alignment = ColumnAlignment::Left,
                    ColumnOrder order = ColumnOrder::Text);
 
-    // Filling: hides the list and batches the rows; endFill sorts and shows it again. `view`
+    // Filling: hides the list and batches the rows; endFill sorts and shows it again, with the
+    // keyboard focus back when the list had it and hiding handed it on. `view`
     // names the kind of listing ("Folder", "Archive"). When a fill ends, each column is as wide
     // as its design width or as the widest text of its rows needs, whichever is more; a width
     // the user set by hand in a named view is kept for that view and column instead. A fill of
@@ -105,6 +107,9 @@ private:
 
     ListModel* m_model;
     QString m_view;
+    // While a fill hides the list that had the focus: the widget Qt handed the focus to.
+    QPointer<QWidget> m_focusHandedTo;
+    bool m_refocus = false;
     QHash<QString, QHash<QString, double>> m_userWidths; // view -> column key -> twips
     bool m_applyingWidths = false;                       // our own resizing is not the user's
     bool m_gridLines = false;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace tq {
 namespace {
@@ -155,6 +156,24 @@ TEST_F(WindowKeysTest, GoingUpFromAFolderTheTreeDoesNotShow) {
     EXPECT_EQ(window->CurrentFolder(), QStringLiteral("C:\\Data\\"));
     ASSERT_NE(window->folderTree().selectedNode(), nullptr);
     EXPECT_EQ(window->folderTree().selectedNode()->text(0), QStringLiteral("Data"));
+}
+
+// Going up from the list lists the parent folder and leaves the focus in the list, so the keys
+// go on working there (the list hides while it is filled, which would hand the focus on).
+TEST_F(WindowKeysTest, GoingUpFromTheListKeepsTheFocusThere) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    selectInTree(QStringLiteral("C:\\Data\\Sub\\"));
+    list().setFocus();
+    for (const auto& [key, mods] :
+         {std::pair{Qt::Key_Backspace, Qt::NoModifier}, std::pair{Qt::Key_Up, Qt::AltModifier}}) {
+        selectInTree(QStringLiteral("C:\\Data\\Sub\\"));
+        ASSERT_TRUE(list().hasFocus());
+        QTest::keyClick(&list(), key, mods);
+        EXPECT_EQ(window->CurrentFolder(), QStringLiteral("C:\\Data\\"));
+        EXPECT_TRUE(list().hasFocus()) << key;
+    }
 }
 
 // Tab and Shift+Tab move the focus between the tree and the list; Ctrl+F chooses Tools > Find
