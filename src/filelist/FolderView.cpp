@@ -35,6 +35,10 @@ void FolderView::navigate(const Location& to) {
     const Location before = std::exchange(m_location, to);
     if (to.kind() == Location::Kind::MyComputer)
         m_location = Location::place(to.kind(), before.path());
+    // Another place is shown from its left edge: a scroll kept from wide columns before (an
+    // archive's, a long name's) would hide its names. My Computer keeps what the list shows.
+    if (to.kind() != Location::Kind::MyComputer && !m_location.sameAs(before))
+        m_list.horizontalScrollBar()->setValue(0);
     watchLocation();
     try {
         list(m_location);

@@ -4,6 +4,8 @@
 #include "platform/Failure.h"
 #include "support/FakePlatform.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -175,6 +177,29 @@ TEST_F(FolderViewFixture, AFolderThatWentGivesWayToItsParent) {
 
     view.navigate(Location::place(Location::Kind::ControlPanel, QStringLiteral("C:\\Data\\")));
     EXPECT_TRUE(p.fakeWatcher().watched().isEmpty());
+}
+
+// Another place is shown from its left edge, whatever the list was scrolled to before (an
+// archive's columns are wide, a long name widens a folder's).
+TEST_F(FolderViewFixture, AnotherPlaceStartsAtTheLeftEdge) {
+    window.resize(240, 160);
+    list->setGeometry(0, 0, 240, 160);
+    p.makeFolder(QStringLiteral("C:\\Long"));
+    p.writeFile(QStringLiteral("C:\\Long\\") + QString(120, u'n') + QStringLiteral(".txt"));
+    QScrollBar& across = *list->horizontalScrollBar();
+    const auto scrolledRight = [&] {
+        QCoreApplication::processEvents(); // the view lays its columns out
+        across.setValue(across.maximum());
+        return across.value();
+    };
+    view.navigate(Location::folder(QStringLiteral("C:\\Long")));
+    ASSERT_GT(scrolledRight(), 0);
+    view.navigate(Location::folder(QStringLiteral("C:\\Data")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(across.value(), 0);
+    ASSERT_GT(scrolledRight(), 0);
+    view.navigate(Location::archive(QStringLiteral("C:\\Data\\pack.zip")));
+    EXPECT_EQ(across.value(), 0);
 }
 
 } // namespace
