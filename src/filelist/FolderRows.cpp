@@ -182,16 +182,30 @@ void FolderRows::forEachText(int column, const std::vector<uint32_t>& rows,
     };
     std::vector<First> firsts; // of each distinct value, in the order of their places
     const auto collect = [&](auto valueOf, size_t values) {
-        std::vector<First> first(values);
-        for (uint32_t row = 0; row < files.size(); ++row) {
-            const auto value = static_cast<uint32_t>(valueOf(files[row]));
-            First& f = first[value];
-            if (place[row] < f.place)
-                f = {place[row], row, value};
+        if (values <= 4 * files.size()) {
+            std::vector<First> first(values);
+            for (uint32_t row = 0; row < files.size(); ++row) {
+                const auto value = static_cast<uint32_t>(valueOf(files[row]));
+                First& f = first[value];
+                if (place[row] < f.place)
+                    f = {place[row], row, value};
+            }
+            for (const First& f : first)
+                if (f.place != UINT32_MAX)
+                    firsts.push_back(f);
+        } else {
+            // Far fewer rows than values (the seconds of a day in a small folder): the rows
+            // are ordered by value rather than a slot made for every value.
+            std::vector<First> each(files.size());
+            for (uint32_t row = 0; row < files.size(); ++row)
+                each[row] = {place[row], row, static_cast<uint32_t>(valueOf(files[row]))};
+            std::sort(each.begin(), each.end(), [](const First& a, const First& b) {
+                return a.value != b.value ? a.value < b.value : a.place < b.place;
+            });
+            for (size_t i = 0; i < each.size(); ++i)
+                if ((i == 0 || each[i].value != each[i - 1].value) && each[i].place != UINT32_MAX)
+                    firsts.push_back(each[i]);
         }
-        for (const First& f : first)
-            if (f.place != UINT32_MAX)
-                firsts.push_back(f);
         if (firsts.size() * 16 < files.size()) {
             std::sort(firsts.begin(), firsts.end());
             return;
