@@ -2,10 +2,14 @@
 
 #include "common/ErrorReporting.h"
 #include "controls/CommandMap.h"
+#include "jobs/Executor.h"
 #include "platform/Platform.h"
 #include "window/FileManagerContext.h"
 
 #include <QCoreApplication>
+
+#include <memory>
+#include <optional>
 
 namespace tq {
 
@@ -49,30 +53,46 @@ void mnuFormatDisk_Click(FileManagerContext& window) {
             QCoreApplication::translate("SystemCommands", "Warning"));
 }
 
-void mnuOpenDOSWindow_Click(FileManagerContext& window) {
+void mnuOpenDOSWindow_Click(FileManagerContext& window, jobs::Caller& calls) {
     const Location& here = window.location();
     QString folder = here.path();
     if (here.isArchive())
         folder.truncate(folder.lastIndexOf(u'\\') + 1);
     platform::Platform& platform = window.platform();
-    Steps(platform.ui(), QStringLiteral("frmFileManager.mnuOpenDOSWindow_Click"))([&] {
+    // Starting the terminal looks at the folder on its volume, which may stall: the call goes
+    // to the volume's lane, and what it threw is told when it returns.
+    auto failure = std::make_shared<std::optional<platform::Failure>>();
+    jobs::Call call;
+    call.volume = jobs::Executor::volumeOf(folder);
+    call.work = [&system = platform.system(), folder, failure] {
         try {
-            platform.system().openTerminal(folder);
-        } catch (const platform::Failure& failure) {
-            if (failure.code != platform::errors::FileNotFound)
-                throw;
+            system.openTerminal(folder);
+        } catch (...) {
+            *failure = failureOf(std::current_exception());
+        }
+    };
+    call.done = [&platform, failure] {
+        Steps(platform.ui(), QStringLiteral("frmFileManager.mnuOpenDOSWindow_Click"))([&] {
+            if (!*failure)
+                return;
+            if ((*failure)->code != platform::errors::FileNotFound)
+                throw **failure;
             platform.ui().messageBox(QCoreApplication::translate(
                 "SystemCommands", "Unable To Open A Terminal: No Terminal Is Installed"));
-        }
-    });
+        });
+    };
+    window.executor().run(calls, std::move(call));
 }
 
 void installSystemCommands(CommandMap& commands, FileManagerContext& window) {
     commands.wire(QStringLiteral("mnuRestart"), [&window] { mnuRestart_Click(window); });
     commands.wire(QStringLiteral("mnuShutDown"), [&window] { mnuShutDown_Click(window); });
     commands.wire(QStringLiteral("mnuFormatDisk"), [&window] { mnuFormatDisk_Click(window); });
+    // Where the terminal's answers arrive; it goes with the command's handler.
     commands.wire(QStringLiteral("mnuOpenDOSWindow"),
-                  [&window] { mnuOpenDOSWindow_Click(window); });
+                  [&window, calls = std::make_shared<jobs::Caller>()] {
+                      mnuOpenDOSWindow_Click(window, *calls);
+                  });
 }
 
 } // namespace tq

@@ -217,5 +217,26 @@ TEST_F(StalledCommandsWindowTest, ShownItemsWaitForTheirVolumeOffTheWindowsThrea
     EXPECT_TRUE(platform.fakeUi().messages.empty());
 }
 
+// A terminal opened in a folder whose volume is silent: the window goes on at once, and the
+// terminal (here: the box that none is installed) comes when the volume answers.
+TEST_F(StalledCommandsWindowTest, ATerminalOpensWhenItsFoldersVolumeAnswers) {
+    platform.makeTree({{"C:\\Work\\a.txt", 1}});
+    platform.fakeSystem().beforeTerminal = silentOffWindowThread(QStringLiteral("C:\\Work\\"));
+    platform.fakeSystem().terminalFails = true;
+    auto w = start(QStringLiteral("C:\\Work"));
+
+    silent = true;
+    executor.setPatience({.contents = std::chrono::milliseconds(0), .facts = {}});
+    choose(*w, "mnuOpenDOSWindow");
+    EXPECT_TRUE(platform.fakeUi().messages.empty());
+
+    gates[0].open();
+    EXPECT_TRUE(runEventsUntil([&] { return platform.fakeUi().messages.size() == 1; }));
+    EXPECT_FALSE(onWindowThread);
+    EXPECT_EQ(platform.fakeSystem().terminals, QStringList{"C:\\Work\\"});
+    EXPECT_EQ(platform.fakeUi().messages[0].text,
+              "Unable To Open A Terminal: No Terminal Is Installed");
+}
+
 } // namespace
 } // namespace tq

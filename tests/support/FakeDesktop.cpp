@@ -46,6 +46,8 @@ void FakeSystem::startProgram(const QString& commandLine) {
 }
 
 void FakeSystem::openTerminal(const QString& folder) {
+    if (beforeTerminal)
+        beforeTerminal(folder);
     terminals << folder;
     if (terminalFails)
         throw Failure(errors::FileNotFound, errorText(errors::FileNotFound));

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,7 +54,8 @@ public:
     int64_t physicalMemory() override { return memory; }
     // Records the command line; throws 53 when `startFails`.
     void startProgram(const QString& commandLine) override;
-    // Records the folder in `terminals`; throws 53 when `terminalFails`.
+    // Records the folder in `terminals`, after `beforeTerminal` (on the calling thread: a test
+    // stalls the folder's volume there); throws 53 when `terminalFails`.
     void openTerminal(const QString& folder) override;
 
     platform::OsVersion osVersion{platform::osplatform::Win32NT,    5,        1, 2600,
@@ -65,6 +67,7 @@ public:
     bool startFails = false;
     QStringList terminals;
     bool terminalFails = false;
+    std::function<void(const QString& folder)> beforeTerminal;
 };
 
 // Shell folders under C:\WINDOWS of the fake drives. A link is a real file holding its target,
