@@ -5,27 +5,50 @@
 #include <QTextLayout>
 #include <QWidget>
 
-#include <optional>
-
 namespace tq::controls {
 
 namespace {
 
+// As many texts as a few screens of a list show; beyond that the kept ones go.
+constexpr qsizetype KeptTexts = 512;
+
+} // namespace
+
+struct CellPainting::Laid {
+    QTextLayout layout;
+    QPointF at; // where it is drawn, from the place's top left corner
+};
+
+size_t qHash(const CellPainting::Key& key, size_t seed) noexcept {
+    return qHashMulti(seed, key.text, key.font, key.place.width(), key.place.height(), key.margin,
+                      key.alignment, int(key.direction));
+}
+
+CellPainting::CellPainting(QObject* parent) : QStyledItemDelegate(parent) {}
+
+CellPainting::~CellPainting() = default;
+
 // What the style's text drawing comes to for a text on one line that fits its place: the place
 // less the focus frame's margin each side, a line as wide as that, the text's box aligned in it
-// up and down and started at its left edge (the line aligns the text sideways itself). Where
-// the text is laid out in `layout`; none when the text is not such a text.
-std::optional<QPointF> layOutOneLine(QTextLayout& layout, const QStyleOptionViewItem& option,
-                                     const QStyle& style, const QRect& place) {
-    const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
-    const QRect textRect = place.adjusted(margin, 0, -margin, 0);
+// up and down and started at its left edge (the line aligns the text sideways itself).
+const CellPainting::Laid* CellPainting::laidOut(const QStyleOptionViewItem& cell,
+                                                const QStyle& style, const QRect& place) const {
+    const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+    const Key key{cell.text,     cell.font, place.size(), margin, int(cell.displayAlignment),
+                  cell.direction};
+    if (const auto kept = m_laid.constFind(key); kept != m_laid.constEnd())
+        return kept->get();
+    const QRect textRect = QRect(QPoint(), place.size()).adjusted(margin, 0, -margin, 0);
     QTextOption textOption;
     textOption.setWrapMode(QTextOption::ManualWrap);
-    textOption.setTextDirection(option.direction);
-    textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
-    layout.setText(option.text);
-    layout.setFont(option.font);
+    textOption.setTextDirection(cell.direction);
+    textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+    auto laid = std::make_shared<Laid>();
+    QTextLayout& layout = laid->layout;
+    layout.setText(cell.text);
+    layout.setFont(cell.font);
     layout.setTextOption(textOption);
+    layout.setCacheEnabled(true); // drawn again: the shaped glyphs stay
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) {
@@ -34,17 +57,20 @@ std::optional<QPointF> layOutOneLine(QTextLayout& layout, const QStyleOptionView
     }
     const bool oneLine = line.isValid() && !layout.createLine().isValid();
     layout.endLayout();
-    if (!oneLine || line.naturalTextWidth() > textRect.width())
-        return std::nullopt; // cut short or on several lines: the style's own way
     const QRectF bounds = layout.boundingRect();
-    if (bounds.height() > textRect.height())
-        return std::nullopt;
-    const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
-                                          bounds.size().toSize(), textRect);
-    return QPointF(textRect.x(), box.top());
+    std::shared_ptr<const Laid> kept;
+    // Cut short, on several lines or higher than the row: the style's own way.
+    if (oneLine && line.naturalTextWidth() <= textRect.width() &&
+        bounds.height() <= textRect.height()) {
+        const QRect box = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment,
+                                              bounds.size().toSize(), textRect);
+        laid->at = QPointF(textRect.x(), box.top());
+        kept = std::move(laid);
+    }
+    if (m_laid.size() >= KeptTexts)
+        m_laid.clear();
+    return m_laid.insert(key, std::move(kept))->get();
 }
-
-} // namespace
 
 void CellPainting::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
@@ -65,9 +91,8 @@ void CellPainting::paint(QPainter* painter, const QStyleOptionViewItem& option,
     bare.text.clear();
     bare.features &= ~QStyleOptionViewItem::HasDisplay;
     const QRect place = style.subElementRect(QStyle::SE_ItemViewItemText, &bare, widget);
-    QTextLayout layout;
-    const std::optional<QPointF> at = layOutOneLine(layout, cell, style, place);
-    if (!at) {
+    const Laid* laid = laidOut(cell, style, place);
+    if (!laid) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -80,7 +105,7 @@ void CellPainting::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setClipRect(cell.rect);
     painter->setPen(cell.palette.color(
         group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    layout.draw(painter, *at);
+    laid->layout.draw(painter, place.topLeft() + laid->at);
     painter->restore();
 }
 

@@ -1,22 +1,51 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
+
+#include <memory>
+
+class QTextLayout;
 
 namespace tq::controls {
 
 // Draws a report list's cells exactly as the style's own item delegate does, with each text
 // laid out once instead of three times (once to measure its cell, once to see whether it must
-// be cut short, once to draw it): the text shaping is the greater part of drawing a list. The
-// shortcut applies where the text's place does not depend on the text, which is where the
-// selection covers whole cells (full-row select); a text that has to be cut short, that holds
-// more than one line or does not fit the row's height, and cells drawn otherwise, are drawn by
-// the style itself.
+// be cut short, once to draw it): the text shaping is the greater part of drawing a list. A
+// text laid out is kept for the next cell that shows the same text in the same place (a list's
+// dates, types and sizes repeat from row to row). The shortcut applies where the text's place
+// does not depend on the text, which is where the selection covers whole cells (full-row
+// select); a text that has to be cut short, that holds more than one line or does not fit the
+// row's height, and cells drawn otherwise, are drawn by the style itself.
 class CellPainting : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellPainting(QObject* parent = nullptr);
+    ~CellPainting() override;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+    struct Key {
+        QString text;
+        QFont font;
+        QSize place;
+        int margin; // the style's beside the text
+        int alignment;
+        Qt::LayoutDirection direction;
+        bool operator==(const Key&) const = default;
+    };
+    struct Laid;
+
+private:
+    // The text of `cell` laid out for `place` as the style lays it out; null when the style
+    // must draw it itself.
+    const Laid* laidOut(const QStyleOptionViewItem& cell, const QStyle& style,
+                        const QRect& place) const;
+
+    mutable QHash<Key, std::shared_ptr<const Laid>> m_laid;
 };
+
+size_t qHash(const CellPainting::Key& key, size_t seed = 0) noexcept;
 
 } // namespace tq::controls
