@@ -67,11 +67,6 @@ intptr_t openForUser(platform::Shell& shell, platform::Files& files, platform::R
     return result;
 }
 
-intptr_t openForUser(platform::Platform& platform, QWidget* owner, const QString& file) {
-    return openForUser(platform.shell(), platform.files(), platform.registry(), platform.ui(),
-                       owner, file);
-}
-
 OpenCommands::OpenCommands(FileManagerContext& window)
     : m_window(window), m_recent(goMenu(window.commands()), recentSeparator(window.commands()),
                                  [this](const QString& path) { mnuRecentFiles_click(path); }) {}

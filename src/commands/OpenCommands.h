@@ -65,13 +65,13 @@ private:
     jobs::Caller m_calls; // last: answers on their way go first
 };
 
-// The shell open call for a file the user opens (a row, a recent file, the Run box), with
-// `owner`. Where no program opens the file's type, a box says so once, with the type that has
-// none: "No Program Is Set To Open notes.xyz (XYZ File)" (without the type for a name without
-// extension). Returns the shell's result.
+// The shell open call for a file the user opens (the Run box; a row and a recent file go the
+// same way on their volume's lane), with `owner`, where it is called. Where no program opens the
+// file's type, a box says so once, with the type that has none: "No Program Is Set To Open
+// notes.xyz (XYZ File)" (without the type for a name without extension). Returns the shell's
+// result.
 intptr_t openForUser(platform::Shell& shell, platform::Files& files, platform::Registry& registry,
                      platform::Ui& ui, QWidget* owner, const QString& file);
-intptr_t openForUser(platform::Platform& platform, QWidget* owner, const QString& file);
 
 // Wires the commands above into the window's command map and its file list, and makes the
 // program's properties sheets the shell's (their folder counts run on the window's job

@@ -5,8 +5,6 @@
 #include "controls/ListView.h"
 #include "filelist/CheckedRowsPanel.h"
 #include "filelist/FolderView.h"
-#include "filelist/SelectionTotals.h"
-#include "filelist/StatusTexts.h"
 #include "platform/Platform.h"
 #include "window/FileDropTarget.h"
 #include "window/FileManagerContext.h"
