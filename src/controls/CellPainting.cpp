@@ -85,6 +85,12 @@ void CellPainting::paint(QPainter* painter, const QStyleOptionViewItem& option,
     }
     const QWidget* widget = cell.widget;
     const QStyle& style = widget ? *widget->style() : *QApplication::style();
+    // Only where the style is known to draw an item's text the toolkit's common way: another
+    // style may draw its own.
+    if (style.name() != QLatin1String("fusion")) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
     // Everything but the text, as the style draws it. Where the selection covers whole cells
     // the text's place is the rest of the cell beside the check box, with or without a text.
     QStyleOptionViewItem bare = cell;

@@ -16,8 +16,9 @@ namespace tq::controls {
 // text laid out is kept for the next cell that shows the same text in the same place (a list's
 // dates, types and sizes repeat from row to row). The shortcut applies where the text's place
 // does not depend on the text, which is where the selection covers whole cells (full-row
-// select); a text that has to be cut short, that holds more than one line or does not fit the
-// row's height, and cells drawn otherwise, are drawn by the style itself.
+// select), under the toolkit's own Fusion style; a text that has to be cut short, that holds
+// more than one line or does not fit the row's height, cells drawn otherwise and every cell
+// under another style are drawn by the style itself.
 class CellPainting : public QStyledItemDelegate {
 public:
     explicit CellPainting(QObject* parent = nullptr);

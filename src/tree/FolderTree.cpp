@@ -3,6 +3,7 @@
 
 #include "common/ErrorReporting.h"
 #include "common/WindowTexts.h"
+#include "controls/CellPainting.h"
 #include "controls/ColourContrast.h"
 #include "controls/ListView.h"
 #include "controls/TreeNodes.h"
@@ -44,6 +45,7 @@ FolderTree::FolderTree(QTreeWidget& tree, FileManagerContext& host, Images image
     m_tree.header()->setStretchLastSection(false);
     m_tree.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_tree.setTextElideMode(Qt::ElideNone);
+    m_tree.setItemDelegate(new CellPainting(&m_tree)); // the names shaped once, as drawn
     m_tree.setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree.viewport()->installEventFilter(this);
     m_tree.installEventFilter(this); // its palette changes, for the archives' colours

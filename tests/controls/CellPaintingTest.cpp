@@ -3,7 +3,9 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,45 @@ TEST(CellPainting, DrawsEveryCellAsTheStylesOwnDelegate) {
         const QImage ours = list.viewport()->grab().toImage();
         list.setItemDelegate(new QStyledItemDelegate(&list));
         const QImage styles = list.viewport()->grab().toImage();
+        EXPECT_EQ(ours, styles);
+    }
+}
+
+// A folder tree's nodes too: pictures beside their names, nodes opened to several depths, the
+// selected node, a bold blue name on white (an archive's), left to right and right to left.
+TEST(CellPainting, DrawsTreeNodesAsTheStylesOwnDelegate) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        QTreeWidget tree;
+        tree.setLayoutDirection(direction);
+        tree.setHeaderHidden(true);
+        tree.setTextElideMode(Qt::ElideNone);
+        tree.setItemDelegate(new CellPainting(&tree));
+        tree.resize(260, 240);
+        const QIcon folder = tree.style()->standardIcon(QStyle::SP_DirIcon);
+        auto* top = new QTreeWidgetItem(&tree, {QStringLiteral("My Computer")});
+        top->setIcon(0, tree.style()->standardIcon(QStyle::SP_ComputerIcon));
+        QTreeWidgetItem* parent = top;
+        for (const char* name : {"(C:)", "home", "ann", "A long folder name that runs on"}) {
+            auto* node = new QTreeWidgetItem(parent, {QString::fromUtf8(name)});
+            node->setIcon(0, folder);
+            auto* sibling = new QTreeWidgetItem(parent, {QStringLiteral("Te Wa AV")});
+            sibling->setIcon(0, folder);
+            parent = node;
+        }
+        auto* archive = new QTreeWidgetItem(parent, {QStringLiteral("photos.zip")});
+        QFont bold = tree.font();
+        bold.setBold(true);
+        archive->setFont(0, bold);
+        archive->setForeground(0, QColor(Qt::blue));
+        archive->setBackground(0, QColor(Qt::white));
+        tree.expandAll();
+        tree.setCurrentItem(top->child(0)->child(1));
+        tree.show();
+
+        const QImage ours = tree.viewport()->grab().toImage();
+        tree.setItemDelegate(new QStyledItemDelegate(&tree));
+        const QImage styles = tree.viewport()->grab().toImage();
         EXPECT_EQ(ours, styles);
     }
 }
