@@ -9,6 +9,7 @@
 #include "platform/linux/DBusFileManagerService.h"
 #include "platform/linux/FontConfigWarmUp.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/SessionBusWarmUp.h"
 #include "platform/linux/Translations.h"
 #include "zipengine/ZipEngine.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         return 1;
     tq::platform::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    const tq::platform::SessionBusWarmUp bus;
     const tq::CommandLineRequest request = tq::parseCommandLine(tq::argumentTexts(argc, argv));
     if (request.action != tq::CommandLineRequest::Action::Run || request.location)
         return 1; // the probe starts as a first run does, on no command line

@@ -7,6 +7,7 @@
 #include "platform/linux/DBusFileManagerService.h"
 #include "platform/linux/FontConfigWarmUp.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/SessionBusWarmUp.h"
 #include "platform/linux/Translations.h"
 #include "zipengine/ZipEngine.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     // The fonts' catalogue is read meanwhile, while the toolkit connects to the display.
     tq::platform::FontConfigWarmUp fonts;
     QApplication app(argc, argv); // takes Qt's own options out of argv
+    // The session's bus is reached meanwhile too, while the window is built.
+    const tq::platform::SessionBusWarmUp bus;
     const tq::CommandLineRequest request = tq::parseCommandLine(tq::argumentTexts(argc, argv));
     if (request.action != Action::Run)
         return answer(request);
