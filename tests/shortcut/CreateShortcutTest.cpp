@@ -1,3 +1,4 @@
+#include "platform/NativeNames.h"
 #include "shortcut/ShortcutCommands.h"
 #include "shortcut/frmCreateShortcut.h"
 #include "support/context/FakeFileManagerContext.h"
@@ -9,6 +10,9 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tq {
 namespace {
@@ -218,6 +222,10 @@ TEST_F(ShortcutFixture, BrowseSetsTheFolderAndCancelKeepsIt) {
 
 TEST_F(ShortcutFixture, FileOrDirExistsTable) {
     p.makeTree({{"C:\\Data\\Sub\\"}, {"C:\\Files\\a.txt", 1}, {"C:\\Files\\.hidden", 1}});
+    // A name that is not UTF-8 (a Latin-1 byte), beyond the temporary folder's own clean-up.
+    const std::string latin = p.native(QStringLiteral("C:\\Files")) + "/caf\xe9.txt";
+    ::close(::open(latin.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+    const QString latinPath = QStringLiteral("C:\\Files\\") + platform::decodeName("caf\xe9.txt");
     ShortcutMaker maker(p.files(), p.shellLinks(), p.ui());
     struct Case {
         std::optional<QString> name, path;
@@ -235,10 +243,13 @@ TEST_F(ShortcutFixture, FileOrDirExistsTable) {
         {"Sub", "C:\\Data", false},      // nor are folders
         {"C:\\Files\\a.txt", std::nullopt, true},
         {"C:\\Files\\b.txt", std::nullopt, false},
+        {latinPath, std::nullopt, true},
+        {"caf?.txt", "C:\\Files", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(maker.FileOrDirExists(c.name, c.path), c.exists)
             << c.name.value_or("-").toStdString() << " " << c.path.value_or("-").toStdString();
+    ::unlink(latin.c_str());
 }
 
 } // namespace
