@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     if (first.action != tq::CommandLineRequest::Action::Run)
         return 1;
     tq::platform::FontConfigWarmUp fonts;
+    tq::platform::DrivesReadAhead drives;
     QApplication app(argc, argv);
     const tq::platform::SessionBusWarmUp bus;
     const tq::CommandLineRequest request = tq::parseCommandLine(tq::argumentTexts(argc, argv));
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tamsel Quillon"));
     QApplication::setApplicationVersion(tq::programVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("tamsel-quillon"));
-    const auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
+    const auto platform =
+        tq::platform::makeLinuxPlatform(tq::platform::libzipServices(), drives.take());
     fonts.wait();
     tq::jobs::ThreadExecutor executor;
     tq::frmFileManager window(*platform, executor);

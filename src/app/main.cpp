@@ -28,8 +28,10 @@ int main(int argc, char** argv) {
     if (first.action == Action::Help || first.action == Action::Version)
         return answer(first);
 
-    // The fonts' catalogue is read meanwhile, while the toolkit connects to the display.
+    // The fonts' catalogue and the mounted volumes are read meanwhile, while the toolkit
+    // connects to the display.
     tq::platform::FontConfigWarmUp fonts;
+    tq::platform::DrivesReadAhead drives;
     QApplication app(argc, argv); // takes Qt's own options out of argv
     // The session's bus is reached meanwhile too, while the window is built.
     const tq::platform::SessionBusWarmUp bus;
@@ -42,7 +44,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(tq::programVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("tamsel-quillon"));
 
-    const auto platform = tq::platform::makeLinuxPlatform(tq::platform::libzipServices());
+    const auto platform =
+        tq::platform::makeLinuxPlatform(tq::platform::libzipServices(), drives.take());
     std::optional<tq::FolderTarget> start;
     if (request.location) {
         // A location that names no place the drive map holds (a remote URL) starts as a folder

@@ -60,10 +60,26 @@ void useInstalledIconTheme() {
 
 } // namespace
 
-std::unique_ptr<Platform> makeLinuxPlatform(const ZipServices& zip) {
+DrivesReadAhead::DrivesReadAhead()
+    : m_thread([this] { m_drives = std::make_unique<LinuxDrives>(); }) {}
+
+DrivesReadAhead::~DrivesReadAhead() {
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+std::unique_ptr<LinuxDrives> DrivesReadAhead::take() {
+    if (m_thread.joinable())
+        m_thread.join();
+    return std::move(m_drives);
+}
+
+std::unique_ptr<Platform> makeLinuxPlatform(const ZipServices& zip,
+                                            std::unique_ptr<LinuxDrives> drives) {
     useInstalledIconTheme();
     Platform::Services services;
-    auto drives = std::make_unique<LinuxDrives>();
+    if (!drives)
+        drives = std::make_unique<LinuxDrives>();
     Drives& driveRef = *drives;
     services.drives = std::move(drives);
     services.files = std::make_unique<PosixFiles>(driveRef);
