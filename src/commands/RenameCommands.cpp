@@ -73,13 +73,17 @@ void mnuRename_Click(FileManagerContext& window, VolumeChanges& changes) {
             files.rename(from, to);
             return recordedStep(UndoStep::Kind::Move, files, {{from, to}});
         },
-        [&window, here, routine](const VolumeChanges::Outcome& outcome) {
+        [&window, here, routine, answer](const VolumeChanges::Outcome& outcome) {
             if (!succeeded(window.ui(), routine, outcome))
                 return;
             window.undoJournal().record(outcome.step);
-            // A list that shows another place by now has nothing of the rename to show.
+            // A list that shows another place by now has nothing of the rename to show. The
+            // renamed file stays the selected row, under its new name.
             if (window.location().sameAs(here))
-                Steps(window.ui(), routine)([&] { window.refresh(); });
+                Steps(window.ui(), routine)([&] {
+                    window.refresh();
+                    window.selectRowWhenListed(answer);
+                });
         });
 }
 

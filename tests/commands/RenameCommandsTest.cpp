@@ -68,6 +68,17 @@ TEST_F(RenameFixture, RenameFileJoinsWithOneBackslash) {
     }
 }
 
+// The renamed file stays the list's selected row, under its new name, so the keys and the
+// commands that follow act on it and not on the list's first row.
+TEST_F(RenameFixture, TheRenamedFileStaysSelected) {
+    p.makeTree({{"C:\\Data\\0.txt", 1}});
+    ctx.showFolder("C:\\Data\\", "a.txt");
+    p.fakeUi().inputAnswers = {QStringLiteral("z.txt")};
+    ctx.choose("mnuRename");
+    ASSERT_TRUE(p.files().exists(QStringLiteral("C:\\Data\\z.txt")));
+    EXPECT_EQ(ctx.selectedRowText(), QStringLiteral("z.txt"));
+}
+
 // The boxes start with the current name (the file's, the folder's own), for the user to edit;
 // keeping it as it is renames nothing and reports nothing.
 TEST_F(RenameFixture, RenameBoxesStartWithTheCurrentName) {
