@@ -24,6 +24,11 @@ size_t qHash(const CellPainting::Key& key, size_t seed) noexcept {
                       key.alignment, int(key.direction));
 }
 
+size_t qHash(const CellPainting::SizeKey& key, size_t seed) noexcept {
+    return qHashMulti(seed, key.text, key.font, key.decoration.width(), key.decoration.height(),
+                      key.features, key.decorationPosition, int(key.direction), key.style);
+}
+
 CellPainting::CellPainting(QObject* parent) : QStyledItemDelegate(parent) {}
 
 CellPainting::~CellPainting() = default;
@@ -70,6 +75,32 @@ const CellPainting::Laid* CellPainting::laidOut(const QStyleOptionViewItem& cell
     if (m_laid.size() >= KeptTexts)
         m_laid.clear();
     return m_laid.insert(key, std::move(kept))->get();
+}
+
+// A text that is not wrapped is measured on one line however wide the cell is: the size
+// depends on the text and what stands beside it, not on the cell's place.
+QSize CellPainting::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (index.data(Qt::SizeHintRole).isValid())
+        return QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QStyle& style = cell.widget ? *cell.widget->style() : *QApplication::style();
+    if (style.name() != QLatin1String("fusion") || (cell.features & QStyleOptionViewItem::WrapText))
+        return QStyledItemDelegate::sizeHint(option, index);
+    const SizeKey key{cell.text,
+                      cell.font,
+                      cell.decorationSize,
+                      int(cell.features),
+                      int(cell.decorationPosition),
+                      cell.direction,
+                      &style};
+    if (const auto kept = m_sizes.constFind(key); kept != m_sizes.constEnd())
+        return *kept;
+    const QSize size = style.sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), cell.widget);
+    if (m_sizes.size() >= KeptTexts)
+        m_sizes.clear();
+    m_sizes.insert(key, size);
+    return size;
 }
 
 void CellPainting::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -26,6 +26,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The style's size for the cell, kept for the next cell of the same text, font, picture size
+    // and features: a tree fitted to its names asks for every node's size at each change.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     struct Key {
         QString text;
@@ -37,6 +40,16 @@ public:
         bool operator==(const Key&) const = default;
     };
     struct Laid;
+    struct SizeKey {
+        QString text;
+        QFont font;
+        QSize decoration;
+        int features;
+        int decorationPosition;
+        Qt::LayoutDirection direction;
+        const QStyle* style;
+        bool operator==(const SizeKey&) const = default;
+    };
 
 private:
     // The text of `cell` laid out for `place` as the style lays it out; null when the style
@@ -45,8 +58,10 @@ private:
                         const QRect& place) const;
 
     mutable QHash<Key, std::shared_ptr<const Laid>> m_laid;
+    mutable QHash<SizeKey, QSize> m_sizes;
 };
 
 size_t qHash(const CellPainting::Key& key, size_t seed = 0) noexcept;
+size_t qHash(const CellPainting::SizeKey& key, size_t seed = 0) noexcept;
 
 } // namespace tq::controls

@@ -101,5 +101,36 @@ TEST(CellPainting, DrawsTreeNodesAsTheStylesOwnDelegate) {
     }
 }
 
+// The sizes the cells ask for are the style's own, asked once or again, for cells of any width:
+// a tree fitted to its names, a list's checked and unchecked cells, plain and bold names.
+TEST(CellPainting, SizesAreTheStylesOwn) {
+    QTreeWidget tree;
+    tree.setColumnCount(2);
+    auto* node = new QTreeWidgetItem(&tree, {QStringLiteral("photos.zip"), QString()});
+    node->setIcon(0, tree.style()->standardIcon(QStyle::SP_DirIcon));
+    node->setCheckState(1, Qt::Checked);
+    auto* plain = new QTreeWidgetItem(&tree, {QStringLiteral("Te Wa AV"), QStringLiteral("1 KB")});
+    QFont bold = tree.font();
+    bold.setBold(true);
+    plain->setFont(0, bold);
+    const CellPainting ours;
+    const QStyledItemDelegate styles;
+    for (const int width : {40, 400}) {
+        for (QTreeWidgetItem* item : {node, plain}) {
+            for (const int column : {0, 1}) {
+                QStyleOptionViewItem option;
+                option.initFrom(&tree);
+                option.widget = &tree;
+                option.rect = QRect(0, 0, width, 20);
+                option.decorationSize = QSize(16, 16);
+                const QModelIndex index = tree.indexFromItem(item, column);
+                const QSize expected = styles.sizeHint(option, index);
+                EXPECT_EQ(ours.sizeHint(option, index), expected) << width << ' ' << column;
+                EXPECT_EQ(ours.sizeHint(option, index), expected) << width << ' ' << column;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tq::controls
