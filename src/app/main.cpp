@@ -6,6 +6,7 @@
 #include "jobs/ThreadExecutor.h"
 #include "platform/linux/DBusFileManagerService.h"
 #include "platform/linux/FontConfigWarmUp.h"
+#include "platform/linux/ImageFormatsWarmUp.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/SessionBusWarmUp.h"
 #include "platform/linux/Translations.h"
@@ -33,8 +34,10 @@ int main(int argc, char** argv) {
     tq::platform::FontConfigWarmUp fonts;
     tq::platform::DrivesReadAhead drives;
     QApplication app(argc, argv); // takes Qt's own options out of argv
-    // The session's bus is reached meanwhile too, while the window is built.
+    // The session's bus is reached meanwhile too, while the window is built, and the picture
+    // formats' plugins are loaded.
     const tq::platform::SessionBusWarmUp bus;
+    const tq::platform::ImageFormatsWarmUp imageFormats;
     const tq::CommandLineRequest request = tq::parseCommandLine(tq::argumentTexts(argc, argv));
     if (request.action != Action::Run)
         return answer(request);
