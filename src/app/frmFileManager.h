@@ -72,6 +72,9 @@ public:
     const Location& location() const override { return m_view->location(); }
     void navigate(const Location& to) override { m_view->navigate(to); }
     void refresh() override { Refresh(); }
+    void refreshAfterRemoving(const QStringList& leaving) override {
+        m_view->refreshAfterRemoving(leaving);
+    }
     const ListFilter& listFilter() const override { return m_view->filter(); }
     void setListFilter(const ListFilter& filter) override { m_view->setFilter(filter); }
     controls::ListModel& rows() override { return ListView1->items(); }

@@ -24,6 +24,19 @@ void refreshAfter(FileManagerContext& window, const QString& routine) {
           QStringLiteral("frmFileManager.") + routine)([&] { window.refresh(); });
 }
 
+// As refreshAfter, once the files of the rows `names` of `here` went (or some of them): the row
+// that took the first one's place takes the keys, so the next Delete goes on down the list. A
+// list that shows another place by now is simply listed again.
+void refreshAfterRemoving(FileManagerContext& window, const Location& here,
+                          const QStringList& names, const QString& routine) {
+    Steps(window.platform().ui(), QStringLiteral("frmFileManager.") + routine)([&] {
+        if (window.location().sameAs(here))
+            window.refreshAfterRemoving(names);
+        else
+            window.refresh();
+    });
+}
+
 } // namespace
 
 void mnuDeleteFile_Click(FileManagerContext& window) {
@@ -46,10 +59,10 @@ void mnuDeleteFile_Click(FileManagerContext& window) {
             shell.fileOperation(record, &progress);
             *binned = recordedStep(UndoStep::Kind::Trash, files, record.done);
         },
-        [&window, binned](const WorkOutcome&) {
+        [&window, binned, here = window.location(), names](const WorkOutcome&) {
             // What went to the bin can come back with Undo; the shell reported its own failures.
             window.undoJournal().record(std::move(*binned));
-            refreshAfter(window, QStringLiteral("mnuDeleteFile_Click"));
+            refreshAfterRemoving(window, here, names, QStringLiteral("mnuDeleteFile_Click"));
         });
 }
 
@@ -85,11 +98,11 @@ void mnuPermDel_Click(FileManagerContext& window) {
                 shell.deletePermanently(path, &progress);
             }
         },
-        [&window](const WorkOutcome& outcome) {
+        [&window, here = window.location(), names](const WorkOutcome& outcome) {
             if (outcome.failure)
                 ReportError(window.platform().ui(),
                             QStringLiteral("frmFileManager.mnuPermDel_Click"), *outcome.failure);
-            refreshAfter(window, QStringLiteral("mnuPermDel_Click"));
+            refreshAfterRemoving(window, here, names, QStringLiteral("mnuPermDel_Click"));
         });
 }
 
@@ -117,11 +130,13 @@ void mnuDeleteFolder_Click(FileManagerContext& window, bool permanently) {
         return;
     const QString folder = here.path().chopped(1);
     // For good, the permanent deletion's own question comes first, and Enter answers No.
-    if (permanently && window.ui().messageBox(
-                           QCoreApplication::translate("DeleteCommands", "Are You Sure You Want To Delete File: ") + folder + u'?',
-                           QCoreApplication::translate("DeleteCommands", "Delete File"),
-                           platform::MsgButtons::YesNo, platform::MsgIcon::None,
-                           platform::MsgDefault::Button2) != platform::MsgResult::Yes)
+    if (permanently &&
+        window.ui().messageBox(QCoreApplication::translate(
+                                   "DeleteCommands", "Are You Sure You Want To Delete File: ") +
+                                   folder + u'?',
+                               QCoreApplication::translate("DeleteCommands", "Delete File"),
+                               platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                               platform::MsgDefault::Button2) != platform::MsgResult::Yes)
         return;
     // As a file goes: the shell asks, then moves the folder with all it holds to the Recycle Bin
     // (or offers to delete it for good where no bin can take it). Whether it went is seen on the

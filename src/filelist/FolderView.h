@@ -2,11 +2,11 @@
 
 #include "common/ChangeGathering.h"
 #include "common/Location.h"
-#include "platform/FolderWatcher.h"
 #include "controls/ListView.h"
 #include "filelist/DirectoryListing.h"
 #include "filelist/FolderReading.h"
 #include "filelist/LocationHistory.h"
+#include "platform/FolderWatcher.h"
 
 #include <QObject>
 #include <QString>
@@ -76,6 +76,12 @@ public:
     // take among the new rows. Throws platform::Failure when it cannot be listed; the list is
     // then shown with what it holds, never left hidden.
     void refresh();
+    // As refresh(), after the files of the rows `leaving` (their texts) were removed from the
+    // location: the row that takes the place of the first of them in the order shown before (the
+    // next row after it that is still listed, else the last one before it) becomes the selected
+    // row, and the list keeps its scroll position. While the first of them is still listed (none
+    // went), the marks are kept as refresh() keeps them.
+    void refreshAfterRemoving(const QStringList& leaving);
     // What the list displays of every folder listed from now on: the names that pass the
     // filter's pattern, its files, its folders or both. A folder shown now is listed again
     // (throws as refresh()).
@@ -128,6 +134,14 @@ private:
     void watchLocation();
     // Lists the location again after a change seen by the watch.
     void followChange();
+    // The rows that may take the place of removed rows, nearest first, and where the list was.
+    struct Successors {
+        QString first; // the first removed row
+        QStringList candidates;
+        int scroll = 0;
+    };
+    Successors successorsOf(const QStringList& leaving) const;
+    void selectSuccessor(const Successors& successors);
 
     FolderViewServices m_services;
     controls::ListView& m_list;
@@ -140,6 +154,7 @@ private:
     // The row to select, and the rows a refresh marks, when a slow folder's rows come.
     QString m_rowWhenListed;
     std::optional<controls::ListMarks> m_marksWhenListed;
+    std::optional<Successors> m_successorWhenListed;
     std::unique_ptr<platform::FolderWatch> m_watch;
     std::unique_ptr<ChangeGathering> m_changes; // of the watch
     bool m_changedMeanwhile = false;            // while the folder was read again

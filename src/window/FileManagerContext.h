@@ -69,6 +69,10 @@ public:
     // Lists the location again, keeping the current and checked files. Throws
     // platform::Failure when it cannot be listed.
     virtual void refresh() = 0;
+    // As refresh(), after the files of the rows `leaving` (their texts) went from the location:
+    // the row that took the place of the first of them becomes the selected row, and the list
+    // keeps its scroll position (FolderView::refreshAfterRemoving).
+    virtual void refreshAfterRemoving(const QStringList& leaving) = 0;
     // What the file list displays of a folder (the Filter dialog's choice), for the folder
     // shown, which is listed again (throws platform::Failure when it cannot be), and every
     // folder listed after.

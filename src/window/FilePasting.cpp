@@ -99,10 +99,27 @@ void putChosenFilesOnClipboard(FileManagerContext& window, bool cut) {
 
 void transferThenRefresh(FileManagerContext& window, const TransferOrder& order,
                          const QString& routine, std::function<void()> then) {
-    startTransfer(window, order, routine, [&window, routine, then = std::move(then)] {
+    startTransfer(window, order, routine, [&window, order, routine, then = std::move(then)] {
         if (then)
             then();
-        Steps(window.ui(), routine)([&] { window.refresh(); });
+        // Files moved out of the folder shown leave their rows as deleted ones do: the row that
+        // took the first one's place takes the keys.
+        QStringList leaving;
+        const std::optional<QString> shown = folderForFiles(window.location());
+        for (const QString& source : order.sources) {
+            const QString parent = parentFolder(source);
+            QString name = source.mid(parent.size());
+            if (name.endsWith(u'\\'))
+                name.chop(1);
+            if (order.move && shown && samePath(parent, *shown))
+                leaving << name;
+        }
+        Steps(window.ui(), routine)([&] {
+            if (leaving.isEmpty())
+                window.refresh();
+            else
+                window.refreshAfterRemoving(leaving);
+        });
     });
 }
 

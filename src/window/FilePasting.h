@@ -42,7 +42,8 @@ void putChosenFilesOnClipboard(FileManagerContext& window, bool cut);
 void pasteClipboardInto(FileManagerContext& window, const QString& folder, const QString& routine);
 
 // Starts `order` (startTransfer, reporting under `routine`); once it has ended, `then` runs
-// and the window's location is listed again.
+// and the window's location is listed again; after a move of files out of the folder shown, the
+// row that took the first one's place is the selected row (refreshAfterRemoving).
 void transferThenRefresh(FileManagerContext& window, const TransferOrder& order,
                          const QString& routine, std::function<void()> then = {});
 

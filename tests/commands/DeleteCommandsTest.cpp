@@ -2,6 +2,9 @@
 #include "controls/ListView.h"
 #include "support/context/FakeFileManagerContext.h"
 
+#include <QItemSelectionModel>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 namespace tq {
@@ -260,6 +263,82 @@ TEST_F(DeleteFixture, PermanentDeleteAndEmptyBinAreJobsThatCancel) {
     EXPECT_EQ(ctx.jobs.outcomes.back(), jobs::JobResult::Outcome::Succeeded);
     EXPECT_FALSE(p.files().exists("C:\\RECYCLED\\Old"));
     EXPECT_FALSE(p.files().exists("C:\\RECYCLED\\DC3.TXT"));
+}
+
+// After a delete the row that took the first deleted row's place is the selected one (the next
+// row in the order shown, else the last row), so Delete pressed again goes on down the list.
+// Listed by size: b 10, d 20, c 30, a 40, e 50.
+TEST_F(DeleteFixture, TheRowAfterTheDeletedOnesTakesTheKeys) {
+    shell.perform = true;
+    const struct {
+        const char* what;
+        const char* item;
+        QStringList selected; // the first one is the current row
+        const char* next;     // selected after the delete
+        const char* then;     // selected once Delete deleted `next`
+    } cases[] = {
+        {"a middle row", "mnuDeleteFile", {"c.txt"}, "a.txt", "e.txt"},
+        {"the last row", "mnuDeleteFile", {"e.txt"}, "a.txt", "c.txt"},
+        {"rows apart", "mnuDeleteFile", {"d.txt", "a.txt"}, "c.txt", "e.txt"},
+        {"the last rows", "mnuDeleteFile", {"e.txt", "a.txt"}, "c.txt", "d.txt"},
+        {"for good", "mnuPermDel", {"d.txt", "c.txt"}, "a.txt", "e.txt"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = QStringLiteral("C:\\Sized%1\\").arg(++n);
+        p.makeTree({{folder + "a.txt", 40},
+                    {folder + "b.txt", 10},
+                    {folder + "c.txt", 30},
+                    {folder + "d.txt", 20},
+                    {folder + "e.txt", 50}});
+        ctx.list.items().sortBy(2, Qt::AscendingOrder);
+        ctx.showFolder(folder, c.selected.front());
+        for (const QString& name : c.selected)
+            for (int row = 0; row < ctx.list.items().rowCountOf(); ++row)
+                if (ctx.list.items().cell(row, 0) == name)
+                    ctx.list.selectionModel()->select(ctx.list.items().index(row, 0),
+                                                      QItemSelectionModel::Select |
+                                                          QItemSelectionModel::Rows);
+        p.fakeUi().messageAnswers = {MsgResult::Yes};
+        ctx.choose(c.item);
+        for (const QString& name : c.selected)
+            ASSERT_FALSE(p.files().exists(folder + name)) << name.toStdString();
+        EXPECT_EQ(ctx.selectedRowText(), c.next);
+        EXPECT_EQ(ctx.chosenRowTexts(), QStringList{c.next});
+
+        p.fakeUi().messageAnswers = {MsgResult::Yes};
+        ctx.choose(c.item); // what the Delete key (Shift+Delete for good) does
+        EXPECT_FALSE(p.files().exists(folder + c.next));
+        EXPECT_EQ(ctx.selectedRowText(), c.then);
+    }
+}
+
+// The list keeps its scroll position over a delete: the row after the deleted one shows where
+// that one showed; the ticks go with their deleted rows.
+TEST_F(DeleteFixture, ADeleteKeepsTheScrollAndDropsTheTicks) {
+    shell.perform = true;
+    p.makeFolder("C:\\Many");
+    for (int i = 0; i < 60; ++i)
+        p.writeFile(QStringLiteral("C:\\Many\\f%1.txt").arg(i, 2, 10, QLatin1Char('0')));
+    ctx.list.setCheckBoxes(true);
+    ctx.list.resize(300, 200);
+    ctx.showFolder("C:\\Many\\", "f40.txt");
+    ctx.list.items().sortBy(0, Qt::AscendingOrder);
+    ctx.list.items().setChecked(ctx.list.selectedRow(), true);
+    ctx.list.items().setChecked(ctx.list.selectedRow() + 5, true); // f45.txt
+    ctx.list.scrollTo(ctx.list.items().index(30, 0), QAbstractItemView::PositionAtTop);
+    const int scroll = ctx.list.verticalScrollBar()->value();
+    const int top = ctx.list.visualRect(ctx.list.currentIndex()).top();
+    ASSERT_GT(scroll, 0);
+    p.fakeUi().messageAnswers = {MsgResult::Yes};
+    ctx.choose("mnuDeleteFile"); // the ticked rows
+    EXPECT_FALSE(p.files().exists("C:\\Many\\f40.txt"));
+    EXPECT_FALSE(p.files().exists("C:\\Many\\f45.txt"));
+    EXPECT_EQ(ctx.selectedRowText(), "f41.txt");
+    EXPECT_EQ(ctx.list.verticalScrollBar()->value(), scroll);
+    EXPECT_EQ(ctx.list.visualRect(ctx.list.currentIndex()).top(), top);
+    EXPECT_EQ(ctx.chosenRowTexts(), QStringList{"f41.txt"}); // no tick left
 }
 
 } // namespace

@@ -57,6 +57,15 @@ void FakeFileManagerContext::refresh() {
     m_view.refresh();
 }
 
+void FakeFileManagerContext::refreshAfterRemoving(const QStringList& leaving) {
+    ++refreshCount;
+    if (current != m_view.location().path()) {
+        navigate(location());
+        return;
+    }
+    m_view.refreshAfterRemoving(leaving);
+}
+
 void FakeFileManagerContext::onRowOpened(std::function<void()> handler) {
     QObject::connect(
         &list, &controls::ListView::doubleClicked,

@@ -38,6 +38,7 @@ public:
     const Location& location() const override;
     void navigate(const Location& to) override;
     void refresh() override;
+    void refreshAfterRemoving(const QStringList& leaving) override;
     const ListFilter& listFilter() const override { return m_view.filter(); }
     void setListFilter(const ListFilter& filter) override { m_view.setFilter(filter); }
     controls::ListModel& rows() override { return list.items(); }
