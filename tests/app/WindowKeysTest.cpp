@@ -85,6 +85,19 @@ TEST_F(WindowKeysTest, DeleteRecyclesTheSelectedFile) {
     EXPECT_TRUE(platform.fakeShell().permanentDeletes.empty());
 }
 
+// After Delete the next file takes the keys, so Delete pressed again deletes that one.
+TEST_F(WindowKeysTest, DeleteAgainDeletesTheNextFile) {
+    platform.fakeShell().perform = true;
+    platform.fakeUi().messageAnswers = {MsgResult::Yes, MsgResult::Yes};
+    QTest::keyClick(&list(), Qt::Key_Delete);
+    finishJobs();
+    ASSERT_FALSE(exists("C:\\Data\\a.txt"));
+    EXPECT_EQ(window->selectedRowText(), QStringLiteral("b.txt"));
+    QTest::keyClick(&list(), Qt::Key_Delete);
+    finishJobs();
+    EXPECT_FALSE(exists("C:\\Data\\b.txt"));
+}
+
 // Shift+Delete asks first, in an ordinary folder too, and deletes for good only on Yes.
 TEST_F(WindowKeysTest, ShiftDeleteAsksThenDeletesForGood) {
     const struct {
