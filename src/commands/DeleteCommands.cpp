@@ -130,13 +130,11 @@ void mnuDeleteFolder_Click(FileManagerContext& window, bool permanently) {
         return;
     const QString folder = here.path().chopped(1);
     // For good, the permanent deletion's own question comes first, and Enter answers No.
-    if (permanently &&
-        window.ui().messageBox(QCoreApplication::translate(
-                                   "DeleteCommands", "Are You Sure You Want To Delete File: ") +
-                                   folder + u'?',
-                               QCoreApplication::translate("DeleteCommands", "Delete File"),
-                               platform::MsgButtons::YesNo, platform::MsgIcon::None,
-                               platform::MsgDefault::Button2) != platform::MsgResult::Yes)
+    if (permanently && window.ui().messageBox(
+                           QCoreApplication::translate("DeleteCommands", "Are You Sure You Want To Delete File: ") + folder + u'?',
+                           QCoreApplication::translate("DeleteCommands", "Delete File"),
+                           platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                           platform::MsgDefault::Button2) != platform::MsgResult::Yes)
         return;
     // As a file goes: the shell asks, then moves the folder with all it holds to the Recycle Bin
     // (or offers to delete it for good where no bin can take it). Whether it went is seen on the

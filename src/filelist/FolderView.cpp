@@ -5,10 +5,8 @@
 #include "platform/Clock.h"
 #include "platform/Drives.h"
 
-#include <QHash>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QSet>
 #include <QWidget>
 
 #include <utility>
@@ -144,62 +142,14 @@ void FolderView::refresh() {
 }
 
 void FolderView::refreshAfterRemoving(const QStringList& leaving) {
-    Successors successors = successorsOf(leaving);
+    RowSuccessors successors = successorsOf(m_list, leaving);
     refresh();
     if (successors.first.isEmpty())
         return;
     if (reading())
         m_successorWhenListed = std::move(successors);
     else
-        selectSuccessor(successors);
-}
-
-// Only the rows up to the nearest one that does not leave are kept, on either side: those are
-// the ones that can take the place, whatever part of the removal failed.
-FolderView::Successors FolderView::successorsOf(const QStringList& leaving) const {
-    Successors found;
-    found.scroll = m_list.verticalScrollBar()->value();
-    const QSet<QString> gone(leaving.begin(), leaving.end());
-    const controls::ListModel& rows = m_list.items();
-    int first = -1;
-    for (int row = 0; row < rows.rowCountOf() && first < 0; ++row)
-        if (gone.contains(rows.cell(row, 0)))
-            first = row;
-    if (first < 0)
-        return found;
-    found.first = rows.cell(first, 0);
-    for (int row = first + 1; row < rows.rowCountOf(); ++row) {
-        found.candidates << rows.cell(row, 0);
-        if (!gone.contains(found.candidates.back()))
-            break;
-    }
-    for (int row = first - 1; row >= 0; --row) {
-        found.candidates << rows.cell(row, 0);
-        if (!gone.contains(found.candidates.back()))
-            break;
-    }
-    return found;
-}
-
-void FolderView::selectSuccessor(const Successors& successors) {
-    QHash<QString, int> wanted;
-    for (int at = 0; at < successors.candidates.size(); ++at)
-        wanted.insert(successors.candidates[at], at);
-    bool firstStays = false;
-    int best = -1, bestRow = -1;
-    m_list.items().forEachText(0, [&](int row, QStringView text) {
-        const QString name = text.toString();
-        firstStays = firstStays || name == successors.first;
-        if (const auto at = wanted.constFind(name); at != wanted.cend() && (best < 0 || *at < best))
-            best = *at, bestRow = row;
-    });
-    if (firstStays || bestRow < 0)
-        return;
-    // The scroll first: the new current row is then only brought into view if it is not.
-    m_list.doItemsLayout();
-    m_list.verticalScrollBar()->setValue(successors.scroll);
-    m_list.setSelectedRow(bestRow);
-    m_list.scrollTo(m_list.currentIndex());
+        selectSuccessor(m_list, successors);
 }
 
 void FolderView::listAgain(const Location& before) {
@@ -296,7 +246,7 @@ void FolderView::rowsShown() {
     if (const auto kept = std::exchange(m_marksWhenListed, std::nullopt))
         m_list.restoreMarks(*kept);
     if (const auto successors = std::exchange(m_successorWhenListed, std::nullopt))
-        selectSuccessor(*successors);
+        selectSuccessor(m_list, *successors);
     emit listingChanged(m_list.items().rowCountOf());
 }
 

@@ -6,6 +6,7 @@
 #include "filelist/DirectoryListing.h"
 #include "filelist/FolderReading.h"
 #include "filelist/LocationHistory.h"
+#include "filelist/RowSuccessors.h"
 #include "platform/FolderWatcher.h"
 
 #include <QObject>
@@ -134,14 +135,6 @@ private:
     void watchLocation();
     // Lists the location again after a change seen by the watch.
     void followChange();
-    // The rows that may take the place of removed rows, nearest first, and where the list was.
-    struct Successors {
-        QString first; // the first removed row
-        QStringList candidates;
-        int scroll = 0;
-    };
-    Successors successorsOf(const QStringList& leaving) const;
-    void selectSuccessor(const Successors& successors);
 
     FolderViewServices m_services;
     controls::ListView& m_list;
@@ -154,7 +147,7 @@ private:
     // The row to select, and the rows a refresh marks, when a slow folder's rows come.
     QString m_rowWhenListed;
     std::optional<controls::ListMarks> m_marksWhenListed;
-    std::optional<Successors> m_successorWhenListed;
+    std::optional<RowSuccessors> m_successorWhenListed; // and the scroll to keep
     std::unique_ptr<platform::FolderWatch> m_watch;
     std::unique_ptr<ChangeGathering> m_changes; // of the watch
     bool m_changedMeanwhile = false;            // while the folder was read again
