@@ -83,12 +83,45 @@ StatusPanels::Widths StatusPanels::designWidths() const {
     return widths;
 }
 
-// A label's size hint holds its text in its font with its frame and indent.
 StatusPanels::Widths StatusPanels::wantedWidths() const {
     Widths widths{};
     for (int i = 0; i < PanelCount; ++i)
-        widths[i] = m_panels[static_cast<size_t>(i)]->sizeHint().width();
+        widths[i] = wantedSize(i).width();
     return widths;
+}
+
+// What the label's size hint would be: its one line of plain text in its font, with its frame,
+// margin and indent, laid out as the label lays it out for that hint. The label's own hint lays
+// the text out three times (for its minimum size too); this lays each text out once in each
+// font.
+QSize StatusPanels::wantedSize(int index) const {
+    const QLabel* label = m_panels[static_cast<size_t>(index)];
+    label->ensurePolished();
+    Measured& measured = m_measured[static_cast<size_t>(index)];
+    const QString text = label->text();
+    const QFont font = label->font();
+    if (!measured.size.isEmpty() && measured.text == text && measured.font == font)
+        return measured.size;
+    const QMargins frame = label->contentsMargins();
+    const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
+    const int hextra = 2 * label->margin() + std::max(label->indent(), 0),
+              vextra = 2 * label->margin();
+    const QFontMetrics metrics(font);
+    QRect box;
+    if (text.isEmpty()) {
+        box = QRect(0, 0, metrics.averageCharWidth(), metrics.lineSpacing());
+    } else {
+        const Qt::LayoutDirection direction =
+            text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int flags = int(QStyle::visualAlignment(direction, label->alignment()) &
+                              ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
+                          Qt::TextExpandTabs;
+        box = metrics.boundingRect(0, 0, 2000 - (hextra + frameWidth), 2000, flags, text);
+    }
+    measured = {text, font,
+                QSize(box.width() + hextra + frameWidth, box.height() + vextra + frameHeight)
+                    .expandedTo(label->minimumSize())};
+    return measured.size;
 }
 
 QSize StatusPanels::sizeHint() const {
@@ -96,7 +129,7 @@ QSize StatusPanels::sizeHint() const {
     const Widths design = designWidths(), wanted = wantedWidths();
     for (int i = 0; i < PanelCount; ++i)
         width += std::max(design[i], wanted[i]) + Gap;
-    return QSize(width, m_panels[0]->sizeHint().height() + 2 * Gap);
+    return QSize(width, wantedSize(0).height() + 2 * Gap);
 }
 
 QSize StatusPanels::minimumSizeHint() const {
@@ -111,6 +144,8 @@ void StatusPanels::resizeEvent(QResizeEvent* event) {
 void StatusPanels::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        if (event->type() == QEvent::StyleChange)
+            m_measured = {}; // the frames' widths come from the style
         placePanels();
         updateGeometry();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 
 #include <array>
@@ -39,11 +40,21 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A panel's text measured as its label measures it for its size hint, kept until the
+    // text or the font changes.
+    struct Measured {
+        QString text;
+        QFont font;
+        QSize size;
+    };
+
     Widths designWidths() const;
     Widths wantedWidths() const;
+    QSize wantedSize(int index) const;
     void placePanels();
 
     std::array<QLabel*, PanelCount> m_panels{};
+    mutable std::array<Measured, PanelCount> m_measured{};
 };
 
 } // namespace tq

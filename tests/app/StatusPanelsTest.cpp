@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace tq {
 namespace {
 
@@ -41,6 +44,38 @@ TEST(StatusPanels, PanelsHoldTheirWholeTextsAndKeepTheirDesignWidths) {
                     EXPECT_GE(label->contentsRect().width() - label->indent(),
                               QFontMetrics(label->font()).horizontalAdvance(texts[i]))
                         << i;
+                }
+            }
+        }
+    }
+}
+
+// Each panel wants what its label's own size hint holds, in every font and direction: texts
+// with spaces at their ends, a tab, right-to-left letters, digits and none at all.
+TEST(StatusPanels, PanelsWantWhatTheirLabelsHold) {
+    StatusPanels bar;
+    bar.show();
+    const double designTwips[] = {2439, 2440, 2440, 2800};
+    const QString texts[] = {QStringLiteral("Free Bytes: "),
+                             QStringLiteral("  1 Selected\t12 Bytes"),
+                             QStringLiteral("\u0627\u0644\u062a\u0627\u0631\u064a\u062e 12:05"),
+                             QStringLiteral("Wednesday, 15 December 2026  11:45:30 PM"), QString()};
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        bar.setLayoutDirection(direction);
+        for (const int points : {7, 11, 19}) {
+            QFont font = bar.font();
+            font.setPointSize(points);
+            bar.setFont(font);
+            for (const QString& text : texts) {
+                SCOPED_TRACE(text.toStdString() + " " + std::to_string(points));
+                for (int i = 1; i <= 4; ++i)
+                    bar.setPanelText(i, text + QString(i, u'W'));
+                bar.resize(3000, bar.sizeHint().height());
+                EXPECT_EQ(bar.sizeHint().height(), bar.panel(1)->sizeHint().height() + 4);
+                for (int i = 1; i <= 4; ++i) {
+                    const QLabel* label = bar.panel(i);
+                    const int design = controls::twipsToPixels(designTwips[i - 1], &bar);
+                    EXPECT_EQ(label->width(), std::max(design, label->sizeHint().width())) << i;
                 }
             }
         }
