@@ -238,5 +238,29 @@ TEST_F(StalledCommandsWindowTest, ATerminalOpensWhenItsFoldersVolumeAnswers) {
               "Unable To Open A Terminal: No Terminal Is Installed");
 }
 
+// A file deleted in a folder that answers late: the window goes on at once, and the row that
+// took the deleted one's place is selected when the rows come.
+TEST_F(StalledCommandsWindowTest, TheRowAfterADeletedOneIsSelectedWhenTheFolderAnswers) {
+    platform.makeTree({{"C:\\Work\\a.txt", 1}, {"C:\\Work\\b.txt", 2}, {"C:\\Work\\c.txt", 3}});
+    platform.stallFolderReads(silentOffWindowThread(QStringLiteral("C:\\Work")));
+    auto w = start(QStringLiteral("C:\\Work"));
+    w->selectRowWhenListed(QStringLiteral("b.txt"));
+
+    silent = true;
+    executor.setPatience({.contents = std::chrono::milliseconds(0), .facts = {}});
+    platform.fakeUi().messageAnswers = {platform::MsgResult::Yes};
+    choose(*w, "mnuPermDel");
+    ASSERT_TRUE(runEventsUntil([&] {
+        return !platform.files().exists(QStringLiteral("C:\\Work\\b.txt")) &&
+               w->folderReading().reading();
+    }));
+    gates[0].open();
+    EXPECT_TRUE(runEventsUntil([&] {
+        return !w->folderReading().reading() && rowNames(*w) == QStringList{"a.txt", "c.txt"};
+    }));
+    EXPECT_EQ(w->selectedRowText(), QStringLiteral("c.txt"));
+    EXPECT_FALSE(onWindowThread);
+}
+
 } // namespace
 } // namespace tq
