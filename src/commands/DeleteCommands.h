@@ -22,6 +22,8 @@ class FileManagerContext;
 //   held, for good after "Are You Sure You Want To Delete File: " + the folder + "?" (Yes/No,
 //   "Delete File", No on Enter), a failure to the error box. The window then shows the folder
 //   above it. Nothing for a drive's root, the Recycle Bin or a shell place.
+// After a file deletion the row that took the first deleted row's place (the next row in the
+// order shown, else the last row) is the selected one, and the list keeps its scroll position.
 // What goes to the Recycle Bin is recorded in the window's undo journal.
 void installDeleteCommands(CommandMap& commands, FileManagerContext& window);
 
