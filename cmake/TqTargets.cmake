@@ -27,3 +27,18 @@ function(tq_test_folder folder)
     set_tests_properties(${folder} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;${TQ_SANITIZER_ENVIRONMENT}")
 endfunction()
+
+# A static library's whole code as a module the program loads when it first needs it (dlopen),
+# with the library's own links; of its symbols only `entry` is seen from outside, so the
+# module's copies of the lower layers never stand in for the program's. The library and what
+# it links are built position-independent for it.
+function(tq_module name library entry)
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+    file(WRITE ${stub} "// The module's code is all in its library.\n")
+    file(WRITE ${map} "{ global: ${entry}; local: *; };\n")
+    add_library(${name} MODULE ${stub})
+    set_target_properties(${name} PROPERTIES PREFIX "" LINK_DEPENDS ${map})
+    target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+    target_link_options(${name} PRIVATE -Wl,--version-script=${map} -Wl,--no-undefined)
+endfunction()

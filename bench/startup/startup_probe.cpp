@@ -12,7 +12,7 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/SessionBusWarmUp.h"
 #include "platform/linux/Translations.h"
-#include "zipengine/ZipEngine.h"
+#include "platform/linux/ZipModuleServices.h"
 
 #include <QIcon>
 
@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(tq::programVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("tamsel-quillon"));
     const auto platform =
-        tq::platform::makeLinuxPlatform(tq::platform::libzipServices(), drives.take());
+        tq::platform::makeLinuxPlatform(
+            tq::platform::moduleZipServices(tq::platform::zipModulePaths()), drives.take());
     fonts.wait();
     tq::jobs::ThreadExecutor executor;
     tq::frmFileManager window(*platform, executor);

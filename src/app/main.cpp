@@ -10,7 +10,7 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/SessionBusWarmUp.h"
 #include "platform/linux/Translations.h"
-#include "zipengine/ZipEngine.h"
+#include "platform/linux/ZipModuleServices.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tamsel-quillon"));
 
     const auto platform =
-        tq::platform::makeLinuxPlatform(tq::platform::libzipServices(), drives.take());
+        tq::platform::makeLinuxPlatform(
+            tq::platform::moduleZipServices(tq::platform::zipModulePaths()), drives.take());
     std::optional<tq::FolderTarget> start;
     if (request.location) {
         // A location that names no place the drive map holds (a remote URL) starts as a folder

@@ -1,7 +1,10 @@
 #include "zipengine/ZipEngine.h"
 
+#include "platform/ZipModule.h"
 #include "zipengine/LibUnzip32.h"
 #include "zipengine/LibZip32.h"
+
+#include <type_traits>
 
 namespace tq::platform {
 
@@ -13,3 +16,8 @@ ZipServices libzipServices() {
 }
 
 } // namespace tq::platform
+
+extern "C" void tqZipModuleServices(tq::platform::ZipServices& services) {
+    static_assert(std::is_same_v<decltype(&tqZipModuleServices), tq::platform::ZipModuleEntry>);
+    services = tq::platform::libzipServices();
+}

@@ -8,3 +8,6 @@ namespace tq::platform {
 ZipServices libzipServices();
 
 } // namespace tq::platform
+
+// The same services as the zip engine's module offers them (platform/ZipModule.h).
+extern "C" void tqZipModuleServices(tq::platform::ZipServices& services);
