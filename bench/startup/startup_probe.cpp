@@ -34,9 +34,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tamsel Quillon"));
     QApplication::setApplicationVersion(tq::programVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("tamsel-quillon"));
-    const auto platform =
-        tq::platform::makeLinuxPlatform(
-            tq::platform::moduleZipServices(tq::platform::zipModulePaths()), drives.take());
+    const auto platform = tq::platform::makeLinuxPlatform(
+        tq::platform::moduleZipServices(tq::platform::zipModulePaths()), drives.take());
     fonts.wait();
     tq::jobs::ThreadExecutor executor;
     tq::frmFileManager window(*platform, executor);

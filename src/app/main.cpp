@@ -47,9 +47,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(tq::programVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("tamsel-quillon"));
 
-    const auto platform =
-        tq::platform::makeLinuxPlatform(
-            tq::platform::moduleZipServices(tq::platform::zipModulePaths()), drives.take());
+    const auto platform = tq::platform::makeLinuxPlatform(
+        tq::platform::moduleZipServices(tq::platform::zipModulePaths()), drives.take());
     std::optional<tq::FolderTarget> start;
     if (request.location) {
         // A location that names no place the drive map holds (a remote URL) starts as a folder

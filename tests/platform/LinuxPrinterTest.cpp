@@ -1,4 +1,4 @@
-#include "platform/linux/LinuxPrinter.h"
+#include "platform/linux/printing/LinuxPrinter.h"
 
 #include <QProcess>
 #include <QRegularExpression>

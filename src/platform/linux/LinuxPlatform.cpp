@@ -7,13 +7,13 @@
 #include "platform/linux/LinuxDiskFormatter.h"
 #include "platform/linux/LinuxDrives.h"
 #include "platform/linux/LinuxFileTransfer.h"
-#include "platform/linux/LinuxPrinter.h"
 #include "platform/linux/LinuxRegistry.h"
 #include "platform/linux/LinuxShell.h"
 #include "platform/linux/LinuxShellLinks.h"
 #include "platform/linux/LinuxSystem.h"
 #include "platform/linux/LinuxSystemView.h"
 #include "platform/linux/LinuxWallpaper.h"
+#include "platform/linux/ModulePrinter.h"
 #include "platform/linux/PosixFileProperties.h"
 #include "platform/linux/PosixFiles.h"
 #include "platform/linux/PosixTreeScan.h"
@@ -118,7 +118,7 @@ std::unique_ptr<Platform> makeLinuxPlatform(const ZipServices& zip,
     services.shellLinks = std::make_unique<LinuxShellLinks>(driveRef, ShellPlaces::forUser());
     services.wallpaper =
         std::make_unique<LinuxWallpaper>(driveRef, qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
-    services.printer = std::make_unique<LinuxPrinter>();
+    services.printer = modulePrinter(printerModulePaths());
     services.folderWatcher = std::make_unique<InotifyWatcher>(driveRef);
     return std::make_unique<Platform>(std::move(services));
 }

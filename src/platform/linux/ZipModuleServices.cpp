@@ -1,11 +1,8 @@
 #include "platform/linux/ZipModuleServices.h"
 
 #include "platform/ZipModule.h"
+#include "platform/linux/ModuleLoader.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <climits>
 #include <memory>
 #include <mutex>
 
@@ -13,8 +10,7 @@ namespace tq::platform {
 
 namespace {
 
-// The module, loaded once for every service made over it. Never unloaded: the services' objects
-// and the std::function targets they hold live in its code.
+// The module, loaded once for every service made over it.
 class ZipModule {
 public:
     explicit ZipModule(std::vector<std::string> paths) : m_paths(std::move(paths)) {}
@@ -28,22 +24,8 @@ public:
 
 private:
     void load() {
-        m_failure = "no zip module";
-        for (const std::string& path : m_paths) {
-            void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!handle) {
-                const char* why = dlerror();
-                m_failure = why ? why : path + ": cannot be loaded";
-                continue;
-            }
-            auto entry = reinterpret_cast<ZipModuleEntry>(dlsym(handle, zipModuleEntryName));
-            if (!entry) {
-                m_failure = path + ": no " + zipModuleEntryName;
-                continue;
-            }
-            entry(m_services);
-            return;
-        }
+        if (void* entry = loadModuleEntry(m_paths, zipModuleEntryName, m_failure))
+            reinterpret_cast<ZipModuleEntry>(entry)(m_services);
     }
 
     std::vector<std::string> m_paths;
@@ -98,10 +80,9 @@ public:
     int ZpArchive(ZCL command) override {
         if (Zip32* zip = engine())
             return zip->ZpArchive(command);
-        print(t_settings.functions.print,
-              std::string("zip error: Could not create the archive ") +
-                  (command.lpszZipFN ? command.lpszZipFN : "") + ": " + m_module->failure() +
-                  "\n");
+        print(t_settings.functions.print, std::string("zip error: Could not create the archive ") +
+                                              (command.lpszZipFN ? command.lpszZipFN : "") + ": " +
+                                              m_module->failure() + "\n");
         return zipresult::Create;
     }
 
@@ -125,9 +106,8 @@ public:
     ModuleUnzip32(std::shared_ptr<ZipModule> module, Drives& drives)
         : m_module(std::move(module)), m_drives(drives) {}
 
-    int Wiz_SingleEntryUnzip(int ifnc, const char* const* ifnv, int xfnc,
-                             const char* const* xfnv, const DCL* options,
-                             USERFUNCTIONS* functions) override {
+    int Wiz_SingleEntryUnzip(int ifnc, const char* const* ifnv, int xfnc, const char* const* xfnv,
+                             const DCL* options, USERFUNCTIONS* functions) override {
         std::call_once(m_made, [this] {
             if (const ZipServices* services = m_module->services())
                 m_engine = services->unzip32(m_drives);
@@ -147,16 +127,6 @@ private:
     std::once_flag m_made;
     std::unique_ptr<Unzip32> m_engine;
 };
-
-// The folder of the running program.
-std::string programFolder() {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-    if (length <= 0)
-        return {};
-    const std::string program(path, static_cast<size_t>(length));
-    return program.substr(0, program.rfind('/') + 1);
-}
 
 } // namespace
 

@@ -33,3 +33,7 @@ private:
 };
 
 } // namespace tq::platform
+
+// The printer as its module makes it (platform/PrinterModule.h).
+extern "C" void tqPrinterModuleMake(const QString& pdfFile,
+                                    std::unique_ptr<tq::platform::Printer>& printer);

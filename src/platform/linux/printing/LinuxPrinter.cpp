@@ -1,12 +1,15 @@
-#include "platform/linux/LinuxPrinter.h"
+#include "platform/linux/printing/LinuxPrinter.h"
 
 #include "platform/Failure.h"
+#include "platform/PrinterModule.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <type_traits>
 
 namespace tq::platform {
 
@@ -84,3 +87,9 @@ void LinuxPrinter::endDoc() {
 }
 
 } // namespace tq::platform
+
+extern "C" void tqPrinterModuleMake(const QString& pdfFile,
+                                    std::unique_ptr<tq::platform::Printer>& printer) {
+    static_assert(std::is_same_v<decltype(&tqPrinterModuleMake), tq::platform::PrinterModuleEntry>);
+    printer = std::make_unique<tq::platform::LinuxPrinter>(pdfFile);
+}
