@@ -72,6 +72,7 @@ public:
     const Location& location() const override { return m_location; }
     void navigate(const Location& to) override { m_location = to; }
     void refresh() override {}
+    void refreshAfterRemoving(const QStringList&) override {}
     const ListFilter& listFilter() const override { return m_filter; }
     void setListFilter(const ListFilter& filter) override { m_filter = filter; }
     controls::ListModel& rows() override { return list.items(); }
