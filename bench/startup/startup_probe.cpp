@@ -8,9 +8,8 @@
 #include "jobs/ThreadExecutor.h"
 #include "platform/linux/DBusFileManagerService.h"
 #include "platform/linux/FontConfigWarmUp.h"
-#include "platform/linux/ImageFormatsWarmUp.h"
 #include "platform/linux/LinuxPlatform.h"
-#include "platform/linux/SessionBusWarmUp.h"
+#include "platform/linux/StartWarmUps.h"
 #include "platform/linux/Translations.h"
 #include "platform/linux/ZipModuleServices.h"
 
@@ -25,8 +24,8 @@ int main(int argc, char** argv) {
     tq::platform::FontConfigWarmUp fonts;
     tq::platform::DrivesReadAhead drives;
     QApplication app(argc, argv);
-    const tq::platform::SessionBusWarmUp bus;
-    const tq::platform::ImageFormatsWarmUp imageFormats;
+    const std::jthread bus = tq::platform::warmUpSessionBus();
+    const std::jthread imageFormats = tq::platform::warmUpImageFormats();
     const tq::CommandLineRequest request = tq::parseCommandLine(tq::argumentTexts(argc, argv));
     if (request.action != tq::CommandLineRequest::Action::Run || request.location)
         return 1; // the probe starts as a first run does, on no command line

@@ -6,9 +6,8 @@
 #include "jobs/ThreadExecutor.h"
 #include "platform/linux/DBusFileManagerService.h"
 #include "platform/linux/FontConfigWarmUp.h"
-#include "platform/linux/ImageFormatsWarmUp.h"
 #include "platform/linux/LinuxPlatform.h"
-#include "platform/linux/SessionBusWarmUp.h"
+#include "platform/linux/StartWarmUps.h"
 #include "platform/linux/Translations.h"
 #include "platform/linux/ZipModuleServices.h"
 
@@ -36,8 +35,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv); // takes Qt's own options out of argv
     // The session's bus is reached meanwhile too, while the window is built, and the picture
     // formats' plugins are loaded.
-    const tq::platform::SessionBusWarmUp bus;
-    const tq::platform::ImageFormatsWarmUp imageFormats;
+    const std::jthread bus = tq::platform::warmUpSessionBus();
+    const std::jthread imageFormats = tq::platform::warmUpImageFormats();
     const tq::CommandLineRequest request = tq::parseCommandLine(tq::argumentTexts(argc, argv));
     if (request.action != Action::Run)
         return answer(request);

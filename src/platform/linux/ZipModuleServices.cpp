@@ -34,14 +34,10 @@ private:
     std::string m_failure;
 };
 
-// Each thread's settings while no module is there, as the engine keeps them (so ZpArchive
-// reaches the print callback its thread set).
-struct ZipSettings {
-    ZIPUSERFUNCTIONS functions;
-    ZPOPT options;
-    std::string date, rootDir;
-};
-thread_local ZipSettings t_settings;
+// Each thread's callbacks while no module is there, as the engine keeps them, so ZpArchive
+// reports to the print callback its thread set. Nothing can be packed without the module, so
+// no options are kept.
+thread_local ZIPUSERFUNCTIONS t_functions;
 
 void print(const std::function<int(const char*, unsigned long)>& callback,
            const std::string& text) {
@@ -57,32 +53,25 @@ public:
     int ZpInit(const ZIPUSERFUNCTIONS* functions) override {
         if (Zip32* zip = engine())
             return zip->ZpInit(functions);
-        t_settings.functions = functions ? *functions : ZIPUSERFUNCTIONS{};
+        t_functions = functions ? *functions : ZIPUSERFUNCTIONS{};
         return 1;
     }
     int ZpSetOptions(const ZPOPT* options) override {
         if (Zip32* zip = engine())
             return zip->ZpSetOptions(options);
-        if (!options)
-            return 0;
-        t_settings.options = *options;
-        t_settings.date = options->Date ? options->Date : "";
-        t_settings.rootDir = options->szRootDir ? options->szRootDir : "";
-        t_settings.options.Date = options->Date ? t_settings.date.c_str() : nullptr;
-        t_settings.options.szRootDir = options->szRootDir ? t_settings.rootDir.c_str() : nullptr;
-        return 1;
+        return options ? 1 : 0;
     }
     ZPOPT ZpGetOptions() override {
         if (Zip32* zip = engine())
             return zip->ZpGetOptions();
-        return t_settings.options;
+        return ZPOPT{};
     }
     int ZpArchive(ZCL command) override {
         if (Zip32* zip = engine())
             return zip->ZpArchive(command);
-        print(t_settings.functions.print, std::string("zip error: Could not create the archive ") +
-                                              (command.lpszZipFN ? command.lpszZipFN : "") + ": " +
-                                              m_module->failure() + "\n");
+        print(t_functions.print, std::string("zip error: Could not create the archive ") +
+                                     (command.lpszZipFN ? command.lpszZipFN : "") + ": " +
+                                     m_module->failure() + "\n");
         return zipresult::Create;
     }
 
